@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+// A background queue that runs its work one item at a time, in the order given, on its own
+// thread. Work still queued when the queue is destroyed is run first (a queued save is not lost).
+class SerialQueue {
+public:
+    explicit SerialQueue(std::string label);
+    ~SerialQueue();
+    SerialQueue(const SerialQueue&) = delete;
+    SerialQueue& operator=(const SerialQueue&) = delete;
+
+    const std::string& label() const { return label_; }
+
+    void async(std::function<void()> work);
+    // Runs the work after everything queued before it and waits for it; called from the queue's
+    // own work it runs at once (waiting would deadlock).
+    void sync(const std::function<void()>& work);
+    void waitUntilIdle();
+    bool isCurrent() const;  // called from this queue's own work
+
+private:
+    void drain();
+
+    std::string label_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> work_;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform
