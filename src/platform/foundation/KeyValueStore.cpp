@@ -28,9 +28,11 @@ void bindText(sqlite3_stmt* statement, int index, std::string_view text)
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-std::optional<int64_t> parseInteger(const std::string& text)
+// The whole text as a number, or nothing (trailing characters, out of range, empty).
+template<class Number>
+std::optional<Number> parseNumber(const std::string& text)
 {
-    int64_t value = 0;
+    Number value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
@@ -211,7 +213,7 @@ std::optional<int64_t> KeyValueStore::integerForKey(const std::string& key) cons
         return std::nullopt;
     }
     if (value->is_string())
-        return parseInteger(value->get<std::string>());
+        return parseNumber<int64_t>(value->get<std::string>());
     return std::nullopt;
 }
 
@@ -224,13 +226,8 @@ std::optional<double> KeyValueStore::doubleForKey(const std::string& key) const
         return value->get<double>();
     if (value->is_boolean())
         return value->get<bool>() ? 1.0 : 0.0;
-    if (value->is_string()) {
-        const auto& text = value->get_ref<const std::string&>();
-        double number = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty())
-            return number;
-    }
+    if (value->is_string())
+        return parseNumber<double>(value->get<std::string>());
     return std::nullopt;
 }
 
@@ -263,18 +260,17 @@ bool KeyValueStore::contains(const std::string& key) const
     return found;
 }
 
-bool KeyValueStore::remove(const std::string& key)
-{
-    std::lock_guard lock(mutex_);
-    return run(deleteSql, [&](sqlite3_stmt* statement) { bindText(statement, 1, key); }, nullptr, "remove " + key);
-}
+bool KeyValueStore::remove(const std::string& key) { return removeMatching(deleteSql, key, "remove " + key); }
 
 bool KeyValueStore::removeWithPrefix(const std::string& prefix)
 {
+    return removeMatching(deletePrefixSql, prefix, "remove entries starting with " + prefix);
+}
+
+bool KeyValueStore::removeMatching(const char* sql, const std::string& pattern, const std::string& what)
+{
     std::lock_guard lock(mutex_);
-    return run(
-        deletePrefixSql, [&](sqlite3_stmt* statement) { bindText(statement, 1, prefix); }, nullptr,
-        "remove entries starting with " + prefix);
+    return run(sql, [&](sqlite3_stmt* statement) { bindText(statement, 1, pattern); }, nullptr, what);
 }
 
 std::vector<std::string> KeyValueStore::allKeys() const

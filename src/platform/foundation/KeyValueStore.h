@@ -64,6 +64,7 @@ private:
     bool run(const char* sql, const std::function<void(sqlite3_stmt*)>& bind,
              const std::function<void(sqlite3_stmt*)>& onRow, const std::string& what) const;
     bool write(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
+    bool removeMatching(const char* sql, const std::string& pattern, const std::string& what);
     sqlite3_stmt* cachedStatement(const char* sql) const;
     bool openDatabase();
 

@@ -11,76 +11,70 @@ using platform::KeyValueStore;
 namespace {
 class KeyValueStoreTest : public BrinholdTest {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        store = &KeyValueStore::standard();
-    }
-
-    KeyValueStore* store = nullptr;  // the instance of this test (set up after the reset)
+    static KeyValueStore& store() { return KeyValueStore::standard(); }
 };
 }  // namespace
 
 TEST_F(KeyValueStoreTest, StandardStoreLivesInTheDataFolder)
 {
-    EXPECT_TRUE(store->isOpen());
-    EXPECT_EQ(store->path(), dataDir / "store.sqlite");
+    EXPECT_TRUE(store().isOpen());
+    EXPECT_EQ(store().path(), dataDir / "store.sqlite");
 }
 
 TEST_F(KeyValueStoreTest, TypedValuesRoundTripUnchanged)
 {
     std::string binary("a\0b\xff'; DROP TABLE entries; --", 30);
     Json dictionary = Json::parse(R"({"z":1,"a":[1,2.5,"x"],"nested":{"b":true}})");
-    ASSERT_TRUE(store->setString("text", binary));
-    ASSERT_TRUE(store->setInteger("big", INT64_MIN));
-    ASSERT_TRUE(store->setDouble("rate", 0.1));
-    ASSERT_TRUE(store->setBool("flag", true));
-    ASSERT_TRUE(store->setJson("dictionary", dictionary));
+    ASSERT_TRUE(store().setString("text", binary));
+    ASSERT_TRUE(store().setInteger("big", INT64_MIN));
+    ASSERT_TRUE(store().setDouble("rate", 0.1));
+    ASSERT_TRUE(store().setBool("flag", true));
+    ASSERT_TRUE(store().setJson("dictionary", dictionary));
 
-    EXPECT_EQ(store->stringForKey("text"), binary);
-    EXPECT_EQ(store->integerForKey("big"), INT64_MIN);
-    EXPECT_EQ(store->doubleForKey("rate"), 0.1);
-    EXPECT_EQ(store->boolForKey("flag"), true);
-    EXPECT_EQ(store->jsonForKey("dictionary")->dump(), dictionary.dump());  // key order kept
-    EXPECT_FALSE(store->stringForKey("missing"));
-    EXPECT_FALSE(store->integerForKey("missing"));
+    EXPECT_EQ(store().stringForKey("text"), binary);
+    EXPECT_EQ(store().integerForKey("big"), INT64_MIN);
+    EXPECT_EQ(store().doubleForKey("rate"), 0.1);
+    EXPECT_EQ(store().boolForKey("flag"), true);
+    EXPECT_EQ(store().jsonForKey("dictionary")->dump(), dictionary.dump());  // key order kept
+    EXPECT_FALSE(store().stringForKey("missing"));
+    EXPECT_FALSE(store().integerForKey("missing"));
 }
 
 TEST_F(KeyValueStoreTest, TypedReadsConvertOnlyPlainMeanings)
 {
-    store->setString("number", "42");
-    store->setString("word", "forty");
-    store->setString("overflow", "99999999999999999999");
-    store->setString("yes", "YES");
-    store->setInteger("one", 1);
-    store->setDouble("huge", 1e300);
+    store().setString("number", "42");
+    store().setString("word", "forty");
+    store().setString("overflow", "99999999999999999999");
+    store().setString("yes", "YES");
+    store().setInteger("one", 1);
+    store().setDouble("huge", 1e300);
 
-    EXPECT_EQ(store->integerForKey("number"), 42);
-    EXPECT_FALSE(store->integerForKey("word"));
-    EXPECT_FALSE(store->integerForKey("overflow"));
-    EXPECT_FALSE(store->integerForKey("huge"));
-    EXPECT_EQ(store->boolForKey("yes"), true);
-    EXPECT_EQ(store->boolForKey("one"), true);
-    EXPECT_EQ(store->doubleForKey("one"), 1.0);
-    EXPECT_FALSE(store->stringForKey("one"));
-    EXPECT_EQ(store->jsonForKey("one"), Json(1));
+    EXPECT_EQ(store().integerForKey("number"), 42);
+    EXPECT_FALSE(store().integerForKey("word"));
+    EXPECT_FALSE(store().integerForKey("overflow"));
+    EXPECT_FALSE(store().integerForKey("huge"));
+    EXPECT_EQ(store().boolForKey("yes"), true);
+    EXPECT_EQ(store().boolForKey("one"), true);
+    EXPECT_EQ(store().doubleForKey("one"), 1.0);
+    EXPECT_FALSE(store().stringForKey("one"));
+    EXPECT_EQ(store().jsonForKey("one"), Json(1));
 }
 
 TEST_F(KeyValueStoreTest, OverwriteRemoveAndEnumerate)
 {
-    store->setInteger("save_b", 1);
-    store->setString("save_b", "now text");
-    store->setInteger("save_a", 2);
-    store->setInteger("other", 3);
-    store->setInteger("save%", 4);  // prefix matching is literal, not a pattern
+    store().setInteger("save_b", 1);
+    store().setString("save_b", "now text");
+    store().setInteger("save_a", 2);
+    store().setInteger("other", 3);
+    store().setInteger("save%", 4);  // prefix matching is literal, not a pattern
 
-    EXPECT_EQ(store->stringForKey("save_b"), "now text");
-    EXPECT_EQ(store->allKeys(), (std::vector<std::string>{"other", "save%", "save_a", "save_b"}));
+    EXPECT_EQ(store().stringForKey("save_b"), "now text");
+    EXPECT_EQ(store().allKeys(), (std::vector<std::string>{"other", "save%", "save_a", "save_b"}));
 
-    EXPECT_TRUE(store->remove("other"));
-    EXPECT_FALSE(store->contains("other"));
-    EXPECT_TRUE(store->removeWithPrefix("save_"));
-    EXPECT_EQ(store->allKeys(), std::vector<std::string>{"save%"});
+    EXPECT_TRUE(store().remove("other"));
+    EXPECT_FALSE(store().contains("other"));
+    EXPECT_TRUE(store().removeWithPrefix("save_"));
+    EXPECT_EQ(store().allKeys(), std::vector<std::string>{"save%"});
 }
 
 TEST_F(KeyValueStoreTest, ConcurrentWritersFromThreadsAllLand)
@@ -91,17 +85,17 @@ TEST_F(KeyValueStoreTest, ConcurrentWritersFromThreadsAllLand)
     for (int t = 0; t < threads; ++t)
         writers.emplace_back([&, t] {
             for (int i = 0; i < writesEach; ++i)
-                store->setInteger("t" + std::to_string(t) + "_" + std::to_string(i), i);
+                store().setInteger("t" + std::to_string(t) + "_" + std::to_string(i), i);
         });
     for (auto& writer : writers)
         writer.join();
-    EXPECT_EQ(store->allKeys().size(), size_t(threads * writesEach));
-    EXPECT_EQ(store->integerForKey("t3_49"), 49);
+    EXPECT_EQ(store().allKeys().size(), size_t(threads * writesEach));
+    EXPECT_EQ(store().integerForKey("t3_49"), 49);
 }
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopening)
 {
-    store->setJson("player", Json{{"level", 12}});
+    store().setJson("player", Json{{"level", 12}});
     platform::SharedInstances::resetAll();
     platform::Paths::setDataDir(dataDir);
 

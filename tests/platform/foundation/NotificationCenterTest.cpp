@@ -8,13 +8,7 @@ using platform::Owner;
 namespace {
 class NotificationCenterTest : public BrinholdTest {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        center = &NotificationCenter::defaultCenter();
-    }
-
-    NotificationCenter* center = nullptr;  // the instance of this test (set up after the reset)
+    static NotificationCenter& center() { return NotificationCenter::defaultCenter(); }
     std::vector<std::string> received;
 };
 }  // namespace
@@ -23,14 +17,14 @@ TEST_F(NotificationCenterTest, DeliversByNameSynchronouslyWithItsPayload)
 {
     auto owner = std::make_shared<int>(0);
     auto object = std::make_shared<int>(42);
-    center->addObserver(Owner::of(owner), "Changed", [&](const platform::Notification& note) {
+    center().addObserver(Owner::of(owner), "Changed", [&](const platform::Notification& note) {
         received.push_back(note.name + ":" + std::to_string(*std::static_pointer_cast<int>(note.object)) + ":" +
                            note.userInfo["k"].get<std::string>());
     });
-    center->addObserver(Owner::of(owner), "", [&](const platform::Notification& note) { received.push_back("all:" + note.name); });
+    center().addObserver(Owner::of(owner), "", [&](const platform::Notification& note) { received.push_back("all:" + note.name); });
 
-    center->post("Other");
-    center->post("Changed", object, Json{{"k", "v"}});
+    center().post("Other");
+    center().post("Changed", object, Json{{"k", "v"}});
 
     EXPECT_EQ(received, (std::vector<std::string>{"all:Other", "Changed:42:v", "all:Changed"}));
 }
@@ -38,23 +32,23 @@ TEST_F(NotificationCenterTest, DeliversByNameSynchronouslyWithItsPayload)
 TEST_F(NotificationCenterTest, ObserversOfAnOwnerThatIsGoneAreDropped)
 {
     auto owner = std::make_shared<int>(0);
-    center->addObserver(Owner::of(owner), "Changed", [&](const platform::Notification&) { received.push_back("x"); });
+    center().addObserver(Owner::of(owner), "Changed", [&](const platform::Notification&) { received.push_back("x"); });
     owner.reset();
-    center->post("Changed");
+    center().post("Changed");
     EXPECT_TRUE(received.empty());
-    EXPECT_EQ(center->observerCount(), 0u);
+    EXPECT_EQ(center().observerCount(), 0u);
 }
 
 TEST_F(NotificationCenterTest, RemoveObserverByNameOrAll)
 {
     int key = 0;
-    center->addObserver(Owner::keyed(&key), "A", [&](const platform::Notification&) { received.push_back("A"); });
-    center->addObserver(Owner::keyed(&key), "B", [&](const platform::Notification&) { received.push_back("B"); });
-    center->removeObserver(&key, "A");
-    center->post("A");
-    center->post("B");
-    center->removeObserver(&key);
-    center->post("B");
+    center().addObserver(Owner::keyed(&key), "A", [&](const platform::Notification&) { received.push_back("A"); });
+    center().addObserver(Owner::keyed(&key), "B", [&](const platform::Notification&) { received.push_back("B"); });
+    center().removeObserver(&key, "A");
+    center().post("A");
+    center().post("B");
+    center().removeObserver(&key);
+    center().post("B");
     EXPECT_EQ(received, std::vector<std::string>{"B"});
 }
 
@@ -62,11 +56,11 @@ TEST_F(NotificationCenterTest, ObserverRemovedByAnEarlierHandlerOfTheSamePostIsN
 {
     int first = 0;
     int second = 0;
-    center->addObserver(Owner::keyed(&first), "N", [&](const platform::Notification&) {
+    center().addObserver(Owner::keyed(&first), "N", [&](const platform::Notification&) {
         received.push_back("first");
-        center->removeObserver(&second);
+        center().removeObserver(&second);
     });
-    center->addObserver(Owner::keyed(&second), "N", [&](const platform::Notification&) { received.push_back("second"); });
-    center->post("N");
+    center().addObserver(Owner::keyed(&second), "N", [&](const platform::Notification&) { received.push_back("second"); });
+    center().post("N");
     EXPECT_EQ(received, std::vector<std::string>{"first"});
 }

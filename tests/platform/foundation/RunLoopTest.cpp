@@ -11,13 +11,7 @@ using platform::RunLoop;
 namespace {
 class RunLoopTest : public BrinholdTest {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        loop = &RunLoop::main();
-    }
-
-    RunLoop* loop = nullptr;  // the instance of this test (set up after the reset)
+    static RunLoop& loop() { return RunLoop::main(); }
     std::vector<std::string> fired;
 
     std::function<void()> record(std::string name)
@@ -31,11 +25,11 @@ protected:
 
 TEST_F(RunLoopTest, FiresDelayedCallsAndTimersInTimeOrderAtTheirDueTimes)
 {
-    loop->after(30, record("late"));
-    loop->after(10, record("early"));
-    loop->after(10, record("early-second"));  // same due time: in the order added
-    loop->addTimer(20, true, record("tick"));
-    loop->post(record("posted"));
+    loop().after(30, record("late"));
+    loop().after(10, record("early"));
+    loop().after(10, record("early-second"));  // same due time: in the order added
+    loop().addTimer(20, true, record("tick"));
+    loop().post(record("posted"));
 
     advance(65);
 
@@ -46,36 +40,36 @@ TEST_F(RunLoopTest, FiresDelayedCallsAndTimersInTimeOrderAtTheirDueTimes)
 
 TEST_F(RunLoopTest, CallsScheduledForNowRunInTheSameStep)
 {
-    loop->after(10, [&] { loop->after(0, record("chained")); });
+    loop().after(10, [&] { loop().after(0, record("chained")); });
     advance(10);
     EXPECT_EQ(fired, std::vector<std::string>{"chained@10"});
 }
 
 TEST_F(RunLoopTest, OneShotTimerFiresOnceAndRepeatingTimerCanCancelItself)
 {
-    loop->addTimer(10, false, record("once"));
+    loop().addTimer(10, false, record("once"));
     platform::TimerId repeating = 0;
     int ticks = 0;
-    repeating = loop->addTimer(5, true, [&] {
+    repeating = loop().addTimer(5, true, [&] {
         if (++ticks == 3)
-            loop->cancel(repeating);
+            loop().cancel(repeating);
     });
     advance(100);
     EXPECT_EQ(fired, std::vector<std::string>{"once@10"});
     EXPECT_EQ(ticks, 3);
-    EXPECT_FALSE(loop->hasPendingWork());
+    EXPECT_FALSE(loop().hasPendingWork());
 }
 
 TEST_F(RunLoopTest, CancelStopsOneCallAndCancelAllStopsEveryCallOfAnOwner)
 {
     int ownerKey = 0;
-    auto cancelled = loop->after(10, record("cancelled"));
-    loop->after(10, record("owned"), Owner::keyed(&ownerKey));
-    loop->addTimer(10, true, record("owned-timer"), Owner::keyed(&ownerKey));
-    loop->after(20, record("kept"));
+    auto cancelled = loop().after(10, record("cancelled"));
+    loop().after(10, record("owned"), Owner::keyed(&ownerKey));
+    loop().addTimer(10, true, record("owned-timer"), Owner::keyed(&ownerKey));
+    loop().after(20, record("kept"));
 
-    loop->cancel(cancelled);
-    loop->cancelAll(&ownerKey);
+    loop().cancel(cancelled);
+    loop().cancelAll(&ownerKey);
     advance(30);
 
     EXPECT_EQ(fired, std::vector<std::string>{"kept@20"});
@@ -84,22 +78,22 @@ TEST_F(RunLoopTest, CancelStopsOneCallAndCancelAllStopsEveryCallOfAnOwner)
 TEST_F(RunLoopTest, CallsOfAnOwnerThatIsGoneAreSkipped)
 {
     auto owner = std::make_shared<int>(1);
-    loop->after(10, record("skipped"), Owner::of(owner));
-    loop->addTimer(10, true, record("skipped-timer"), Owner::of(owner));
+    loop().after(10, record("skipped"), Owner::of(owner));
+    loop().addTimer(10, true, record("skipped-timer"), Owner::of(owner));
     auto alive = std::make_shared<int>(2);
-    loop->after(10, record("alive"), Owner::of(alive));
+    loop().after(10, record("alive"), Owner::of(alive));
     owner.reset();
 
     advance(50);
 
     EXPECT_EQ(fired, std::vector<std::string>{"alive@10"});
-    EXPECT_FALSE(loop->hasPendingWork());
+    EXPECT_FALSE(loop().hasPendingWork());
 }
 
 TEST_F(RunLoopTest, WorkPostedFromAnotherThreadRunsOnTheLoopThread)
 {
     std::thread::id ranOn;
-    std::thread worker([&] { loop->post([&] { ranOn = std::this_thread::get_id(); }); });
+    std::thread worker([&] { loop().post([&] { ranOn = std::this_thread::get_id(); }); });
     worker.join();
     runUntilIdle();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
@@ -108,46 +102,46 @@ TEST_F(RunLoopTest, WorkPostedFromAnotherThreadRunsOnTheLoopThread)
 TEST_F(RunLoopTest, TimerMissedFiresAreCoalescedWhenTheClockJumps)
 {
     int ticks = 0;
-    loop->addTimer(20, true, [&] { ++ticks; });
+    loop().addTimer(20, true, [&] { ++ticks; });
     clock->advance(100);  // the loop was busy elsewhere
     runUntilIdle();
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(loop->nextDueMs(), clock->monotonicMs() + 20);
+    EXPECT_EQ(loop().nextDueMs(), clock->monotonicMs() + 20);
 }
 
 TEST_F(RunLoopTest, RealLoopSleepsUntilTheNextCallAndStops)
 {
-    loop->setClock(std::make_shared<platform::RealClock>());
-    int64_t start = loop->nowMs();
+    loop().setClock(std::make_shared<platform::RealClock>());
+    int64_t start = loop().nowMs();
     int64_t firedAt = 0;
-    loop->after(30, [&] {
-        firedAt = loop->nowMs();
-        loop->stop();
+    loop().after(30, [&] {
+        firedAt = loop().nowMs();
+        loop().stop();
     });
-    loop->run();
+    loop().run();
     EXPECT_GE(firedAt - start, 30);
 }
 
 TEST_F(RunLoopTest, RealLoopWakesForWorkPostedFromAnotherThread)
 {
-    loop->setClock(std::make_shared<platform::RealClock>());
+    loop().setClock(std::make_shared<platform::RealClock>());
     bool ran = false;
     std::thread worker([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        loop->post([&] {
+        loop().post([&] {
             ran = true;
-            loop->stop();
+            loop().stop();
         });
     });
-    loop->run();  // would wait forever if a post did not wake it
+    loop().run();  // would wait forever if a post did not wake it
     worker.join();
     EXPECT_TRUE(ran);
 }
 
 TEST_F(RunLoopTest, RunForReturnsAfterItsTime)
 {
-    loop->setClock(std::make_shared<platform::RealClock>());
-    int64_t start = loop->nowMs();
-    loop->runFor(20);
-    EXPECT_GE(loop->nowMs() - start, 20);
+    loop().setClock(std::make_shared<platform::RealClock>());
+    int64_t start = loop().nowMs();
+    loop().runFor(20);
+    EXPECT_GE(loop().nowMs() - start, 20);
 }
