@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Utitily/Vorlith.h"
+
+// A minimal mapped class: a text and a number.
+class testjson : public Vorlith {
+    VORLITH_CLASS(testjson, Vorlith)
+    std::string desc;
+    Json status;
+};
