@@ -1,0 +1,218 @@
+#include "BaseFunction/AppDataHelper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <iterator>
+
+#include "model/GameBase.h"
+#include "platform/crypto/AesTextCipher.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/KeyValueStore.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/SharedInstance.h"
+#include "platform/services/DeviceIdentifier.h"
+
+namespace {
+// The device-derived key is built from the identifier put into this 13-character text.
+constexpr std::string_view genKeyFormat = "%@~bH.rv41!x&";
+
+// A decrypted entry counts only when it is text the game wrote: JSON.
+bool isEntryText(const std::optional<std::string>& plain)
+{
+    return plain && !plain->empty() && Json::accept(*plain);
+}
+} // namespace
+
+const char* const AppDataHelper::saveKeyEntryName = "30216!&*";
+
+std::shared_ptr<AppDataHelper> AppDataHelper::shareInstance()
+{
+    return platform::SharedInstance<AppDataHelper>::get();
+}
+
+std::string AppDataHelper::getAppDeviceId()
+{
+    return platform::DeviceIdentifier::identifier();
+}
+
+std::string AppDataHelper::oldPassword()
+{
+    return platform::Settings::shared().text("oldSavePassword", "Rox.iVault.Qz~k3602#@m.*");
+}
+
+std::string AppDataHelper::dataPassword()
+{
+    return platform::Settings::shared().text("dataFilePassword", "TableKeyQx730216!&*");
+}
+
+AppDataHelper::AppDataHelper()
+{
+    initKey();
+}
+
+void AppDataHelper::initKey()
+{
+    imei = getAppDeviceId();
+}
+
+std::string AppDataHelper::getGenKey() const
+{
+    std::string source(genKeyFormat);
+    source.replace(source.find("%@"), 2, imei);
+    std::string key = platform::Base64::encode(source);
+    if (key.size() > 32)
+        key.resize(32);
+    return key;
+}
+
+std::string AppDataHelper::getGameKey()
+{
+    // Saves on background queues ask at the same time; only one may store the key.
+    std::lock_guard guard(keyLock_);
+    std::string genKey = getGenKey();
+    auto& store = platform::KeyValueStore::standard();
+    auto stored = store.stringForKey(saveKeyEntryName);
+    if (stored && !stored->empty())
+        return *stored;
+    store.setString(saveKeyEntryName, genKey);
+    isOldKey = true;
+    return oldPassword();
+}
+
+void AppDataHelper::saveGameData(const std::string& name, const std::string& strData)
+{
+    auto encrypted = platform::AesTextCipher::encrypt(getGameKey(), strData);
+    if (!encrypted || encrypted->empty())
+        return;
+    platform::KeyValueStore::standard().setString(name, *encrypted);
+}
+
+std::vector<std::string> AppDataHelper::fallbackPasswords(const std::string& current) const
+{
+    std::vector<std::string> passwords{current};
+    for (std::string candidate : {oldPassword(), getGenKey()}) {
+        if (std::find(passwords.begin(), passwords.end(), candidate) == passwords.end())
+            passwords.push_back(std::move(candidate));
+    }
+    return passwords;
+}
+
+std::optional<std::string> AppDataHelper::getGameDataString(const std::string& name)
+{
+    auto stored = platform::KeyValueStore::standard().stringForKey(name);
+    const std::string password = getGameKey();
+    if (password.empty())
+        return std::string();
+    if (!stored || stored->empty())
+        return std::nullopt;
+    const bool firstCall = password == oldPassword();
+    for (const auto& candidate : fallbackPasswords(password)) {
+        auto plain = platform::AesTextCipher::decrypt(candidate, *stored);
+        if (!isEntryText(plain))
+            continue;
+        // The first load of an installation moves the entry under the device-derived key at once.
+        if (firstCall && candidate == password)
+            saveGameData(name, *plain);
+        return plain;
+    }
+    keepEntryAside(name, "opens under no save password or is not JSON");
+    return std::nullopt;
+}
+
+std::optional<std::string> AppDataHelper::readGameDataString(const std::string& name) const
+{
+    auto& store = platform::KeyValueStore::standard();
+    auto stored = store.stringForKey(name);
+    if (!stored || stored->empty())
+        return std::nullopt;
+    std::vector<std::string> passwords;
+    if (auto key = store.stringForKey(saveKeyEntryName); key && !key->empty())
+        passwords.push_back(*key);
+    for (const auto& candidate : fallbackPasswords(oldPassword()))
+        passwords.push_back(candidate);
+    for (const auto& candidate : passwords) {
+        auto plain = platform::AesTextCipher::decrypt(candidate, *stored);
+        if (isEntryText(plain))
+            return plain;
+    }
+    return std::nullopt;
+}
+
+void AppDataHelper::keepEntryAside(const std::string& name, const std::string& reason) const
+{
+    auto& store = platform::KeyValueStore::standard();
+    auto stored = store.stringForKey(name);
+    if (!stored || stored->empty())
+        return;
+    // Named by content: loading the same unreadable entry again keeps one copy.
+    const std::string recoveryKey = "Recovery." + name + "." + platform::Crypto::md5Hex(*stored).substr(0, 12);
+    if (!store.contains(recoveryKey))
+        store.setString(recoveryKey, *stored);
+    platform::Log::warn("saved entry \"" + name + "\" " + reason + "; kept under \"" + recoveryKey + "\"");
+}
+
+std::string AppDataHelper::encIntegerData(int32_t value)
+{
+    return platform::Base64::encode(std::to_string(value));
+}
+
+int32_t AppDataHelper::decIntegerData(const std::string& text)
+{
+    auto decoded = platform::Base64::decode(text);
+    if (!decoded)
+        return 0;
+    std::string_view digits = *decoded;
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front())))
+        digits.remove_prefix(1);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    int64_t value = 0;
+    size_t count = 0;
+    for (; count < digits.size() && std::isdigit(static_cast<unsigned char>(digits[count])); ++count) {
+        value = value * 10 + (digits[count] - '0');
+        if (value > int64_t(INT32_MAX) + 1)
+            return 0;  // out of the 32-bit range reads like other bad text
+    }
+    if (count == 0)
+        return 0;
+    value = negative ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return 0;
+    return static_cast<int32_t>(value);
+}
+
+std::optional<std::string> AppDataHelper::getDecryptString(const std::string& text)
+{
+    std::string compact;
+    compact.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(compact),
+                 [](unsigned char c) { return !std::isspace(c); });
+    return platform::AesTextCipher::decrypt(dataPassword(), compact);
+}
+
+std::optional<std::string> AppDataHelper::getEncryptString(const std::string& plain)
+{
+    return platform::AesTextCipher::encrypt(dataPassword(), plain);
+}
+
+std::optional<std::string> AppDataHelper::dataFile(const char* name) const
+{
+    auto text = GameBase::getStringFromFile(name);
+    if (!text)
+        return std::nullopt;
+    return getDecryptString(*text);
+}
+
+std::optional<std::string> AppDataHelper::getGameInfoString() const { return dataFile("GC"); }
+std::optional<std::string> AppDataHelper::getTowerString() const { return dataFile("TC"); }
+std::optional<std::string> AppDataHelper::getNightmareString() const { return dataFile("NC"); }
+std::optional<std::string> AppDataHelper::getMonsterString() const { return dataFile("MC"); }
+std::optional<std::string> AppDataHelper::getAchievementsString() const { return dataFile("AC"); }
+std::optional<std::string> AppDataHelper::getQuestString() const { return dataFile("QC"); }
