@@ -28,55 +28,40 @@ std::optional<std::string> text(const Json& value);
 
 template <class V> struct VorlithValue;
 
-template <class V> struct VorlithIntegerValue {
-    static constexpr VorlithKind kind = std::is_same_v<V, int32_t> ? VorlithKind::Int32 : VorlithKind::Int64;
-    static std::optional<Json> write(V value) { return Json(value); }
+namespace VorlithReading {
+template <class V> V scalar(const Json& value)
+{
+    if constexpr (std::is_same_v<V, bool>)
+        return boolean(value);
+    else if constexpr (std::is_floating_point_v<V>)
+        return static_cast<V>(real(value));
+    else
+        return static_cast<V>(integer(value, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
+}
+} // namespace VorlithReading
+
+template <class V, VorlithKind K> struct VorlithScalarValue {
+    static constexpr VorlithKind kind = K;
+    static std::optional<Json> write(V value)
+    {
+        if constexpr (std::is_same_v<V, float>)
+            return VorlithReading::floatNumber(value);
+        else
+            return Json(value);
+    }
     static bool read(const Json& value, V& out, const VorlithProperty&)
     {
         if (!VorlithReading::isScalar(value))
             return false;
-        out = static_cast<V>(VorlithReading::integer(value, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
+        out = VorlithReading::scalar<V>(value);
         return true;
     }
 };
-template <> struct VorlithValue<int32_t> : VorlithIntegerValue<int32_t> {};
-template <> struct VorlithValue<int64_t> : VorlithIntegerValue<int64_t> {};
-
-template <> struct VorlithValue<double> {
-    static constexpr VorlithKind kind = VorlithKind::Double;
-    static std::optional<Json> write(double value) { return Json(value); }
-    static bool read(const Json& value, double& out, const VorlithProperty&)
-    {
-        if (!VorlithReading::isScalar(value))
-            return false;
-        out = VorlithReading::real(value);
-        return true;
-    }
-};
-
-template <> struct VorlithValue<float> {
-    static constexpr VorlithKind kind = VorlithKind::Float;
-    static std::optional<Json> write(float value) { return VorlithReading::floatNumber(value); }
-    static bool read(const Json& value, float& out, const VorlithProperty&)
-    {
-        if (!VorlithReading::isScalar(value))
-            return false;
-        out = static_cast<float>(VorlithReading::real(value));
-        return true;
-    }
-};
-
-template <> struct VorlithValue<bool> {
-    static constexpr VorlithKind kind = VorlithKind::Bool;
-    static std::optional<Json> write(bool value) { return Json(value); }
-    static bool read(const Json& value, bool& out, const VorlithProperty&)
-    {
-        if (!VorlithReading::isScalar(value))
-            return false;
-        out = VorlithReading::boolean(value);
-        return true;
-    }
-};
+template <> struct VorlithValue<int32_t> : VorlithScalarValue<int32_t, VorlithKind::Int32> {};
+template <> struct VorlithValue<int64_t> : VorlithScalarValue<int64_t, VorlithKind::Int64> {};
+template <> struct VorlithValue<double> : VorlithScalarValue<double, VorlithKind::Double> {};
+template <> struct VorlithValue<float> : VorlithScalarValue<float, VorlithKind::Float> {};
+template <> struct VorlithValue<bool> : VorlithScalarValue<bool, VorlithKind::Bool> {};
 
 template <> struct VorlithValue<std::string> {
     static constexpr VorlithKind kind = VorlithKind::String;
@@ -193,10 +178,10 @@ template <class E> struct VorlithValue<std::vector<E>> {
     {
         Json array = Json::array();
         for (const auto& element : value) {
-            if constexpr (std::is_same_v<E, float>)
-                array.push_back(VorlithReading::floatNumber(element));
+            if constexpr (std::is_same_v<E, std::string>)
+                array.push_back(element);
             else
-                array.push_back(Json(element));
+                array.push_back(*VorlithValue<E>::write(element));
         }
         return array;
     }
