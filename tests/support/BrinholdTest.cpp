@@ -1,7 +1,6 @@
 #include "support/BrinholdTest.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SeededRandom.h"
@@ -36,7 +35,7 @@ void BrinholdTest::SetUp()
     clock = std::make_shared<platform::FakeClock>();
     platform::RunLoop::main().setClock(clock);
     platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
-    platform::KeyValueStore::standard();
+    // The key/value store opens in dataDir on first use (most tests never touch it).
 }
 
 void BrinholdTest::TearDown()

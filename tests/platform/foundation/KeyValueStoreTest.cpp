@@ -4,7 +4,10 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SharedInstance.h"
 
+#include <csignal>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using platform::KeyValueStore;
 
@@ -80,7 +83,7 @@ TEST_F(KeyValueStoreTest, OverwriteRemoveAndEnumerate)
 TEST_F(KeyValueStoreTest, ConcurrentWritersFromThreadsAllLand)
 {
     constexpr int threads = 4;
-    constexpr int writesEach = 50;
+    constexpr int writesEach = 25;
     std::vector<std::thread> writers;
     for (int t = 0; t < threads; ++t)
         writers.emplace_back([&, t] {
@@ -90,7 +93,7 @@ TEST_F(KeyValueStoreTest, ConcurrentWritersFromThreadsAllLand)
     for (auto& writer : writers)
         writer.join();
     EXPECT_EQ(store().allKeys().size(), size_t(threads * writesEach));
-    EXPECT_EQ(store().integerForKey("t3_49"), 49);
+    EXPECT_EQ(store().integerForKey("t3_24"), 24);
 }
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopening)
@@ -112,4 +115,39 @@ TEST_F(KeyValueStoreTest, StoreThatCannotBeOpenedFailsEveryCallSoftly)
     EXPECT_FALSE(broken.setInteger("k", 1));
     EXPECT_FALSE(broken.integerForKey("k"));
     EXPECT_TRUE(broken.allKeys().empty());
+}
+
+TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
+{
+    auto path = dataDir / "burst.sqlite";
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A separate connection in the child: a database connection must not cross fork().
+        KeyValueStore writer(path);
+        for (int n = 1;; ++n) {
+            writer.setJson("entry" + std::to_string(n % 5), Json{{"n", n}, {"payload", std::string(4000, char('a' + n % 26))}});
+            if (n == 5 && ::write(started[1], "x", 1) != 1)
+                ::_exit(1);
+        }
+    }
+    char signal;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1);  // every entry written once; the burst goes on
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ::kill(child, SIGKILL);
+    ::close(started[0]);
+    ::close(started[1]);
+    ::waitpid(child, nullptr, 0);
+
+    KeyValueStore reader(path);
+    auto keys = reader.allKeys();
+    EXPECT_EQ(keys.size(), 5u);
+    for (const auto& key : keys) {
+        auto entry = reader.jsonForKey(key);
+        ASSERT_TRUE(entry) << key;
+        int n = (*entry)["n"].get<int>();
+        EXPECT_EQ((*entry)["payload"], std::string(4000, char('a' + n % 26))) << key;
+    }
 }

@@ -1,0 +1,56 @@
+#include "platform/foundation/LocalizedStrings.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/SharedInstance.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* defaultLanguage = "en";
+
+std::optional<Json> loadTable(const std::string& language)
+{
+    auto text = Bundle::main().readText("strings/" + language + ".json");
+    if (!text)
+        return std::nullopt;
+    Json table = Json::parse(*text, nullptr, false);
+    if (!table.is_object()) {
+        Log::warn("string table strings/" + language + ".json is not a JSON object");
+        return std::nullopt;
+    }
+    return table;
+}
+}  // namespace
+
+LocalizedStrings& LocalizedStrings::shared() { return *SharedInstance<LocalizedStrings>::get(); }
+
+LocalizedStrings::LocalizedStrings() { setLanguage(Settings::shared().text("language", defaultLanguage)); }
+
+void LocalizedStrings::setLanguage(const std::string& language)
+{
+    // A language name is one plain path component; a table that is missing falls back to English.
+    bool plain = !language.empty() && language.find_first_of("/\\.") == std::string::npos;
+    auto table = plain ? loadTable(language) : std::nullopt;
+    if (!table && language != defaultLanguage)
+        table = loadTable(defaultLanguage);
+    std::lock_guard lock(mutex_);
+    language_ = language;
+    table_ = table.value_or(Json::object());
+}
+
+std::string LocalizedStrings::language() const
+{
+    std::lock_guard lock(mutex_);
+    return language_;
+}
+
+std::string LocalizedStrings::text(const std::string& key) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = table_.find(key);
+    return found != table_.end() && found->is_string() ? found->get<std::string>() : key;
+}
+
+}  // namespace platform

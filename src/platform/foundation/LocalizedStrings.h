@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/foundation/Json.h"
+
+#include <mutex>
+#include <string>
+
+namespace platform {
+
+// The game's texts by key: the bundle's strings/<language>.json, a flat object of key -> text.
+// A key without a text answers the key itself, so a missing translation shows, never crashes.
+class LocalizedStrings {
+public:
+    static LocalizedStrings& shared();
+
+    LocalizedStrings();  // the language of the "language" setting, "en" by default
+
+    std::string text(const std::string& key) const;
+    std::string language() const;
+    void setLanguage(const std::string& language);
+
+private:
+    mutable std::mutex mutex_;
+    std::string language_;
+    Json table_ = Json::object();
+};
+
+}  // namespace platform
