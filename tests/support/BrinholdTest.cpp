@@ -7,19 +7,10 @@
 #include "platform/foundation/SharedInstance.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <mutex>
 
 namespace {
 std::mutex loggedMutex;
-
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "brinhold-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
-}
 }  // namespace
 
 void BrinholdTest::SetUp()
@@ -29,7 +20,8 @@ void BrinholdTest::SetUp()
         std::lock_guard lock(loggedMutex);
         logged.emplace_back(line);
     });
-    dataDir = makeTemporaryFolder();
+    temporaryFolder = std::make_unique<TemporaryFolder>();
+    dataDir = temporaryFolder->path();
     platform::Paths::setDataDir(dataDir);
     platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
     clock = std::make_shared<platform::FakeClock>();
@@ -45,8 +37,7 @@ void BrinholdTest::TearDown()
     if (HasFailure())
         for (const auto& line : logged)
             std::fprintf(stderr, "[log] %s\n", line.c_str());
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
+    temporaryFolder.reset();
 }
 
 void BrinholdTest::advance(int64_t ms) { platform::RunLoop::main().advance(ms); }

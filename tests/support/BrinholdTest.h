@@ -2,6 +2,7 @@
 
 #include "platform/foundation/FakeClock.h"
 #include "platform/foundation/Log.h"
+#include "TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,4 +27,7 @@ protected:
     std::shared_ptr<platform::FakeClock> clock;
     std::filesystem::path dataDir;
     std::vector<std::string> logged;
+
+private:
+    std::unique_ptr<TemporaryFolder> temporaryFolder;
 };

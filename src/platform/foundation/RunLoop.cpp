@@ -122,7 +122,7 @@ bool RunLoop::runPosted()
     return !work.empty();
 }
 
-bool RunLoop::runOneDue()
+bool RunLoop::runOneDue(int64_t cutoffMs)
 {
     std::function<void()> call;
     Owner owner;
@@ -131,9 +131,9 @@ bool RunLoop::runOneDue()
         if (scheduled_.empty())
             return false;
         auto first = scheduled_.begin();
-        int64_t now = clock_->monotonicMs();
-        if (first->first.first > now)
+        if (first->first.first > cutoffMs)
             return false;
+        int64_t now = clock_->monotonicMs();
         int64_t due = first->first.first;
         Scheduled item = std::move(first->second);
         scheduled_.erase(first);
@@ -159,10 +159,13 @@ bool RunLoop::runOneDue()
 
 void RunLoop::runUntilIdle()
 {
+    // Only calls due by now: on a real clock a timer slower than its interval must not keep this
+    // step going forever (its next fire comes with the next step).
+    int64_t cutoffMs = nowMs();
     bool ranSomething = true;
     while (ranSomething) {
         ranSomething = runPosted();
-        while (runOneDue())
+        while (runOneDue(cutoffMs))
             ranSomething = true;
     }
 }

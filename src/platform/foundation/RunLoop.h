@@ -65,7 +65,7 @@ private:
 
     uint64_t schedule(int64_t delayMs, int64_t intervalMs, bool repeats, std::function<void()> call, Owner owner);
     bool runPosted();
-    bool runOneDue();
+    bool runOneDue(int64_t cutoffMs);
     void runUntil(int64_t endMs, bool untilStopped);
     void wake();
 

@@ -109,6 +109,15 @@ TEST_F(RunLoopTest, TimerMissedFiresAreCoalescedWhenTheClockJumps)
     EXPECT_EQ(loop().nextDueMs(), clock->monotonicMs() + 20);
 }
 
+TEST_F(RunLoopTest, SettingTheWallClockBackMovesNoTimer)
+{
+    int ticks = 0;
+    loop().addTimer(20, true, [&] { ++ticks; });
+    clock->setWallMs(0);
+    advance(60);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(RunLoopTest, RealLoopSleepsUntilTheNextCallAndStops)
 {
     loop().setClock(std::make_shared<platform::RealClock>());
