@@ -1,5 +1,6 @@
 #include "platform/crypto/Crypto.h"
 
+#include <climits>
 #include <memory>
 #include <openssl/evp.h>
 
@@ -18,7 +19,8 @@ std::string digest(const EVP_MD* type, std::string_view data)
 std::optional<std::string> cbc(const EVP_CIPHER* type, bool encrypt, std::string_view key, std::string_view iv,
                                std::string_view input)
 {
-    if (key.size() != size_t(EVP_CIPHER_get_key_length(type)) || iv.size() != size_t(EVP_CIPHER_get_iv_length(type)))
+    if (key.size() != size_t(EVP_CIPHER_get_key_length(type)) || iv.size() != size_t(EVP_CIPHER_get_iv_length(type)) ||
+        input.size() > size_t(INT_MAX) - 64)  // OpenSSL counts in int
         return std::nullopt;
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     if (!context ||

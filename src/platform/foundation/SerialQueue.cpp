@@ -2,25 +2,32 @@
 
 namespace platform {
 
-SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), thread_([this] { drain(); }) {}
+SerialQueue::SerialQueue(std::string label)
+    : label_(std::move(label)), thread_([state = state_] { drain(state); })
+{
+}
 
 SerialQueue::~SerialQueue()
 {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
     }
-    changed_.notify_all();
-    thread_.join();
+    state_->changed.notify_all();
+    // Dropped by its own work: the thread cannot wait for itself, so it finishes the rest alone.
+    if (isCurrent())
+        thread_.detach();
+    else
+        thread_.join();
 }
 
 void SerialQueue::async(std::function<void()> work)
 {
     {
-        std::lock_guard lock(mutex_);
-        work_.push_back(std::move(work));
+        std::lock_guard lock(state_->mutex);
+        state_->work.push_back(std::move(work));
     }
-    changed_.notify_all();
+    state_->changed.notify_all();
 }
 
 void SerialQueue::sync(const std::function<void()>& work)
@@ -46,27 +53,28 @@ void SerialQueue::waitUntilIdle()
 {
     if (isCurrent())
         return;
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return work_.empty() && !running_; });
+    std::unique_lock lock(state_->mutex);
+    state_->changed.wait(lock, [this] { return state_->work.empty() && !state_->running; });
 }
 
 bool SerialQueue::isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
 
-void SerialQueue::drain()
+void SerialQueue::drain(const std::shared_ptr<State>& state)
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(state->mutex);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !work_.empty(); });
-        if (work_.empty())
+        state->changed.wait(lock, [&] { return state->stopping || !state->work.empty(); });
+        if (state->work.empty())
             return;  // stopping and nothing left
-        auto work = std::move(work_.front());
-        work_.pop_front();
-        running_ = true;
+        auto work = std::move(state->work.front());
+        state->work.pop_front();
+        state->running = true;
         lock.unlock();
         work();
+        work = nullptr;  // what the work captured goes now, on this thread
         lock.lock();
-        running_ = false;
-        changed_.notify_all();
+        state->running = false;
+        state->changed.notify_all();
     }
 }
 

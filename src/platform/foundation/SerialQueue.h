@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,14 +29,19 @@ public:
     bool isCurrent() const;  // called from this queue's own work
 
 private:
-    void drain();
+    // Shared with the worker thread, which may outlive the queue when the queue is dropped by its
+    // own work.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::function<void()>> work;
+        bool running = false;
+        bool stopping = false;
+    };
+    static void drain(const std::shared_ptr<State>& state);
 
     std::string label_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> work_;
-    bool running_ = false;
-    bool stopping_ = false;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     std::thread thread_;
 };
 

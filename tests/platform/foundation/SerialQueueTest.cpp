@@ -51,3 +51,20 @@ TEST(SerialQueueTest, QueuedWorkRunsBeforeTheQueueIsDestroyed)
     }
     EXPECT_EQ(done, 10);
 }
+
+TEST(SerialQueueTest, QueueDroppedByItsOwnWorkFinishesTheRest)
+{
+    auto queue = std::make_shared<SerialQueue>("test");
+    auto done = std::make_shared<std::atomic<int>>(0);
+    std::atomic<bool> finished{false};
+    queue->async([done, held = queue]() mutable { held.reset(); });  // the queue's last owner
+    queue->async([done] { ++*done; });
+    queue->async([done, &finished] {
+        ++*done;
+        finished = true;
+    });
+    queue.reset();  // now only the first work item holds it
+    while (!finished)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(*done, 2);
+}
