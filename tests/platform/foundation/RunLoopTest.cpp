@@ -3,6 +3,7 @@
 #include "platform/foundation/RealClock.h"
 #include "platform/foundation/RunLoop.h"
 
+#include <atomic>
 #include <thread>
 
 using platform::Owner;
@@ -97,6 +98,16 @@ TEST_F(RunLoopTest, WorkPostedFromAnotherThreadRunsOnTheLoopThread)
     worker.join();
     runUntilIdle();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(RunLoopTest, WakeHandlerHearsOfWorkFromOtherThreads)
+{
+    std::atomic<int> wakes{0};
+    loop().setWakeHandler([&] { ++wakes; });
+    std::thread worker([&] { loop().post([] {}); });
+    worker.join();
+    EXPECT_EQ(wakes, 1);
+    EXPECT_TRUE(loop().hasPendingWork());
 }
 
 TEST_F(RunLoopTest, TimerMissedFiresAreCoalescedWhenTheClockJumps)
