@@ -12,6 +12,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/services/DeviceIdentifier.h"
@@ -61,8 +62,13 @@ void AppDataHelper::initKey()
 
 std::string AppDataHelper::getGenKey() const
 {
+    return genKeyFor(imei);
+}
+
+std::string AppDataHelper::genKeyFor(const std::string& deviceId)
+{
     std::string source(genKeyFormat);
-    source.replace(source.find("%@"), 2, imei);
+    source.replace(source.find("%@"), 2, deviceId);
     std::string key = platform::Base64::encode(source);
     if (key.size() > 32)
         key.resize(32);
@@ -91,11 +97,11 @@ void AppDataHelper::saveGameData(const std::string& name, const std::string& str
     platform::KeyValueStore::standard().setString(name, *encrypted);
 }
 
-std::vector<std::string> AppDataHelper::fallbackPasswords(const std::string& current) const
+std::vector<std::string> AppDataHelper::fallbackPasswords(const std::string& current, const std::string& genKey)
 {
     std::vector<std::string> passwords{current};
-    for (std::string candidate : {oldPassword(), getGenKey()}) {
-        if (std::find(passwords.begin(), passwords.end(), candidate) == passwords.end())
+    for (std::string candidate : {oldPassword(), genKey}) {
+        if (!candidate.empty() && std::find(passwords.begin(), passwords.end(), candidate) == passwords.end())
             passwords.push_back(std::move(candidate));
     }
     return passwords;
@@ -110,7 +116,7 @@ std::optional<std::string> AppDataHelper::getGameDataString(const std::string& n
     if (!stored || stored->empty())
         return std::nullopt;
     const bool firstCall = password == oldPassword();
-    for (const auto& candidate : fallbackPasswords(password)) {
+    for (const auto& candidate : fallbackPasswords(password, getGenKey())) {
         auto plain = platform::AesTextCipher::decrypt(candidate, *stored);
         if (!isEntryText(plain))
             continue;
@@ -123,18 +129,16 @@ std::optional<std::string> AppDataHelper::getGameDataString(const std::string& n
     return std::nullopt;
 }
 
-std::optional<std::string> AppDataHelper::readGameDataString(const std::string& name) const
+std::optional<std::string> AppDataHelper::readGameDataString(const std::string& name)
 {
     auto& store = platform::KeyValueStore::standard();
     auto stored = store.stringForKey(name);
     if (!stored || stored->empty())
         return std::nullopt;
-    std::vector<std::string> passwords;
-    if (auto key = store.stringForKey(saveKeyEntryName); key && !key->empty())
-        passwords.push_back(*key);
-    for (const auto& candidate : fallbackPasswords(oldPassword()))
-        passwords.push_back(candidate);
-    for (const auto& candidate : passwords) {
+    auto key = store.stringForKey(saveKeyEntryName);
+    auto deviceId = platform::DeviceIdentifier::existing(platform::Paths::dataDir());
+    for (const auto& candidate : fallbackPasswords(key && !key->empty() ? *key : oldPassword(),
+                                                   deviceId ? genKeyFor(*deviceId) : std::string())) {
         auto plain = platform::AesTextCipher::decrypt(candidate, *stored);
         if (isEntryText(plain))
             return plain;

@@ -25,6 +25,7 @@ public:
 
     void initKey();
     std::string getGenKey() const;
+    static std::string genKeyFor(const std::string& deviceId);
     // The save password to use now: the stored device-derived key, or on the very first call of an
     // installation the older password (storing the device-derived key for every later call).
     std::string getGameKey();
@@ -32,8 +33,9 @@ public:
     void saveGameData(const std::string& name, const std::string& strData);
     // The decrypted text of a saved entry; nothing when there is none or it cannot be read.
     std::optional<std::string> getGameDataString(const std::string& name);
-    // The same without writing anything (no save key stored, nothing migrated or kept aside).
-    std::optional<std::string> readGameDataString(const std::string& name) const;
+    // The same without writing anything (no save key or device identifier made, nothing migrated
+    // or kept aside): for looking into a data folder.
+    static std::optional<std::string> readGameDataString(const std::string& name);
     // Copies the stored text of `name` aside under a recovery key and logs it.
     void keepEntryAside(const std::string& name, const std::string& reason) const;
 
@@ -59,7 +61,7 @@ public:
 
 private:
     std::optional<std::string> dataFile(const char* name) const;
-    std::vector<std::string> fallbackPasswords(const std::string& current) const;
+    static std::vector<std::string> fallbackPasswords(const std::string& current, const std::string& genKey);
 
     std::mutex keyLock_;
 };

@@ -4,10 +4,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "platform/foundation/Files.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 
@@ -30,21 +29,6 @@ std::optional<std::string> randomUuid()
     return std::string(text);
 }
 
-// Written beside and renamed into place, so a crash never leaves half an identifier.
-bool writeAtomically(const std::filesystem::path& path, const std::string& text)
-{
-    auto temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
 }  // namespace
 
 bool DeviceIdentifier::isValid(const std::string& text)
@@ -61,11 +45,8 @@ bool DeviceIdentifier::isValid(const std::string& text)
 
 std::optional<std::string> DeviceIdentifier::existing(const std::filesystem::path& dataDir)
 {
-    std::ifstream in(dataDir / fileName, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!isValid(text))
+    auto text = Files::read(dataDir / fileName);
+    if (!text || !isValid(*text))
         return std::nullopt;
     return text;
 }
@@ -84,7 +65,7 @@ std::string DeviceIdentifier::identifier()
         Log::error("no random source for the device identifier");
         return {};
     }
-    if (!writeAtomically(dataDir / fileName, *made))
+    if (!Files::writeAtomically(dataDir / fileName, *made))
         Log::error("cannot keep the device identifier in the data folder");
     return *made;
 }
