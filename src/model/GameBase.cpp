@@ -5,6 +5,7 @@
 #include "model/GameSaveWriter.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/KeyValueStore.h"
+#include "platform/foundation/LocalizedStrings.h"
 #include "platform/foundation/Log.h"
 
 VORLITH_PROPERTIES(GameBase) {}
@@ -92,4 +93,9 @@ std::shared_ptr<Vorlith> GameBase::genLocalObjectFromString(const std::string& c
 std::optional<std::string> GameBase::getStringFromFile(const std::string& fileName)
 {
     return platform::Bundle::main().readText(fileName);
+}
+
+std::string GameBase::getLocalString(const std::string& key)
+{
+    return platform::LocalizedStrings::shared().text(key);
 }

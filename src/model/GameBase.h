@@ -37,6 +37,8 @@ class GameBase : public Vorlith {
         return std::dynamic_pointer_cast<T>(genLocalObjectFromString(T::staticClass().name(), objJson));
     }
     static std::optional<std::string> getStringFromFile(const std::string& fileName);
+    // The localized text of the key; a key without a text answers itself.
+    static std::string getLocalString(const std::string& key);
 
     std::string objectKey;
 };

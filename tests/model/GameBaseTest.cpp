@@ -138,9 +138,10 @@ TEST_F(GameBaseTest, UnreadableEntriesGiveNoObjectAndAreKeptAside)
     }
 }
 
-TEST_F(GameBaseTest, MissingPackageFileGivesNothing)
+TEST_F(GameBaseTest, PackageFilesAndLocalizedText)
 {
     EXPECT_FALSE(GameBase::getStringFromFile("no-such-file").has_value());
+    EXPECT_EQ(GameBase::getLocalString("noSuchStringKey"), "noSuchStringKey");
 }
 
 } // namespace
