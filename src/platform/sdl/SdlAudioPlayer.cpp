@@ -1,0 +1,192 @@
+#include "platform/sdl/SdlAudioPlayer.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+constexpr int mixerChannels = 32;
+
+struct MixerState {
+    std::mutex mutex;
+    bool open = false;
+    std::map<std::string, std::weak_ptr<Mix_Chunk>> chunks;        // decoded files, shared by players
+    std::map<int, std::weak_ptr<SdlAudioPlayer>> playing;           // channel -> its player
+};
+
+MixerState& mixer()
+{
+    static MixerState state;
+    return state;
+}
+
+std::shared_ptr<Mix_Chunk> loadChunk(const std::filesystem::path& file)
+{
+    auto& state = mixer();
+    std::lock_guard lock(state.mutex);
+    if (auto cached = state.chunks[file.string()].lock())
+        return cached;
+    Mix_Chunk* raw = Mix_LoadWAV(file.string().c_str());
+    if (!raw)
+        return nullptr;
+    std::shared_ptr<Mix_Chunk> chunk(raw, Mix_FreeChunk);
+    state.chunks[file.string()] = chunk;
+    return chunk;
+}
+}  // namespace
+
+bool SdlAudioPlayer::openAudio()
+{
+    auto& state = mixer();
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.open)
+            return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::warn(std::string("No audio: ") + SDL_GetError());
+            return false;
+        }
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Log::warn(std::string("No audio device: ") + Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(mixerChannels);
+        Mix_ChannelFinished(&SdlAudioPlayer::channelFinished);
+        state.open = true;
+    }
+    AudioPlayer::setOpener(&SdlAudioPlayer::openFile);
+    return true;
+}
+
+void SdlAudioPlayer::closeAudio()
+{
+    auto& state = mixer();
+    AudioPlayer::setOpener(nullptr);
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.open)
+            return;
+        state.playing.clear();
+        state.open = false;
+    }
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioPlayer> SdlAudioPlayer::openFile(const std::filesystem::path& file)
+{
+    auto chunk = loadChunk(file);
+    if (!chunk)
+        return nullptr;
+    return std::shared_ptr<SdlAudioPlayer>(new SdlAudioPlayer(std::move(chunk)));
+}
+
+SdlAudioPlayer::SdlAudioPlayer(std::shared_ptr<Mix_Chunk> chunk) : chunk_(std::move(chunk)) {}
+
+SdlAudioPlayer::~SdlAudioPlayer() { releaseChannel(); }
+
+bool SdlAudioPlayer::play()
+{
+    if (channel_ >= 0 && paused_) {
+        Mix_Resume(channel_);
+        paused_ = false;
+        return true;
+    }
+    if (channel_ >= 0)
+        return true;
+    int channel = Mix_PlayChannel(-1, chunk_.get(), loops_);
+    if (channel < 0)
+        return false;
+    channel_ = channel;
+    paused_ = false;
+    Mix_Volume(channel_, static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    auto& state = mixer();
+    std::lock_guard lock(state.mutex);
+    state.playing[channel_] = weak_from_this();
+    return true;
+}
+
+void SdlAudioPlayer::stop()
+{
+    if (channel_ >= 0 && !paused_) {
+        Mix_Pause(channel_);
+        paused_ = true;
+    }
+}
+
+bool SdlAudioPlayer::isPlaying() const { return channel_ >= 0 && !paused_; }
+
+void SdlAudioPlayer::setCurrentTime(double seconds)
+{
+    // A decoded chunk can only start over: any new position rewinds to the start.
+    releaseChannel();
+}
+
+double SdlAudioPlayer::currentTime() const { return 0.0; }
+
+void SdlAudioPlayer::setVolume(float volume)
+{
+    volume_ = volume;
+    if (channel_ >= 0)
+        Mix_Volume(channel_, static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+float SdlAudioPlayer::volume() const { return volume_; }
+
+void SdlAudioPlayer::setNumberOfLoops(int loops) { loops_ = loops; }
+
+int SdlAudioPlayer::numberOfLoops() const { return loops_; }
+
+void SdlAudioPlayer::releaseChannel()
+{
+    if (channel_ < 0)
+        return;
+    {
+        auto& state = mixer();
+        std::lock_guard lock(state.mutex);
+        state.playing.erase(channel_);  // our own halt is no end of playback
+    }
+    Mix_HaltChannel(channel_);
+    channel_ = -1;
+    paused_ = false;
+}
+
+void SdlAudioPlayer::channelFinished(int channel)
+{
+    std::weak_ptr<SdlAudioPlayer> player;
+    {
+        auto& state = mixer();
+        std::lock_guard lock(state.mutex);
+        auto found = state.playing.find(channel);
+        if (found == state.playing.end())
+            return;
+        player = found->second;
+        state.playing.erase(found);
+    }
+    RunLoop::main().post([player] {
+        if (auto alive = player.lock())
+            alive->didFinish();
+    });
+}
+
+void SdlAudioPlayer::didFinish()
+{
+    channel_ = -1;
+    paused_ = false;
+    notifyFinished(true);
+}
+
+}  // namespace platform
