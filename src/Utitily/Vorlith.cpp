@@ -65,14 +65,16 @@ void Vorlith::initWithDictionary(const Json& dic)
 Json Vorlith::toDictionary() const
 {
     Json dic = Json::object();
+    // Names are unique within a property list, so members are appended without a lookup.
+    auto& members = static_cast<Json::object_t::Container&>(dic.get_ref<Json::object_t&>());
     if (!objectId_.empty())
-        dic["id"] = objectId_;
+        members.emplace_back("id", objectId_);
     for (const VorlithProperty* property : vorlithClass().properties()) {
         if (!checkKeyAddToDic(property->name))
             continue;
         auto value = property->write(*this);
         if (value && checkValueAdd(*value))
-            dic[property->name] = std::move(*value);
+            members.emplace_back(property->name, std::move(*value));
     }
     return dic;
 }
