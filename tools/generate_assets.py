@@ -1,0 +1,38 @@
+#!/usr/bin/python3
+"""Rebuilds the game's images, sounds and English string table from the manifests under tools/.
+
+Usage: tools/generate_assets.py [images|sounds|strings ...]   (all three when none is named)
+"""
+import os
+import shutil
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(TOOLS)
+sys.path.insert(0, TOOLS)
+
+from assetgen import images, manifest, sounds, strings  # noqa: E402
+
+
+def main(parts):
+    parts = parts or ["images", "sounds", "strings"]
+    fixed = manifest.read_fixed_ids(os.path.join(TOOLS, "ids.tsv"))
+    data = manifest.read_data(os.path.join(ROOT, "data"))
+    ids = manifest.known_ids(fixed, data)
+    if "images" in parts:
+        out = os.path.join(ROOT, "assets", "images")
+        shutil.rmtree(out, ignore_errors=True)  # stale files must not outlive their manifest rows
+        entries = manifest.expand(manifest.read_rows(os.path.join(TOOLS, "images.tsv")), ids)
+        print("images:", images.build(entries, out, processes=int(os.environ.get("JOBS", "4"))))
+    if "sounds" in parts:
+        out = os.path.join(ROOT, "assets", "sounds")
+        shutil.rmtree(out, ignore_errors=True)
+        print("sounds:", sounds.build(os.path.join(TOOLS, "sounds.tsv"), out))
+    if "strings" in parts:
+        out = os.path.join(ROOT, "assets", "strings")
+        os.makedirs(out, exist_ok=True)
+        print("strings:", strings.build(os.path.join(TOOLS, "strings_en.json"), data, ids, os.path.join(out, "en.json")))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
