@@ -31,7 +31,10 @@ def main(parts):
     if "strings" in parts:
         out = os.path.join(ROOT, "assets", "strings")
         os.makedirs(out, exist_ok=True)
-        print("strings:", strings.build(os.path.join(TOOLS, "strings_en.json"), data, ids, os.path.join(out, "en.json")))
+        data_strings = manifest.read_data_strings(os.path.join(ROOT, "data"))
+        count = strings.build(os.path.join(TOOLS, "strings_en.json"), data, data_strings, ids,
+                              os.path.join(out, "en.json"))
+        print("strings:", count)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 from .monsters import image_index
 
 RANGE = re.compile(r"\{(\d+)-(\d+)\}")
-DATA_FIELD = re.compile(r"\{(monster|skill|rune|achievement|tower|towerimage)\}")
+DATA_FIELD = re.compile(r"\{(monster|skill|rune|achievement|achievementid|tower|towerimage)\}")
 
 
 @dataclass
@@ -78,6 +78,20 @@ def _walk(node, found):
             _walk(value, found)
 
 
+def read_data_strings(data_dir):
+    """Texts that come with the static data (data/strings/*.json, flat objects key -> text)."""
+    table = {}
+    for path in sorted(glob.glob(os.path.join(data_dir, "strings", "*.json"))):
+        try:
+            with open(path, encoding="utf-8") as f:
+                content = json.load(f)
+        except (OSError, ValueError):
+            continue
+        if isinstance(content, dict):
+            table.update({k: v for k, v in content.items() if isinstance(v, str) and v})
+    return table
+
+
 def read_data(data_dir):
     """Rows of the static data by table and id: monsters, skills, runes, titles, towers, achievements."""
     found = {k: {} for k in ("monster", "skill", "rune", "title", "tower", "achievement")}
@@ -102,8 +116,10 @@ def known_ids(fixed, data):
     for tid, row in data["tower"].items():
         index = row.get("towerImageIndex")
         images.add(index if isinstance(index, int) and index > 0 else tid)
+    titles = sorted(set(fixed.get("title", [])) | set(data["title"]))
+    achievement_ids = sorted(set(fixed.get("achievement", [])) | set(data["achievement"]))
     return {"monster": dict(sorted(monsters.items())), "skill": skills, "rune": runes, "achievement": achievements,
-            "tower": towers, "towerimage": sorted(images)}
+            "tower": towers, "towerimage": sorted(images), "title": titles, "achievementid": achievement_ids}
 
 
 def file_name(name, lookup):
@@ -114,6 +130,7 @@ def file_name(name, lookup):
 
 
 def expand(rows, ids):
+    """Every file the rows stand for, each once (the first row that names a file draws it)."""
     entries = []
     for row in rows:
         field = DATA_FIELD.search(row.name)
@@ -142,4 +159,5 @@ def expand(rows, ids):
         for pos, n in enumerate(numbers, 1):
             name = row.name[:m.start()] + str(n).zfill(width) + row.name[m.end():]
             entries.append(Entry(name, file_name(name, row.lookup), row, frame=pos, count=len(numbers)))
-    return entries
+    seen = set()
+    return [e for e in entries if not (e.file in seen or seen.add(e.file))]

@@ -33,9 +33,9 @@ def monster_texts(mid, row):
             desc_key: _given(row, "monsterDescStr", desc_key) or made_desc}
 
 
-def build(base_path, data, ids, out_path):
-    with open(base_path, encoding="utf-8") as f:
-        table = json.load(f)
+def build(base_path, data, data_strings, ids, out_path):
+    """Made-up texts for content without its own, then the hand-written texts, then the data's texts."""
+    table = {}
     for mid, row in ids["monster"].items():
         table.update(monster_texts(mid, row))
     for sid in ids["skill"]:
@@ -46,14 +46,20 @@ def build(base_path, data, ids, out_path):
         row = data["rune"].get(rid, {})
         table["runeStr%d" % rid] = _given(row, "runeStr", "runeStr%d" % rid) or "Rune %d" % rid
         table["runeDescStr%d" % rid] = _given(row, "runeDescStr", "runeDescStr%d" % rid) or "Strengthens a monster."
-    for tid, row in data["title"].items():
+    for tid in ids["title"]:
+        row = data["title"].get(tid, {})
         table["GameTitle%d" % tid] = _given(row, "titleStr", "GameTitle%d" % tid) or "Title %d" % tid
-    for aid, row in data["achievement"].items():
-        table["GameAchievement%d" % aid] = _given(row, "achievementStr", "GameAchievement%d" % aid) or "Achievement"
+    for aid in ids["achievementid"]:
+        row = data["achievement"].get(aid, {})
+        table["GameAchievement%d" % aid] = (_given(row, "achievementStr", "GameAchievement%d" % aid)
+                                            or "Achievement %d" % aid)
     for tid in ids["tower"]:
         row = data["tower"].get(tid, {})
         made = TOWER_NAMES.get(tid, "Endless Tower" if tid >= 100000 else "Tower %d" % tid)
         table["GameTower%d" % tid] = _given(row, "towerStr", "GameTower%d" % tid) or made
+    with open(base_path, encoding="utf-8") as f:
+        table.update(json.load(f))
+    table.update(data_strings)
     with open(out_path, "w", encoding="utf-8") as f:
         json.dump(dict(sorted(table.items())), f, ensure_ascii=False, indent=1)
         f.write("\n")
