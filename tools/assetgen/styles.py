@@ -502,6 +502,19 @@ def _passed(c, arg, name):
         c.polygon(star_points(w * x, h * (0.5 if i != 1 else 0.46), 12, 5), rgba((255, 214, 70)), INK, 1)
 
 
+def _award(c, arg, name):
+    """Achievement pictures: a medal whose colour and emblem change with the achievement."""
+    key = trailing_number(name, zlib.crc32(name.encode()))
+    rgb = [RARITY[2], RARITY[3], RARITY[4], RARITY[5], color("gold"), color("red")][key % 6]
+    glyph = ["trophy", "sword", "star", "crystal", "heart", "tower", "flask", "chest", "bolt", "shield"][key % 10]
+    s = min(c.w, c.h)
+    c.polygon([(s * 0.28, 0), (s * 0.44, s * 0.36), (s * 0.2, s * 0.36)], rgba(shade(rgb, 0.7)))
+    c.polygon([(s * 0.72, 0), (s * 0.56, s * 0.36), (s * 0.8, s * 0.36)], rgba(shade(rgb, 0.7)))
+    top, bottom = bevel(rgb)
+    c.gradient_rect(s * 0.1, s * 0.2, s * 0.9, s * 0.98, top, bottom, s * 0.4, INK, 1)
+    glyphs.draw(c, glyph, s * 0.28, s * 0.38, s * 0.72, s * 0.82, (255, 250, 235))
+
+
 DRAWERS = {
     "panel": _panel, "plate": _plate, "button": _button, "bar": _bar, "line": _line, "glow": _glow, "rays": _rays,
     "dot": _dot, "text": _text, "digit": _digit, "star": _star, "icon": _icon, "round": _round, "ring": _ring,
@@ -509,5 +522,5 @@ DRAWERS = {
     "card": _card, "tint": _tint, "badge": _badge, "bubble": _bubble, "lock": _lock, "chest": _chest,
     "island": _island, "tower": _tower, "towerbtn": _towerbtn, "tab": _tab, "tabtower": _tabtower, "share": _share,
     "file": _file, "medal": _medal, "mask": _mask, "spinner": _spinner, "strip": _strip, "clouds": _clouds,
-    "pointer": _pointer, "passed": _passed, "flag": _flag, "npc": _npc, "skill": _skill, "rune": _rune,
+    "pointer": _pointer, "award": _award, "passed": _passed, "flag": _flag, "npc": _npc, "skill": _skill, "rune": _rune,
 }
