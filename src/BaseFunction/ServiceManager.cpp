@@ -1,0 +1,56 @@
+#include "BaseFunction/ServiceManager.h"
+
+#include "BaseFunction/DataBaseService.h"
+#include "BaseFunction/DocumentService.h"
+#include "platform/foundation/SharedInstance.h"
+
+namespace {
+
+ServiceManager::ImageServiceMaker& imageServiceMaker()
+{
+    static ServiceManager::ImageServiceMaker maker;
+    return maker;
+}
+
+ServiceManager::NetServiceMaker& netServiceMaker()
+{
+    static ServiceManager::NetServiceMaker maker;
+    return maker;
+}
+
+} // namespace
+
+std::shared_ptr<ServiceManager> ServiceManager::shareInstance()
+{
+    return platform::SharedInstance<ServiceManager>::get();
+}
+
+void ServiceManager::setImageServiceMaker(ImageServiceMaker maker)
+{
+    imageServiceMaker() = std::move(maker);
+}
+
+void ServiceManager::setNetServiceMaker(NetServiceMaker maker)
+{
+    netServiceMaker() = std::move(maker);
+}
+
+void ServiceManager::init()
+{
+    if (imageServiceMaker())
+        imageService_ = imageServiceMaker()();
+    docService_ = std::make_shared<DocumentService>();
+    dbService_ = std::make_shared<DataBaseService>();
+    if (netServiceMaker())
+        netService_ = netServiceMaker()();
+}
+
+void ServiceManager::startServerManager()
+{
+    docService_->initPath();
+}
+
+std::shared_ptr<ImageService> ServiceManager::getImageService() { return shareInstance()->imageService_; }
+std::shared_ptr<DocumentService> ServiceManager::getDocumentService() { return shareInstance()->docService_; }
+std::shared_ptr<DataBaseService> ServiceManager::getDataBaseService() { return shareInstance()->dbService_; }
+std::shared_ptr<NetService> ServiceManager::getNetService() { return shareInstance()->netService_; }

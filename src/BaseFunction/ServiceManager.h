@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class DataBaseService;
+class DocumentService;
+class ImageService;
+class NetService;
+
+// The service locator: creates the game's long-lived services once and hands them out. The image
+// service (UI framework) and the game-server transport (network layer) live in other layers; they
+// plug in a maker before the locator is first used, and the locator leaves the field empty until then.
+class ServiceManager {
+public:
+    using ImageServiceMaker = std::function<std::shared_ptr<ImageService>()>;
+    using NetServiceMaker = std::function<std::shared_ptr<NetService>()>;
+
+    static std::shared_ptr<ServiceManager> shareInstance();
+
+    static void setImageServiceMaker(ImageServiceMaker maker);
+    static void setNetServiceMaker(NetServiceMaker maker);
+
+    // Creates, in this order, the image, document, database and network services.
+    void init();
+    // Prepares the document folders (once, at launch).
+    void startServerManager();
+
+    static std::shared_ptr<ImageService> getImageService();
+    static std::shared_ptr<DocumentService> getDocumentService();
+    static std::shared_ptr<DataBaseService> getDataBaseService();
+    static std::shared_ptr<NetService> getNetService();
+
+    // Runs init once the shared instance is registered, so a service may already reach the locator.
+    void didCreate() { init(); }
+
+private:
+
+    std::shared_ptr<ImageService> imageService_;
+    std::shared_ptr<DocumentService> docService_;
+    std::shared_ptr<DataBaseService> dbService_;
+    std::shared_ptr<NetService> netService_;
+};

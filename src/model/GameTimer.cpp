@@ -1,0 +1,214 @@
+#include "model/GameTimer.h"
+
+#include "platform/foundation/SharedInstance.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int64_t tickMilliseconds = 20;
+// A call is due within this many milliseconds either side of a multiple of the interval.
+constexpr int64_t tolerance = 11;
+
+int32_t clampToInt32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+const platform::Clock& runLoopClock()
+{
+    return *platform::RunLoop::main().clock();
+}
+
+} // namespace
+
+std::shared_ptr<GameTimer> GameTimer::shareInstance()
+{
+    return platform::SharedInstance<GameTimer>::get();
+}
+
+int64_t GameTimer::getCurrentTime()
+{
+    return runLoopClock().wallMs();
+}
+
+int64_t GameTimer::getMonotonicTime()
+{
+    return runLoopClock().monotonicMs();
+}
+
+void GameTimer::registerTimer(const std::string& key, int32_t until, int32_t interval, OnGameTimer onGameTimer)
+{
+    auto timer = std::make_shared<TimerData>();
+    timer->init();
+    timer->timerKey = key;
+    timer->until = until;
+    timer->interval = interval;
+    registerTimer(timer, std::move(onGameTimer));
+}
+
+void GameTimer::registerRepeatTimer(const std::string& key, int32_t interval, OnGameTimer onGameTimer)
+{
+    auto timer = std::make_shared<TimerData>();
+    timer->init();
+    timer->timerKey = key;
+    timer->isRepeat = true;
+    timer->interval = interval;
+    registerTimer(timer, std::move(onGameTimer));
+}
+
+void GameTimer::registerTimer(const std::shared_ptr<TimerData>& timer, OnGameTimer onGameTimer)
+{
+    if (!timer)
+        return;
+    removeTimer(timer->timerKey);
+    timerList.push_back(timer);
+    dicBlocks_[timer->timerKey] = std::move(onGameTimer);
+    if (!tick_)
+        startTimer();
+}
+
+void GameTimer::removeTimer(const std::string& key)
+{
+    if (key.empty())
+        return;
+    std::erase_if(timerList, [&](const auto& timer) { return timer->timerKey == key; });
+    dicBlocks_.erase(key);
+}
+
+void GameTimer::removeTimerData(const std::shared_ptr<TimerData>& timer)
+{
+    // The callback goes only with its entry: a callback that registered its key anew keeps the new one.
+    const auto found = std::find(timerList.rbegin(), timerList.rend(), timer);
+    if (found == timerList.rend())
+        return;
+    timerList.erase(std::next(found).base());
+    dicBlocks_.erase(timer->timerKey);
+}
+
+void GameTimer::startTimer()
+{
+    stopTimer();
+    std::weak_ptr<GameTimer> weak = weak_from_this();
+    tick_ = platform::RunLoop::main().addTimer(tickMilliseconds, true, [weak] {
+        if (auto self = weak.lock())
+            self->onTimer();
+    });
+}
+
+void GameTimer::stopTimer()
+{
+    if (!tick_)
+        return;
+    platform::RunLoop::main().cancel(*tick_);
+    tick_.reset();
+}
+
+void GameTimer::onTimer()
+{
+    const int64_t now = getCurrentTime();
+    const int64_t monotonicNow = getMonotonicTime();
+    // Newest first; callbacks may add or remove entries, so the count is read again for each index
+    // and an entry added during the tick is first checked on the next one.
+    for (size_t i = timerList.size(); i-- > 0;) {
+        if (i < timerList.size()) {
+            const auto timer = timerList[i];
+            checkTimer(timer, now, monotonicNow);
+        }
+    }
+}
+
+void GameTimer::checkTimer(const std::shared_ptr<TimerData>& timer, int64_t time, int64_t monotonicTime)
+{
+    timer->timeStamp = time;
+    const int64_t elapsed = timer->elapsedAt(monotonicTime);
+    // A copy: the callback may replace or remove its own entry while it runs.
+    OnGameTimer callback;
+    if (const auto found = dicBlocks_.find(timer->timerKey); found != dicBlocks_.end())
+        callback = found->second;
+
+    const bool steps = timer->interval >= 1 && checkSpan(elapsed, timer->interval);
+    if (timer->isRepeat) {
+        if (steps && callback)
+            callback(timer, elapsed, false);
+        return;
+    }
+    if (timer->until <= elapsed) {
+        if (callback)
+            callback(timer, elapsed, true);
+        removeTimerData(timer);
+        if (timerList.empty())
+            stopTimer();
+    } else if (steps && callback) {
+        callback(timer, elapsed, false);
+    }
+    if (timerList.empty())
+        dicBlocks_.clear();
+}
+
+bool GameTimer::checkSpan(int64_t elapsed, int32_t interval)
+{
+    if (interval <= 0)
+        return false;
+    const int64_t remainder = elapsed % interval;
+    return remainder < tolerance || interval - remainder < tolerance;
+}
+
+void GameTimer::applicationDidEnterBackground()
+{
+    dicBlocks_.clear();
+    timerList.clear();
+    stopTimer();
+}
+
+std::shared_ptr<TimerData> GameTimer::querySpan(const std::string& key) const
+{
+    if (key.empty())
+        return nullptr;
+    const auto found = std::find_if(timerList.rbegin(), timerList.rend(),
+        [&](const auto& timer) { return timer->timerKey == key; });
+    return found == timerList.rend() ? nullptr : *found;
+}
+
+bool GameTimer::checkTimer(const std::string& key) const
+{
+    return querySpan(key) != nullptr;
+}
+
+int64_t GameTimer::queryInterval(const std::string& key)
+{
+    const auto timer = querySpan(key);
+    if (!timer)
+        return 0;
+    timer->timeStamp = getCurrentTime();
+    return timer->elapsedAt(getMonotonicTime());
+}
+
+int32_t GameTimer::timeLeft(const TimerData& timer, int64_t monotonicNow)
+{
+    return clampToInt32(timer.until - timer.elapsedAt(monotonicNow));
+}
+
+bool GameTimer::delayTimer(const std::string& key, int32_t delayMilliseconds)
+{
+    const auto timer = querySpan(key);
+    if (!timer)
+        return false;
+    const int32_t left = timeLeft(*timer, getMonotonicTime());
+    if (left >= 1)
+        timer->until = clampToInt32(int64_t{left} + delayMilliseconds);
+    return true;
+}
+
+bool GameTimer::delayTimer(const std::shared_ptr<TimerData>& timer, OnGameTimer onGameTimer)
+{
+    const auto running = timer ? querySpan(timer->timerKey) : nullptr;
+    if (!running)
+        return false;
+    const int32_t left = timeLeft(*running, getMonotonicTime());
+    if (left >= 1)
+        timer->until = clampToInt32(int64_t{timer->until} + left);
+    registerTimer(timer, std::move(onGameTimer));
+    return true;
+}

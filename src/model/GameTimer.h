@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/TimerData.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The clock of the game: one repeating 20 ms tick on the main run loop drives any number of keyed
+// entries. A repeating entry calls back on each tick within 10 ms of a multiple of its interval; a
+// one-shot entry calls back at its steps and once more, with the end flag, when it ends. The tick
+// stops when an ending entry leaves none and when the application enters the background.
+class GameTimer : public std::enable_shared_from_this<GameTimer> {
+public:
+    // The entry, the elapsed milliseconds since it started, and whether this call ends it.
+    using OnGameTimer = std::function<void(const std::shared_ptr<TimerData>& timer, int64_t elapsed, bool isEnd)>;
+
+    static std::shared_ptr<GameTimer> shareInstance();
+
+    // Now on the device's wall clock, in milliseconds since 1970.
+    static int64_t getCurrentTime();
+    // Now on the run loop's monotonic clock, in milliseconds; only differences mean anything.
+    static int64_t getMonotonicTime();
+
+    std::vector<std::shared_ptr<TimerData>> timerList;
+
+    void registerTimer(const std::string& key, int32_t until, int32_t interval, OnGameTimer onGameTimer);
+    void registerRepeatTimer(const std::string& key, int32_t interval, OnGameTimer onGameTimer);
+    // Replaces any entry of the same key, then starts the tick when it does not run.
+    void registerTimer(const std::shared_ptr<TimerData>& timer, OnGameTimer onGameTimer);
+    // Removes the entries of the key with their callback; nothing for "". The tick keeps running.
+    void removeTimer(const std::string& key);
+    void removeTimerData(const std::shared_ptr<TimerData>& timer);
+
+    void startTimer();
+    void stopTimer();
+    bool isTicking() const { return tick_.has_value(); }
+    void onTimer();
+    void checkTimer(const std::shared_ptr<TimerData>& timer, int64_t time, int64_t monotonicTime);
+    // YES when the elapsed time lies within 10 ms of a multiple of the interval.
+    static bool checkSpan(int64_t elapsed, int32_t interval);
+
+    // Drops every entry and callback without calling them, and stops the tick.
+    void applicationDidEnterBackground();
+    void applicationDidBecomeActive() {}
+
+    std::shared_ptr<TimerData> querySpan(const std::string& key) const;
+    bool checkTimer(const std::string& key) const;
+    // Marks the entry checked now and answers its elapsed milliseconds; 0 without an entry.
+    int64_t queryInterval(const std::string& key);
+    // Sets the key's `until` to its time left plus the delay (when time is left); answers whether the entry exists.
+    bool delayTimer(const std::string& key, int32_t delayMilliseconds);
+    // Registers the entry in place of the running one of its key, lengthened by that one's time left;
+    // answers whether one was running (nothing is registered otherwise).
+    bool delayTimer(const std::shared_ptr<TimerData>& timer, OnGameTimer onGameTimer);
+
+private:
+    static int32_t timeLeft(const TimerData& timer, int64_t monotonicNow);
+
+    std::map<std::string, OnGameTimer> dicBlocks_;
+    std::optional<platform::TimerId> tick_;
+};
