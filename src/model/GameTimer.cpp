@@ -16,6 +16,15 @@ int32_t clampToInt32(int64_t value)
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+std::shared_ptr<TimerData> newEntry(const std::string& key, int32_t interval)
+{
+    auto timer = std::make_shared<TimerData>();
+    timer->init();
+    timer->timerKey = key;
+    timer->interval = interval;
+    return timer;
+}
+
 const platform::Clock& runLoopClock()
 {
     return *platform::RunLoop::main().clock();
@@ -40,21 +49,15 @@ int64_t GameTimer::getMonotonicTime()
 
 void GameTimer::registerTimer(const std::string& key, int32_t until, int32_t interval, OnGameTimer onGameTimer)
 {
-    auto timer = std::make_shared<TimerData>();
-    timer->init();
-    timer->timerKey = key;
+    auto timer = newEntry(key, interval);
     timer->until = until;
-    timer->interval = interval;
     registerTimer(timer, std::move(onGameTimer));
 }
 
 void GameTimer::registerRepeatTimer(const std::string& key, int32_t interval, OnGameTimer onGameTimer)
 {
-    auto timer = std::make_shared<TimerData>();
-    timer->init();
-    timer->timerKey = key;
+    auto timer = newEntry(key, interval);
     timer->isRepeat = true;
-    timer->interval = interval;
     registerTimer(timer, std::move(onGameTimer));
 }
 
