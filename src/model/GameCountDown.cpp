@@ -1,5 +1,7 @@
 #include "model/GameCountDown.h"
 
+#include "BaseFunction/LocalNotifications.h"
+#include "model/GameBase.h"
 #include "model/GameTimer.h"
 #include "model/ServerClock.h"
 #include "platform/foundation/Json.h"
@@ -141,6 +143,28 @@ void GameCountDown::save()
     for (auto it = running()->rbegin(); it != running()->rend(); ++it)
         keys.push_back((*it)->key());
     store().setJson(keysEntry, keys);
+}
+
+void GameCountDown::registerNotifications()
+{
+    if (!running())
+        return;
+    for (const auto& countDown : *running()) {
+        if (!countDown->message_ || countDown->message_->empty())
+            continue;
+        LocalNotifications::cancelNotification(countDown->key_);
+        if (countDown->isCompleted())
+            continue;
+        const double seconds = (countDown->cycle_ - 1.0 - countDown->passedCycle_) * countDown->interval_ + countDown->left_;
+        LocalNotifications::scheduleLocalNotification(countDown->key_, *countDown->message_,
+            static_cast<int64_t>(std::clamp(std::trunc(seconds * 1000.0), -9.2e18, 9.2e18)));
+    }
+}
+
+void GameCountDown::registerRemindPlayNotification()
+{
+    LocalNotifications::cancelNotification("RemindPlay");
+    LocalNotifications::scheduleLocalNotification("RemindPlay", GameBase::getLocalString("remindPlayNotificationText"), 172800000);
 }
 
 bool GameCountDown::isEnabled() const

@@ -33,6 +33,11 @@ public:
     static void load();
     // Writes the list of running keys.
     static void save();
+    // Schedules a local notification at the end of each running countdown that has a message, from
+    // the values of the last refresh.
+    static void registerNotifications();
+    // Reminds the player to come back 48 hours from now.
+    static void registerRemindPlayNotification();
 
     const std::string& key() const { return key_; }
     int32_t cycle() const { return cycle_; }

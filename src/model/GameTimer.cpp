@@ -1,6 +1,8 @@
 #include "model/GameTimer.h"
 
+#include "BaseFunction/LocalNotifications.h"
 #include "platform/foundation/SharedInstance.h"
+#include "platform/services/LocalNotificationCenter.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,8 +20,7 @@ int32_t clampToInt32(int64_t value)
 
 std::shared_ptr<TimerData> newEntry(const std::string& key, int32_t interval)
 {
-    auto timer = std::make_shared<TimerData>();
-    timer->init();
+    auto timer = TimerData::create();
     timer->timerKey = key;
     timer->interval = interval;
     return timer;
@@ -31,6 +32,11 @@ const platform::Clock& runLoopClock()
 }
 
 } // namespace
+
+VORLITH_PROPERTIES(GameTimer)
+{
+    table.add("timerList", &GameTimer::timerList);
+}
 
 std::shared_ptr<GameTimer> GameTimer::shareInstance()
 {
@@ -67,6 +73,8 @@ void GameTimer::registerTimer(const std::shared_ptr<TimerData>& timer, OnGameTim
         return;
     removeTimer(timer->timerKey);
     timerList.push_back(timer);
+    if (timer->isNotify)
+        addLocalNotify(*timer);
     dicBlocks_[timer->timerKey] = std::move(onGameTimer);
     if (!tick_)
         startTimer();
@@ -93,10 +101,10 @@ void GameTimer::removeTimerData(const std::shared_ptr<TimerData>& timer)
 void GameTimer::startTimer()
 {
     stopTimer();
-    std::weak_ptr<GameTimer> weak = weak_from_this();
+    std::weak_ptr<Vorlith> weak = weak_from_this();
     tick_ = platform::RunLoop::main().addTimer(tickMilliseconds, true, [weak] {
         if (auto self = weak.lock())
-            self->onTimer();
+            static_cast<GameTimer&>(*self).onTimer();
     });
 }
 
@@ -214,4 +222,34 @@ bool GameTimer::delayTimer(const std::shared_ptr<TimerData>& timer, OnGameTimer 
         timer->until = clampToInt32(int64_t{timer->until} + left);
     registerTimer(timer, std::move(onGameTimer));
     return true;
+}
+
+void GameTimer::loadLastData()
+{
+    if (const auto last = GameBase::genLocalObject<GameTimer>())
+        lastTimerList_ = last->timerList;
+}
+
+void GameTimer::addLocalNotify(const std::string& key, const std::string& notifyContent, int64_t unitl)
+{
+    removeLocalNofity(key);
+    constexpr int64_t mostSeconds = std::numeric_limits<int64_t>::max() / 1000;
+    LocalNotifications::scheduleLocalNotification(key, notifyContent, std::clamp<int64_t>(unitl, -mostSeconds, mostSeconds) * 1000);
+}
+
+void GameTimer::addLocalNotify(const TimerData& timer)
+{
+    LocalNotifications::scheduleLocalNotification(timer.timerKey, timer.notifyString, int64_t{timer.until} * 1000);
+}
+
+void GameTimer::removeLocalNofity(const std::string& key)
+{
+    if (key.empty())
+        return;
+    const auto center = platform::LocalNotificationCenter::shared();
+    for (const auto& notification : center->scheduledNotifications()) {
+        const auto found = notification.userInfo.find("notifyKey");
+        if (found != notification.userInfo.end() && found->second == key)
+            center->cancel(notification.id);
+    }
 }

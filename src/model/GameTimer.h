@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GameBase.h"
 #include "model/TimerData.h"
 #include "platform/foundation/RunLoop.h"
 
@@ -15,12 +16,14 @@
 // entries. A repeating entry calls back on each tick within 10 ms of a multiple of its interval; a
 // one-shot entry calls back at its steps and once more, with the end flag, when it ends. The tick
 // stops when an ending entry leaves none and when the application enters the background.
-class GameTimer : public std::enable_shared_from_this<GameTimer> {
-public:
+class GameTimer : public GameBase {
+    VORLITH_CLASS(GameTimer, GameBase)
+
     // The entry, the elapsed milliseconds since it started, and whether this call ends it.
     using OnGameTimer = std::function<void(const std::shared_ptr<TimerData>& timer, int64_t elapsed, bool isEnd)>;
 
     static std::shared_ptr<GameTimer> shareInstance();
+    void didCreate() { init(); }
 
     // Now on the device's wall clock, in milliseconds since 1970.
     static int64_t getCurrentTime();
@@ -58,10 +61,21 @@ public:
     // Registers the entry in place of the running one of its key, lengthened by that one's time left;
     // answers whether one was running (nothing is registered otherwise).
     bool delayTimer(const std::shared_ptr<TimerData>& timer, OnGameTimer onGameTimer);
+    // Takes the entries of a saved game timer, if one was saved, into lastTimerList().
+    void loadLastData();
+    const std::vector<std::shared_ptr<TimerData>>& lastTimerList() const { return lastTimerList_; }
+
+    // A local notification `unitl` seconds from now, replacing the ones of the key.
+    static void addLocalNotify(const std::string& key, const std::string& notifyContent, int64_t unitl);
+    // The entry's notification: its notifyString, `until` seconds from now.
+    static void addLocalNotify(const TimerData& timer);
+    // Cancels every scheduled local notification of the key.
+    static void removeLocalNofity(const std::string& key);
 
 private:
     static int32_t timeLeft(const TimerData& timer, int64_t monotonicNow);
 
     std::map<std::string, OnGameTimer> dicBlocks_;
     std::optional<platform::TimerId> tick_;
+    std::vector<std::shared_ptr<TimerData>> lastTimerList_;
 };

@@ -1,8 +1,10 @@
+#include "BaseFunction/LocalNotifications.h"
 #include "model/GameCountDown.h"
 #include "model/GameTimer.h"
 #include "model/ServerClock.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/services/LocalNotificationCenter.h"
 #include "support/BrinholdTest.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +203,35 @@ TEST_F(GameCountDownTest, ServerClockCountdownNeedsTheServerClockRunning)
     advanceSeconds(1);
     EXPECT_TRUE(announced.empty());
     EXPECT_DOUBLE_EQ(countDown->left(), 7000.0);
+}
+
+TEST_F(GameCountDownTest, EndNotificationsFollowTheLastRefresh)
+{
+    GameCountDown::load();
+    LocalNotifications::scheduleLocalNotification("Mix", "stale", 999000);
+    GameCountDown::countDown("Mix", 10.0, 3, std::string("mixCompleted"));
+    GameCountDown::countDown("Silent", 10.0, 3, std::nullopt);
+    GameCountDown::countDown("Empty", 10.0, 3, std::string(""));
+    advanceSeconds(25);
+    GameCountDown::save();
+    GameCountDown::registerNotifications();
+
+    const auto scheduled = platform::LocalNotificationCenter::shared()->scheduledNotifications();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].alertBody, "mixCompleted");
+    EXPECT_EQ(scheduled[0].userInfo.at("notifyKey"), "Mix");
+    EXPECT_EQ(scheduled[0].fireDateMs, GameTimer::getCurrentTime() + 5000); // (3 - 1 - 2) x 10 + 5 s
+}
+
+TEST_F(GameCountDownTest, RemindPlayIsScheduledOnceTwoDaysAhead)
+{
+    GameCountDown::registerRemindPlayNotification();
+    GameCountDown::registerRemindPlayNotification();
+    const auto scheduled = platform::LocalNotificationCenter::shared()->scheduledNotifications();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].userInfo.at("notifyKey"), "RemindPlay");
+    EXPECT_EQ(scheduled[0].fireDateMs, GameTimer::getCurrentTime() + 172800000);
+    EXPECT_FALSE(scheduled[0].alertBody.empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/GameTimer.h"
+#include "platform/services/LocalNotificationCenter.h"
 #include "support/BrinholdTest.h"
 
 #include <gtest/gtest.h>
@@ -191,8 +192,7 @@ TEST_F(GameTimerTest, QueriesAndDelaysOfARunningEntry)
     EXPECT_FALSE(timer->delayTimer("missing", 100));
     EXPECT_EQ(timer->querySpan(""), nullptr);
 
-    auto replacement = std::make_shared<TimerData>();
-    replacement->init();
+    auto replacement = TimerData::create();
     replacement->timerKey = "delayed";
     replacement->until = 50;
     EXPECT_TRUE(timer->delayTimer(replacement, recordInto(calls))); // 50 + the 80 left
@@ -204,6 +204,57 @@ TEST_F(GameTimerTest, CurrentTimeIsTheWallClockInMilliseconds)
 {
     clock->setWallMs(1609459199123);
     EXPECT_EQ(GameTimer::getCurrentTime(), 1609459199123);
+}
+
+std::vector<platform::LocalNotification> scheduled()
+{
+    return platform::LocalNotificationCenter::shared()->scheduledNotifications();
+}
+
+TEST_F(GameTimerTest, LocalNotificationsOfEntriesAndKeys)
+{
+    auto entry = TimerData::create();
+    entry->timerKey = "notified";
+    entry->until = 30;
+    entry->isNotify = true;
+    entry->notifyString = "done";
+    timer->registerTimer(entry, nullptr);
+    ASSERT_EQ(scheduled().size(), 1u);
+    EXPECT_EQ(scheduled()[0].alertBody, "done");
+    EXPECT_EQ(scheduled()[0].fireDateMs, GameTimer::getCurrentTime() + 30000);
+    EXPECT_EQ(scheduled()[0].userInfo.at("notifyKey"), "notified");
+
+    GameTimer::addLocalNotify("other", "first", 60);
+    GameTimer::addLocalNotify("other", "second", 120); // replaces the first
+    GameTimer::addLocalNotify("notified", "again", 10);
+    ASSERT_EQ(scheduled().size(), 2u);
+    EXPECT_EQ(scheduled()[0].alertBody, "second");
+    EXPECT_EQ(scheduled()[1].alertBody, "again");
+
+    GameTimer::removeLocalNofity("");
+    GameTimer::removeLocalNofity("other");
+    ASSERT_EQ(scheduled().size(), 1u);
+    EXPECT_EQ(scheduled()[0].userInfo.at("notifyKey"), "notified");
+}
+
+TEST_F(GameTimerTest, LoadLastDataTakesTheEntriesOfASavedTimer)
+{
+    timer->loadLastData();
+    EXPECT_TRUE(timer->lastTimerList().empty());
+
+    auto saved = GameTimer::create();
+    auto entry = TimerData::create();
+    entry->timerKey = "saved";
+    entry->until = 500;
+    saved->timerList.push_back(entry);
+    ASSERT_TRUE(saved->saveObject(false));
+
+    timer->loadLastData();
+    ASSERT_EQ(timer->lastTimerList().size(), 1u);
+    EXPECT_EQ(timer->lastTimerList()[0]->timerKey, "saved");
+    EXPECT_EQ(timer->lastTimerList()[0]->until, 500);
+    EXPECT_EQ(timer->lastTimerList()[0]->startStamp, entry->startStamp);
+    EXPECT_TRUE(timer->timerList.empty());
 }
 
 } // namespace
