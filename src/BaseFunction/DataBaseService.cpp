@@ -1,6 +1,7 @@
 #include "BaseFunction/DataBaseService.h"
 
 #include "BaseFunction/DocumentService.h"
+#include "BaseFunction/provinceList.h"
 #include "BaseFunction/ServiceManager.h"
 #include "platform/foundation/Log.h"
 
@@ -44,12 +45,22 @@ public:
     }
     std::optional<std::string> text(int column) const
     {
+        if (column < 0)
+            return std::nullopt;
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (!bytes)
             return std::nullopt;
         return std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
     }
-    int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    int64_t integer(int column) const { return column < 0 ? 0 : sqlite3_column_int64(statement_, column); }
+    // The column of that name in the current row; -1 when the row has none.
+    int column(std::string_view name) const
+    {
+        for (int i = 0, count = sqlite3_column_count(statement_); i < count; ++i)
+            if (name == sqlite3_column_name(statement_, i))
+                return i;
+        return -1;
+    }
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -89,6 +100,32 @@ bool DataBaseService::openDatabase(const std::string& path)
         sqlite3_close(db);
     platform::Log::info("db:" + path + ", isopen:" + (ok ? "1" : "0"));
     return ok;
+}
+
+void DataBaseService::setCityInfo()
+{
+    const auto list = provinceList::create();
+    Statement provinces(dbController_, "SELECT * FROM province;", {});
+    while (provinces.step()) {
+        auto entry = province::create();
+        entry->pid = static_cast<int32_t>(provinces.integer(provinces.column("id")));
+        entry->name = provinces.text(provinces.column("domain_name")).value_or("");
+        list->provinces.push_back(entry);
+    }
+    Statement cities(dbController_, "SELECT * FROM city;", {});
+    while (cities.step()) {
+        auto entry = city::create();
+        entry->cid = static_cast<int32_t>(cities.integer(cities.column("id")));
+        entry->pid = static_cast<int32_t>(cities.integer(cities.column("province")));
+        entry->name = cities.text(cities.column("name")).value_or("");
+        for (const auto& owner : list->provinces)
+            if (owner->pid == entry->pid)
+                owner->citys.push_back(entry);
+    }
+    const auto documents = ServiceManager::getDocumentService();
+    const auto text = list->getObjectJsonString();
+    if (documents && text)
+        documents->saveStringFile("province", *text);
 }
 
 std::optional<std::string> DataBaseService::getStringFromChar(const char* text)

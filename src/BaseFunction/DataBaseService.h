@@ -24,6 +24,10 @@ public:
     bool openDatabase(const std::string& path);
     bool isOpen() const { return dbController_ != nullptr; }
 
+    // Reads the province and city tables into a provinceList and stores its JSON text as the
+    // document "province".
+    void setCityInfo();
+
     static std::optional<std::string> getStringFromChar(const char* text);
     static std::string getDbString(const std::optional<std::string>& text);
 

@@ -1,0 +1,8 @@
+#include "BaseFunction/city.h"
+
+VORLITH_PROPERTIES(city)
+{
+    table.add("cid", &city::cid);
+    table.add("pid", &city::pid);
+    table.add("name", &city::name);
+}

@@ -1,0 +1,8 @@
+#include "BaseFunction/province.h"
+
+VORLITH_PROPERTIES(province)
+{
+    table.add("pid", &province::pid);
+    table.add("name", &province::name);
+    table.add("citys", &province::citys);
+}

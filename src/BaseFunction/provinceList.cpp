@@ -1,0 +1,12 @@
+#include "BaseFunction/provinceList.h"
+
+VORLITH_PROPERTIES(provinceList)
+{
+    table.add("provinces", &provinceList::provinces);
+}
+
+void provinceList::init()
+{
+    GameBase::init();
+    objectKey = "province";
+}
