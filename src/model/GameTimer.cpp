@@ -101,11 +101,12 @@ void GameTimer::removeTimerData(const std::shared_ptr<TimerData>& timer)
 void GameTimer::startTimer()
 {
     stopTimer();
+    // Owned by the timer object: a dropped instance (tests reset it) ends its tick.
     std::weak_ptr<Vorlith> weak = weak_from_this();
     tick_ = platform::RunLoop::main().addTimer(tickMilliseconds, true, [weak] {
         if (auto self = weak.lock())
             static_cast<GameTimer&>(*self).onTimer();
-    });
+    }, platform::Owner::of(weak));
 }
 
 void GameTimer::stopTimer()
