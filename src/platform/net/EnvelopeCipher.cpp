@@ -1,0 +1,80 @@
+#include "platform/net/EnvelopeCipher.h"
+
+#include <cstdint>
+
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/foundation/Settings.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kKeyBytes = 24;
+constexpr size_t kIvBytes = 8;
+constexpr const char* kDefaultKey = "jUknzXKtMROWwEkQy5ZdXUC3osdShTrg";
+constexpr const char* kDefaultIv = "zCgKIRbgu+w=";
+
+std::string decodedSetting(const char* key, const char* fallback, size_t bytes) {
+    auto decoded = Base64::decode(Settings::shared().text(key, fallback));
+    if (decoded && decoded->size() == bytes) return *decoded;
+    return *Base64::decode(fallback);
+}
+
+}  // namespace
+
+EnvelopeCipher::EnvelopeCipher(std::string key, std::string iv) : key_(std::move(key)), iv_(std::move(iv)) {}
+
+EnvelopeCipher EnvelopeCipher::fromSettings() {
+    return EnvelopeCipher(decodedSetting("server.cipherKey", kDefaultKey, kKeyBytes),
+                          decodedSetting("server.cipherIv", kDefaultIv, kIvBytes));
+}
+
+std::string EnvelopeCipher::encrypt(std::string_view plain) const {
+    auto cipher = Crypto::tripleDesCbcEncrypt(key_, iv_, plain);
+    return cipher ? Base64::encode(*cipher) : std::string();
+}
+
+std::optional<std::string> EnvelopeCipher::decrypt(std::string_view base64) const {
+    auto cipher = Base64::decode(base64);
+    if (!cipher) return std::nullopt;
+    auto plain = Crypto::tripleDesCbcDecrypt(key_, iv_, *cipher);
+    if (!plain || !isValidUtf8(*plain)) return std::nullopt;
+    return plain;
+}
+
+bool EnvelopeCipher::isValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        auto byte = static_cast<unsigned char>(bytes[i]);
+        size_t extra;
+        uint32_t point;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if ((byte & 0xE0) == 0xC0) {
+            extra = 1;
+            point = byte & 0x1F;
+        } else if ((byte & 0xF0) == 0xE0) {
+            extra = 2;
+            point = byte & 0x0F;
+        } else if ((byte & 0xF8) == 0xF0) {
+            extra = 3;
+            point = byte & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (point < kSmallest[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+}  // namespace platform

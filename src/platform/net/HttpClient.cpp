@@ -1,0 +1,335 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SharedInstance.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int64_t kConnectTimeoutMs = 10000;
+// A download that moves fewer bytes than this per second for the stall period is given up.
+constexpr long kStallBytesPerSecond = 1;
+constexpr long kStallSeconds = 60;
+constexpr long kMaxRedirects = 5;
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct Transfer {
+    HttpClient::RequestId id = 0;
+    std::string url;
+    bool isPost = false;
+    std::string body;
+    std::vector<std::string> headers;
+    int64_t timeoutMs = 0;
+    std::filesystem::path path;
+    std::filesystem::path partPath;
+    int64_t maxBytes = 0;
+    HttpClient::Progress progress;
+    HttpClient::Completion completion;
+    std::function<void(double)> postProgress;
+
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::FILE* file = nullptr;
+    std::string received;
+    int64_t written = 0;
+    bool writeFailed = false;
+    int lastPercent = -1;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+class HttpClient::Worker {
+public:
+    explicit Worker(Poster poster) : poster_(std::move(poster)) {
+        initCurlOnce();
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { run(); });
+    }
+
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+    }
+
+    RequestId submit(std::unique_ptr<Transfer> transfer) {
+        RequestId id = nextId_++;
+        transfer->id = id;
+        if (!isWebUrl(transfer->url)) {
+            HttpResponse response;
+            response.error = "refused: only http and https URLs are opened";
+            deliver(std::move(transfer->completion), std::move(response));
+            return id;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_);
+        return id;
+    }
+
+    void cancel(RequestId id) {
+        {
+            std::lock_guard lock(mutex_);
+            cancels_.push_back(id);
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> incoming;
+            std::vector<RequestId> cancels;
+            bool stopping;
+            {
+                std::lock_guard lock(mutex_);
+                incoming.swap(incoming_);
+                cancels.swap(cancels_);
+                stopping = stopping_;
+            }
+            if (stopping) {
+                // The owner is gone: nothing is left to hand completions to.
+                for (auto& [id, transfer] : active_) finish(*transfer, nullptr);
+                active_.clear();
+                return;
+            }
+            for (auto& transfer : incoming) start(std::move(transfer));
+            for (RequestId id : cancels) cancelActive(id);
+
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                Transfer* done = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+                complete(done->id, message->data.result);
+            }
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    void start(std::unique_ptr<Transfer> transfer) {
+        Transfer& t = *transfer;
+        t.easy = curl_easy_init();
+        if (!t.easy || (!t.path.empty() && !openPartFile(t))) {
+            HttpResponse response;
+            response.error = t.easy ? "cannot write " + t.partPath.string() : "curl unavailable";
+            finish(t, &response);
+            return;
+        }
+        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+        curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeoutMs));
+        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
+        curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::onData);
+        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+        if (t.timeoutMs > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutMs));
+        if (t.isPost) {
+            curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, t.body.c_str());
+            t.headers.push_back("Expect:");  // no 100-continue round trip for large bodies
+        }
+        for (const auto& header : t.headers) t.headerList = curl_slist_append(t.headerList, header.c_str());
+        if (t.headerList) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
+        if (!t.path.empty()) {
+            curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
+            curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+            curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+            if (t.progress) {
+                curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+                curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::onProgress);
+                curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
+                t.postProgress = [this, progress = t.progress](double fraction) {
+                    poster_([progress, fraction] { progress(fraction); });
+                };
+            }
+        }
+        curl_multi_add_handle(multi_, t.easy);
+        active_[t.id] = std::move(transfer);
+    }
+
+    bool openPartFile(Transfer& t) {
+        t.partPath = t.path;
+        t.partPath += ".part";
+        t.file = std::fopen(t.partPath.c_str(), "wb");
+        return t.file != nullptr;
+    }
+
+    void cancelActive(RequestId id) {
+        auto found = active_.find(id);
+        if (found == active_.end()) return;
+        HttpResponse response;
+        response.cancelled = true;
+        response.error = "cancelled";
+        finish(*found->second, &response);
+        active_.erase(found);
+    }
+
+    void complete(RequestId id, CURLcode code) {
+        auto found = active_.find(id);
+        if (found == active_.end()) return;
+        Transfer& t = *found->second;
+        HttpResponse response;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (code != CURLE_OK) {
+            response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+        } else if (t.writeFailed) {
+            response.error = "cannot write " + t.partPath.string();
+        } else if (response.status < 200 || response.status > 299) {
+            response.error = "HTTP status " + std::to_string(response.status);
+        } else {
+            response.ok = true;
+        }
+        response.body = std::move(t.received);
+        response.downloadedBytes = t.written;
+        finish(t, &response);
+        active_.erase(found);
+    }
+
+    // Releases the transfer's resources and, when given a response, posts its one completion.
+    void finish(Transfer& t, HttpResponse* response) {
+        if (t.easy) {
+            curl_multi_remove_handle(multi_, t.easy);
+            curl_easy_cleanup(t.easy);
+            t.easy = nullptr;
+        }
+        curl_slist_free_all(t.headerList);
+        t.headerList = nullptr;
+        if (t.file) {
+            bool closed = std::fclose(t.file) == 0;
+            t.file = nullptr;
+            std::error_code ignored;
+            if (response && response->ok && closed) {
+                std::filesystem::rename(t.partPath, t.path, ignored);
+                if (ignored) {
+                    response->ok = false;
+                    response->error = "cannot move download into place: " + ignored.message();
+                }
+            }
+            if (!response || !response->ok) std::filesystem::remove(t.partPath, ignored);
+        }
+        if (response) deliver(std::move(t.completion), std::move(*response));
+    }
+
+    void deliver(Completion completion, HttpResponse response) {
+        if (!completion) return;
+        poster_([completion = std::move(completion), response = std::move(response)] { completion(response); });
+    }
+
+    static size_t onData(char* data, size_t size, size_t count, void* user) {
+        auto& t = *static_cast<Transfer*>(user);
+        size_t bytes = size * count;
+        if (t.file) {
+            if (std::fwrite(data, 1, bytes, t.file) != bytes) {
+                t.writeFailed = true;
+                return 0;
+            }
+        } else {
+            t.received.append(data, bytes);
+        }
+        t.written += static_cast<int64_t>(bytes);
+        return bytes;
+    }
+
+    // Reports whole percents only, so a large download does not flood the main loop.
+    static int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+        auto& t = *static_cast<Transfer*>(user);
+        if (total <= 0) return 0;
+        int percent = static_cast<int>(now * 100 / total);
+        if (percent != t.lastPercent) {
+            t.lastPercent = percent;
+            t.postProgress(static_cast<double>(now) / static_cast<double>(total));
+        }
+        return 0;
+    }
+
+    Poster poster_;
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    bool stopping_ = false;
+    std::deque<std::unique_ptr<Transfer>> incoming_;
+    std::vector<RequestId> cancels_;
+    std::map<RequestId, std::unique_ptr<Transfer>> active_;
+    std::atomic<RequestId> nextId_{1};
+};
+
+HttpClient::HttpClient(Poster poster) {
+    if (!poster) {
+        // Bound to the loop of today: a loop replaced meanwhile (tests reset it) gets nothing.
+        std::weak_ptr<RunLoop> loop = SharedInstance<RunLoop>::get();
+        poster = [loop](std::function<void()> work) {
+            if (auto alive = loop.lock()) alive->post(std::move(work));
+        };
+    }
+    worker_ = std::make_shared<Worker>(std::move(poster));
+}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient::RequestId HttpClient::post(std::string url, std::string body, std::vector<std::string> headers,
+                                       int64_t timeoutMs, Completion completion) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = std::move(url);
+    transfer->isPost = true;
+    transfer->body = std::move(body);
+    transfer->headers = std::move(headers);
+    transfer->timeoutMs = timeoutMs;
+    transfer->completion = std::move(completion);
+    return worker_->submit(std::move(transfer));
+}
+
+HttpClient::RequestId HttpClient::download(std::string url, std::filesystem::path path, Progress progress,
+                                           Completion completion, int64_t maxBytes) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = std::move(url);
+    transfer->path = std::move(path);
+    transfer->progress = std::move(progress);
+    transfer->completion = std::move(completion);
+    transfer->maxBytes = maxBytes;
+    return worker_->submit(std::move(transfer));
+}
+
+void HttpClient::cancel(RequestId id) { worker_->cancel(id); }
+
+bool HttpClient::isWebUrl(std::string_view url) {
+    auto startsWith = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+}  // namespace platform

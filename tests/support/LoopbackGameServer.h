@@ -1,0 +1,89 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoopbackGameState.h"
+#include "platform/foundation/Json.h"
+
+namespace httplib {
+class Server;
+struct Request;
+}
+
+namespace brinhold_test {
+
+// One request as the server read it out of its envelope.
+struct ServerRequest {
+    std::string method;
+    Json arg;
+    std::string contentType;
+    std::string body;  // the raw envelope text
+};
+
+// The game server on 127.0.0.1 for tests: it speaks the same envelope (the cipher from the same
+// settings), keeps its own state in memory (LoopbackGameState), and on demand answers slowly,
+// fails with a status, drops the connection or sends garbage. Tests start and stop it.
+class LoopbackGameServer {
+public:
+    enum class Fault { none, status, drop, garbage, emptyBody };
+    struct Behaviour {
+        Fault fault = Fault::none;
+        int status = 500;       // for Fault::status (also 3xx)
+        int64_t delayMs = 0;    // real time before answering
+    };
+
+    LoopbackGameServer();
+    ~LoopbackGameServer();
+
+    // Listens on an ephemeral port and points the game's settings at it.
+    bool start();
+    void stop();
+    int port() const { return port_; }
+    std::string host() const;  // "127.0.0.1:<port>"
+
+    // "" applies to every method without a behaviour of its own.
+    void setBehaviour(const std::string& method, Behaviour behaviour);
+    // Replaces the state's answer: the whole reply document, or {"result": payload}.
+    void setReply(const std::string& method, Json document);
+    void setResult(const std::string& method, Json payload);
+    // Plain GET files for downloads, with a status (and a redirect target) of their own when asked.
+    void serveFile(const std::string& path, std::string content, int status = 200, std::string location = "");
+
+    std::vector<ServerRequest> requests() const;
+    std::vector<ServerRequest> requestsFor(const std::string& method) const;
+    // The state behind the default answers; lock it while touching it from a test.
+    LoopbackGameState& state() { return state_; }
+    std::mutex& stateMutex() { return stateMutex_; }
+
+private:
+    void answerMethod(const std::string& plain, const httplib::Request& request, int& status, std::string& reply,
+                      Behaviour& behaviour);
+    bool waitOrStop(int64_t delayMs);
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
+    std::map<std::string, Behaviour> behaviours_;
+    std::map<std::string, Json> replies_;
+    struct File {
+        int status;
+        std::string content;
+        std::string location;
+    };
+    std::map<std::string, File> files_;
+    std::vector<ServerRequest> requests_;
+    std::mutex stateMutex_;
+    LoopbackGameState state_;
+};
+
+}  // namespace brinhold_test
