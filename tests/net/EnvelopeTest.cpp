@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BrinholdTest.h"
+#include "support/BrinholdTest.h"
 #include "net/Encrypt3DESandBase64.h"
 #include "net/RequestBodyEncoder.h"
 #include "platform/crypto/Base64.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "BrinholdTest.h"
-#include "LoopbackGameServer.h"
-#include "MainLoopWait.h"
+#include "support/BrinholdTest.h"
+#include "support/LoopbackGameServer.h"
+#include "support/MainLoopWait.h"
 #include "net/Encrypt3DESandBase64.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Settings.h"
@@ -39,7 +39,7 @@ protected:
         net->loadRequestOfType(method, para, [&](const Json& result, bool ok) { outcomes.push_back({result, ok}); });
         EXPECT_TRUE(runMainLoopUntil([&] { return !outcomes.empty(); }));
         net.reset();
-        platform::RunLoop::main().runUntilIdle();
+        runUntilIdle();
         return outcomes;
     }
 

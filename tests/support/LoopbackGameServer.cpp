@@ -18,6 +18,7 @@ std::string LoopbackGameServer::host() const { return "127.0.0.1:" + std::to_str
 bool LoopbackGameServer::start() {
     stopped_ = false;
     server_ = std::make_unique<httplib::Server>();
+    server_->set_keep_alive_max_count(1);  // a connection per request: stopping never waits on idle ones
     auto cipher = std::make_shared<platform::EnvelopeCipher>(platform::EnvelopeCipher::fromSettings());
     server_->Post("/BHApi.ashx", [this, cipher](const httplib::Request& request, httplib::Response& response) {
         Behaviour behaviour;

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "BrinholdTest.h"
-#include "LoopbackGameServer.h"
-#include "MainLoopWait.h"
+#include "support/BrinholdTest.h"
+#include "support/LoopbackGameServer.h"
+#include "support/MainLoopWait.h"
 #include "platform/foundation/Paths.h"
 
 using brinhold_test::LoopbackGameServer;
@@ -29,6 +29,7 @@ class HttpClientTest : public BrinholdTest {
 protected:
     void SetUp() override {
         BrinholdTest::SetUp();
+        client = std::make_unique<HttpClient>();  // posts to this test's main loop
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
@@ -42,12 +43,12 @@ protected:
     std::vector<HttpResponse> finish(std::vector<HttpResponse>& completions) {
         EXPECT_TRUE(runMainLoopUntil([&] { return !completions.empty(); }));
         client.reset();  // joins the worker: anything still owed would have been posted by now
-        platform::RunLoop::main().runUntilIdle();
+        runUntilIdle();
         return completions;
     }
 
     LoopbackGameServer server;
-    std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>();
+    std::unique_ptr<HttpClient> client;
 };
 
 TEST_F(HttpClientTest, DownloadWritesTheFileAndReportsProgressBeforeTheEnd) {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "BrinholdTest.h"
-#include "ZipBuilder.h"
+#include "support/BrinholdTest.h"
+#include "support/ZipBuilder.h"
 #include "platform/foundation/Paths.h"
 
 using brinhold_test::ZipBuilder;
