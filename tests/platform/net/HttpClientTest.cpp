@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "support/BrinholdTest.h"
 #include "support/LoopbackGameServer.h"
 #include "support/MainLoopWait.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/Paths.h"
 
 using brinhold_test::LoopbackGameServer;
@@ -18,12 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string read(const fs::path& path) { return platform::Files::read(path).value_or(""); }
 
 class HttpClientTest : public BrinholdTest {
 protected:
@@ -65,7 +60,7 @@ TEST_F(HttpClientTest, DownloadWritesTheFileAndReportsProgressBeforeTheEnd) {
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_TRUE(completions[0].ok);
     EXPECT_EQ(completions[0].downloadedBytes, 300000);
-    EXPECT_EQ(readFile(file()), content);
+    EXPECT_EQ(read(file()), content);
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
     EXPECT_FALSE(fs::exists(file().string() + ".part"));
 }
@@ -79,7 +74,7 @@ TEST_F(HttpClientTest, FailedDownloadLeavesTheOlderFileAlone) {
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_FALSE(completions[0].ok);
     EXPECT_EQ(completions[0].status, 404);
-    EXPECT_EQ(readFile(file()), "older");
+    EXPECT_EQ(read(file()), "older");
 }
 
 TEST_F(HttpClientTest, RedirectsAreFollowedButAnUnresolvedRedirectIsAFailure) {
@@ -92,7 +87,7 @@ TEST_F(HttpClientTest, RedirectsAreFollowedButAnUnresolvedRedirectIsAFailure) {
                      [&](const HttpResponse& r) { stuck.push_back(r); });
     ASSERT_TRUE(runMainLoopUntil([&] { return !moved.empty() && !stuck.empty(); }));
     EXPECT_TRUE(moved[0].ok);
-    EXPECT_EQ(readFile(file()), "content");
+    EXPECT_EQ(read(file()), "content");
     EXPECT_FALSE(stuck[0].ok);
     EXPECT_EQ(stuck[0].status, 302);
 }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "support/BrinholdTest.h"
 #include "support/ZipBuilder.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/Paths.h"
 
 using brinhold_test::ZipBuilder;
@@ -15,12 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string read(const fs::path& path) { return platform::Files::read(path).value_or(""); }
 
 class ZipArchiveTest : public BrinholdTest {
 protected:
@@ -35,8 +30,8 @@ TEST_F(ZipArchiveTest, UnpacksFilesAndFoldersReplacingOlderFiles) {
 
     ASSERT_TRUE(ZipArchive::unpack(archive(), target()));
 
-    EXPECT_EQ(readFile(target() / "a.json"), "{\"new\":1}");
-    EXPECT_EQ(readFile(target() / "img" / "b.png"), "PNG");
+    EXPECT_EQ(read(target() / "a.json"), "{\"new\":1}");
+    EXPECT_EQ(read(target() / "img" / "b.png"), "PNG");
     EXPECT_FALSE(fs::exists(target() / ".unpacking"));
 }
 
@@ -62,7 +57,7 @@ TEST_F(ZipArchiveTest, RefusesHostileArchivesAndLeavesTheFolderAsItWas) {
 
         EXPECT_FALSE(ZipArchive::unpack(archive(), target()));
 
-        EXPECT_EQ(readFile(target() / "ok.txt"), "keep");
+        EXPECT_EQ(read(target() / "ok.txt"), "keep");
         EXPECT_FALSE(fs::exists(target() / "link"));
         EXPECT_FALSE(fs::exists(target().parent_path() / "escape.txt"));
     }
@@ -71,7 +66,7 @@ TEST_F(ZipArchiveTest, RefusesHostileArchivesAndLeavesTheFolderAsItWas) {
 TEST_F(ZipArchiveTest, UnixArchiveWithPlainFilesIsAccepted) {
     ASSERT_TRUE(ZipBuilder().add("a.txt", "abc", 0100644).write(archive()));
     EXPECT_TRUE(ZipArchive::unpack(archive(), target()));
-    EXPECT_EQ(readFile(target() / "a.txt"), "abc");
+    EXPECT_EQ(read(target() / "a.txt"), "abc");
 }
 
 TEST_F(ZipArchiveTest, SizeAndEntryCountAreBounded) {
