@@ -9,6 +9,7 @@
 #include "platform/crypto/AesTextCipher.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
@@ -20,6 +21,48 @@
 namespace {
 // The device-derived key is built from the identifier put into this 13-character text.
 constexpr std::string_view genKeyFormat = "%@~bH.rv41!x&";
+
+constexpr int firstDungeonFile = 2001;
+constexpr int lastDungeonFile = 2100;
+
+std::string dungeonFileName(int number)
+{
+    return "fb_" + std::to_string(number) + "_1.txt";
+}
+
+// Localizable texts live in the string tables, not in the data files.
+void removeLocalizableTexts(Json& value)
+{
+    static const char* const names[] = {"towerStr", "monsterStr", "monsterDescStr", "skillStr",
+                                        "skillDescStr", "runeStr", "runeDescStr"};
+    if (value.is_object()) {
+        for (const char* name : names)
+            value.erase(name);
+    }
+    if (value.is_structured()) {
+        for (auto& element : value)
+            removeLocalizableTexts(element);
+    }
+}
+
+// A plain package file as compact JSON, built by its class when that class exists.
+std::string simpleText(const std::string& fileName, const std::string& className)
+{
+    auto text = GameBase::getStringFromFile(fileName);
+    if (!text)
+        return {};
+    Json dic = Json::parse(*text, nullptr, false);
+    if (dic.is_discarded()) {
+        platform::Log::warn("plain data file " + fileName + " is not JSON; left out");
+        return {};
+    }
+    removeLocalizableTexts(dic);
+    if (auto object = GameBase::genLocalObjectFromString(className, dic.dump())) {
+        dic = object->toDictionary();
+        removeLocalizableTexts(dic);
+    }
+    return dic.dump();
+}
 
 // A decrypted entry counts only when it is text the game wrote: JSON.
 bool isEntryText(const std::optional<std::string>& plain)
@@ -220,3 +263,44 @@ std::optional<std::string> AppDataHelper::getNightmareString() const { return da
 std::optional<std::string> AppDataHelper::getMonsterString() const { return dataFile("MC"); }
 std::optional<std::string> AppDataHelper::getAchievementsString() const { return dataFile("AC"); }
 std::optional<std::string> AppDataHelper::getQuestString() const { return dataFile("QC"); }
+
+std::shared_ptr<AppDataString> AppDataHelper::emptySimpleString() const
+{
+    auto strings = std::make_shared<AppDataString>();
+    strings->towerString = simpleText("TowerList", "TowerList");
+    strings->nightmareString = simpleText("TowerList_Nightmare", "TowerList");
+    strings->monsterString = simpleText("MonsterList", "MonsterList");
+    strings->gameString = simpleText("GameInfo", "GameInfo");
+    strings->achievementsString = simpleText("Achievements", "Achievements");
+    strings->questString = simpleText("Quest", "Quest");
+    for (int number = firstDungeonFile; number <= lastDungeonFile; ++number) {
+        const std::string name = dungeonFileName(number);
+        std::string text = simpleText(name, "DungeonTower");
+        if (!text.empty())
+            strings->dungeonDic[name] = std::move(text);
+    }
+    strings->addMonstersString = simpleText("AddMonsters", "DungeonTower");
+    return strings;
+}
+
+bool AppDataHelper::createCryptGameData(const AppDataString& strings, const std::filesystem::path& folder)
+{
+    std::vector<std::pair<std::string, const std::string*>> files = {
+        {"MC", &strings.monsterString},  {"TC", &strings.towerString},        {"GC", &strings.gameString},
+        {"AC", &strings.achievementsString}, {"QC", &strings.questString},     {"MD", &strings.addMonstersString},
+        {"NC", &strings.nightmareString},
+    };
+    for (int number = firstDungeonFile; number <= lastDungeonFile; ++number) {
+        auto found = strings.dungeonDic.find(dungeonFileName(number));
+        if (found != strings.dungeonDic.end())
+            files.emplace_back(found->first, &found->second);
+    }
+    bool written = true;
+    for (const auto& [name, text] : files) {
+        if (text->empty())
+            continue;  // its plain source was missing
+        auto encrypted = getEncryptString(*text);
+        written = encrypted && platform::Files::writeAtomically(folder / name, *encrypted) && written;
+    }
+    return written;
+}

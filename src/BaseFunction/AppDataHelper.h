@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "BaseFunction/AppDataString.h"
 
 
 // The one place where the game's data is encrypted and decrypted (AES text cipher): saved entries
@@ -51,6 +54,12 @@ public:
     // Text decrypted under the data-file password (white space such as line breaks is ignored).
     static std::optional<std::string> getDecryptString(const std::string& text);
     static std::optional<std::string> getEncryptString(const std::string& plain);
+
+    // Developer writer: the plain data files of the bundle ("TowerList", "MonsterList", ...,
+    // "fb_2001_1.txt" ...) rebuilt by their classes without their localizable texts, and those
+    // texts encrypted into `folder` under the data files' names ("TC", "MC", ...).
+    std::shared_ptr<AppDataString> emptySimpleString() const;
+    static bool createCryptGameData(const AppDataString& strings, const std::filesystem::path& folder);
 
     static std::string oldPassword();
     static std::string dataPassword();

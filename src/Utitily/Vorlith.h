@@ -44,6 +44,9 @@
 // Text: an empty std::string counts as "nothing" and is left out of the dictionary; declare
 // std::optional<std::string> where the empty text must be kept apart from nothing.
 //
+// The class needs a public default constructor; its table may name private members (the table is
+// a static member function of the class).
+//
 // Life cycle: the C++ constructor leaves every property at zero; `init()` is the system's
 // initialiser. `C::create()` = construct + init(); `C::objectFromDictionary(dic)` = construct +
 // initWithDictionary(dic) without init(). Classes are registered by name (VORLITH_PROPERTIES), so

@@ -173,6 +173,7 @@ template <class M> struct VorlithValue<std::vector<std::shared_ptr<M>>> {
 
 // Arrays of plain values: elements are read like a scalar property of the element type.
 template <class E> struct VorlithValue<std::vector<E>> {
+    static_assert(std::is_arithmetic_v<E> || std::is_same_v<E, std::string>, "plain arrays hold numbers or text");
     static constexpr VorlithKind kind = VorlithKind::ValueArray;
     static std::optional<Json> write(const std::vector<E>& value)
     {

@@ -8,6 +8,7 @@
 #include "platform/crypto/AesTextCipher.h"
 #include "platform/crypto/Base64.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
@@ -188,6 +189,28 @@ TEST_F(AppDataHelperTest, DataFilesDecryptUnderTheDataPassword)
     EXPECT_EQ(helper()->getGameInfoString(), std::nullopt);
     EXPECT_EQ(helper()->getMonsterString(), std::nullopt);
     EXPECT_EQ(AppDataHelper::getDecryptString(encrypted), plain);
+}
+
+TEST_F(AppDataHelperTest, DeveloperWriterEncryptsThePlainFilesWithoutLocalizableTexts)
+{
+    auto bundle = dataDir / "bundle";
+    std::filesystem::create_directories(bundle);
+    platform::Bundle::main().setRoot(bundle);
+    std::ofstream(bundle / "TowerList") << R"({"towers":[{"towerId":1,"towerStr":"Tower","floors":[{"skillStr":"x","n":2}]}]})";
+    std::ofstream(bundle / "fb_2005_1.txt") << R"({"monsterStr":"m","monsterDescStr":"d","id":"5"})";
+    std::ofstream(bundle / "Quest") << "not json";
+
+    auto strings = helper()->emptySimpleString();
+    EXPECT_EQ(strings->towerString, R"({"towers":[{"towerId":1,"floors":[{"n":2}]}]})");
+    EXPECT_EQ(strings->dungeonDic, (std::map<std::string, std::string>{{"fb_2005_1.txt", R"({"id":"5"})"}}));
+    EXPECT_TRUE(strings->questString.empty());
+
+    auto out = dataDir / "out";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(AppDataHelper::createCryptGameData(*strings, out));
+    EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "TC")), strings->towerString);
+    EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "fb_2005_1.txt")), R"({"id":"5"})");
+    EXPECT_FALSE(std::filesystem::exists(out / "MC"));
 }
 
 } // namespace
