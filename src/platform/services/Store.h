@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct StoreProduct {
+    std::string productIdentifier;
+    std::string localizedTitle;
+    double price = 0;
+};
+
+enum class TransactionState { purchasing, purchased, failed, restored, deferred };
+
+struct StoreTransaction {
+    static constexpr int kPaymentCancelled = 2;
+
+    std::string transactionIdentifier;
+    TransactionState state = TransactionState::purchasing;
+    std::string productIdentifier;
+    int errorCode = 0;
+    std::string errorDescription;
+};
+
+class StoreTransactionObserver {
+public:
+    virtual ~StoreTransactionObserver() = default;
+    virtual void paymentQueueUpdatedTransactions(const std::vector<StoreTransaction>& transactions) = 0;
+};
+
+// The platform store: products, payments and the payment queue. The local stand-in sells the
+// products of its catalogue setting ("store.catalogue": [{"id", "title", "price"}]), keeps every
+// transaction that is not finished in the key/value store and delivers those again to the first
+// observer after a restart. Tests script the outcome of coming payments. Everything it reports
+// arrives later on the main run loop, as the real store's callbacks do.
+class Store {
+public:
+    enum class Outcome { purchased, failed, cancelled, deferred };
+    using ProductsAnswer = std::function<void(std::optional<std::vector<StoreProduct>> products, std::string error)>;
+
+    static Store& shared();
+    Store();
+
+    bool canMakePayments() const { return canMakePayments_; }
+    void requestProducts(std::vector<std::string> identifiers, ProductsAnswer answer);
+    void addTransactionObserver(std::weak_ptr<StoreTransactionObserver> observer);
+    void addPayment(const std::string& productIdentifier);
+    void finishTransaction(const std::string& transactionIdentifier);
+    std::vector<StoreTransaction> unfinishedTransactions() const;
+
+    // Scripting: how payments end (default purchased), payments allowed, product requests failing.
+    void scriptPayments(std::vector<Outcome> outcomes) { scripted_ = std::move(outcomes); }
+    void setCanMakePayments(bool can) { canMakePayments_ = can; }
+    void setFailsProductRequests(bool fails) { failsProductRequests_ = fails; }
+
+private:
+    void deliver(std::vector<StoreTransaction> transactions);
+    void save() const;
+
+    std::vector<std::weak_ptr<StoreTransactionObserver>> observers_;
+    std::vector<StoreTransaction> unfinished_;
+    std::vector<Outcome> scripted_;
+    bool canMakePayments_ = true;
+    bool failsProductRequests_ = false;
+    int64_t nextTransaction_ = 1;
+};
+
+}  // namespace platform
