@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/Store.h"
+
+// The game's wrapper of the platform store for the crystal packs. It loads the products of the
+// edition's identifier set, starts payments, and reports each outcome with "NotifyPurchaseCompleted"
+// (the market credits the pack inside that post) or "NotifyPurchaseFailed", object the identifier.
+// A completed payment is finished only after it was credited and the game saved; a payment for a
+// pack no catalogue row sells stays unfinished; a transaction is never credited twice.
+class BHAppStore : public platform::StoreTransactionObserver, public std::enable_shared_from_this<BHAppStore> {
+public:
+    // Hooks the market plugs in: whether its catalogue sells an identifier, and saving the game
+    // after a credit.
+    using SellsProduct = std::function<bool(const std::string& productIdentifier)>;
+    using SaveGame = std::function<void()>;
+
+    static std::shared_ptr<BHAppStore> shareInstance();
+    void didCreate();
+
+    static std::vector<std::string> productIdentifiers(bool isEnVersion);
+
+    void requestProducts();
+    std::optional<platform::StoreProduct> getProduct(const std::string& identifier);
+    void buyProductIdentifier(const std::string& identifier);
+    const std::optional<std::vector<platform::StoreProduct>>& products() const { return products_; }
+    bool canMakePayments() const { return canMakePurchase(); }
+    bool canMakePurchase() const;
+    bool isNetworkOK() const;
+    void provideContent(const std::string& identifier);
+    void logPurchaseMessage(const std::optional<std::string>& message);
+
+    void paymentQueueUpdatedTransactions(const std::vector<platform::StoreTransaction>& transactions) override;
+    void completeTransaction(const platform::StoreTransaction& transaction);
+    void failedTransaction(const platform::StoreTransaction& transaction);
+    void restoreTransaction(const platform::StoreTransaction& transaction);
+
+    void setSellsProduct(SellsProduct sells) { sellsProduct_ = std::move(sells); }
+    void setSaveGame(SaveGame save) { saveGame_ = std::move(save); }
+
+private:
+    bool wasCredited(const std::string& transactionIdentifier) const;
+    void markCredited(const std::string& transactionIdentifier);
+
+    std::optional<std::vector<platform::StoreProduct>> products_;
+    bool requestProcessing_ = false;
+    SellsProduct sellsProduct_;
+    SaveGame saveGame_;
+};
