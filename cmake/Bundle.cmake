@@ -16,4 +16,14 @@ add_custom_target(bundle_assets
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${BRINHOLD_BUNDLE_DIR}
   COMMENT "Copying assets into the bundle")
 
-add_custom_target(bundle ALL DEPENDS ${BRINHOLD_DATA_OUTPUTS} bundle_assets)
+# Fonts come from Debian packages (fonts-dejavu-core, fonts-wqy-microhei) and ship in the bundle.
+set(BRINHOLD_FONT_SOURCES
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+add_custom_target(bundle_fonts
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${BRINHOLD_BUNDLE_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRINHOLD_FONT_SOURCES} ${BRINHOLD_BUNDLE_DIR}/fonts
+  COMMENT "Copying fonts into the bundle")
+
+add_custom_target(bundle ALL DEPENDS ${BRINHOLD_DATA_OUTPUTS} bundle_assets bundle_fonts)

@@ -1,0 +1,54 @@
+#include "platform/sdl/HeadlessRenderer.h"
+
+#include "platform/sdl/SdlPainter.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewRenderer.h"
+#include "platform/ui/Window.h"
+
+#include <cmath>
+
+namespace platform {
+
+HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight)
+{
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_);
+}
+
+HeadlessRenderer::~HeadlessRenderer()
+{
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+ImagePtr HeadlessRenderer::render(View& view, float scale, Color clear)
+{
+    if (!renderer_) return nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Color::byte(clear.r), Color::byte(clear.g), Color::byte(clear.b), Color::byte(clear.a));
+    SDL_RenderClear(renderer_);
+    ViewRenderer::render(view, *painter_, scale);
+    SDL_RenderFlush(renderer_);
+    painter_->collectTextures();
+    return Image::fromSurface(surface_, scale);
+}
+
+ImagePtr HeadlessRenderer::snapshot(View& view, float scale)
+{
+    Size size = view.bounds().size;
+    HeadlessRenderer renderer(static_cast<int>(std::ceil(size.width * scale)), static_cast<int>(std::ceil(size.height * scale)));
+    return renderer.render(view, scale);
+}
+
+bool HeadlessRenderer::writePng(View& view, const std::filesystem::path& path)
+{
+    Window* window = view.window();
+    float scale = window ? window->scale() : 2.f;
+    auto image = snapshot(view, scale);
+    return image && image->writePng(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+
+#include <filesystem>
+#include <memory>
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace platform {
+
+class SdlPainter;
+class View;
+
+// Draws view trees without a window: SDL's software renderer on an offscreen surface, with the
+// same fonts and pictures as the screen, so what it draws is what the window shows.
+class HeadlessRenderer {
+public:
+    HeadlessRenderer(int pixelWidth, int pixelHeight);
+    ~HeadlessRenderer();
+    HeadlessRenderer(const HeadlessRenderer&) = delete;
+    HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
+
+    bool isValid() const { return renderer_ != nullptr; }
+    // Clears to the colour, draws the view upright at the origin at the scale and returns the pixels.
+    ImagePtr render(View& view, float scale, Color clear = Color::clear());
+
+    // A picture of the view at a scale (the view's size times the scale in pixels).
+    static ImagePtr snapshot(View& view, float scale);
+    // A PNG of the view at its window's scale (or twice scale).
+    static bool writePng(View& view, const std::filesystem::path& path);
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/Painter.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+
+namespace platform {
+
+// Draws triangles through an SDL renderer (a window's, or a software renderer on a surface),
+// keeping one texture per picture's pixels.
+class SdlPainter : public Painter {
+public:
+    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlPainter() override;
+
+    void setClip(const std::optional<Rect>& deviceRect) override;
+    void drawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Image* texture) override;
+    // Drops textures of pictures that are gone; call once a frame.
+    void collectTextures();
+
+private:
+    SDL_Texture* textureFor(const Image& image);
+    struct Entry {
+        std::weak_ptr<const void> owner;
+        SDL_Texture* texture;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<const void*, Entry> textures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/ui/Animator.h"
+
+#include "platform/foundation/SharedInstance.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+
+namespace platform {
+
+std::shared_ptr<Animator> Animator::shared() { return SharedInstance<Animator>::get(); }
+
+int64_t Animator::nowMs() const { return RunLoop::main().clock()->monotonicMs(); }
+
+void Animator::track(const std::shared_ptr<View>& view)
+{
+    bool known = std::any_of(views_.begin(), views_.end(), [&](auto& w) { return w.lock() == view; });
+    if (!known) views_.push_back(view);
+    // A new animation may be due before the scheduled call.
+    RunLoop::main().post([weak = std::weak_ptr<Animator>(shared())] {
+        if (auto self = weak.lock()) self->tick();
+    });
+}
+
+bool Animator::hasRunningAnimations()
+{
+    views_.erase(std::remove_if(views_.begin(), views_.end(),
+                                [](auto& w) {
+                                    auto v = w.lock();
+                                    return !v || !v->isAnimating();
+                                }),
+                 views_.end());
+    return !views_.empty();
+}
+
+void Animator::tick()
+{
+    int64_t now = nowMs();
+    std::vector<std::function<void()>> callbacks;
+    int64_t next = -1;
+    for (auto& weak : std::vector<std::weak_ptr<View>>(views_)) {
+        auto view = weak.lock();
+        if (!view) continue;
+        int64_t due = view->finishDueAnimations(now, callbacks);
+        if (due >= 0) next = next < 0 ? due : std::min(next, due);
+    }
+    hasRunningAnimations();
+    // Callbacks may start new animations, which track themselves and post another tick.
+    for (auto& callback : callbacks) callback();
+    schedule(next);
+}
+
+void Animator::schedule(int64_t dueMs)
+{
+    if (dueMs == pendingDueMs_) return;
+    if (pendingDueMs_ >= 0) RunLoop::main().cancel(pending_);
+    pendingDueMs_ = dueMs;
+    if (dueMs < 0) return;
+    int64_t delay = std::max<int64_t>(0, dueMs - nowMs());
+    pending_ = RunLoop::main().after(delay, [weak = std::weak_ptr<Animator>(shared())] {
+        if (auto self = weak.lock()) {
+            self->pendingDueMs_ = -1;
+            self->tick();
+        }
+    });
+}
+
+}  // namespace platform

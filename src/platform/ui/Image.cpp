@@ -1,0 +1,151 @@
+#include "platform/ui/Image.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+std::mutex cacheMutex;
+std::map<std::string, ImagePtr>& namedCache()
+{
+    static std::map<std::string, ImagePtr> cache;
+    return cache;
+}
+
+ImagePtr fromLoadedSurface(SDL_Surface* loaded, float scale)
+{
+    if (!loaded) return nullptr;
+    auto image = Image::fromSurface(loaded, scale);
+    SDL_FreeSurface(loaded);
+    return image;
+}
+
+float scaleFromName(const std::filesystem::path& path)
+{
+    auto stem = path.stem().string();
+    return stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@2x") == 0 ? 2.f : 1.f;
+}
+}  // namespace
+
+Image::Image(int pixelWidth, int pixelHeight, float scale)
+    : width_(std::max(0, pixelWidth)), height_(std::max(0, pixelHeight)), scale_(scale > 0 ? scale : 1),
+      pixels_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * 4, 0))
+{
+}
+
+ImagePtr Image::fromSurface(SDL_Surface* surface, float scale)
+{
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    auto image = std::make_shared<Image>(rgba->w, rgba->h, scale);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image->mutablePixels() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+ImagePtr Image::fromPixels(int w, int h, float scale, std::vector<uint8_t> rgba)
+{
+    if (w < 0 || h < 0 || rgba.size() != static_cast<size_t>(w) * h * 4) return nullptr;
+    auto image = std::make_shared<Image>(0, 0, scale);
+    image->width_ = w;
+    image->height_ = h;
+    image->pixels_ = std::make_shared<std::vector<uint8_t>>(std::move(rgba));
+    return image;
+}
+
+ImagePtr Image::fromFile(const std::filesystem::path& path)
+{
+    auto image = fromLoadedSurface(IMG_Load(path.string().c_str()), scaleFromName(path));
+    if (!image) Log::warn("Image could not be read: " + path.filename().string());
+    return image;
+}
+
+ImagePtr Image::named(const std::string& name)
+{
+    if (name.empty()) return nullptr;
+    {
+        std::lock_guard lock(cacheMutex);
+        if (auto it = namedCache().find(name); it != namedCache().end()) return it->second;
+    }
+    std::filesystem::path given(name);
+    std::vector<std::string> candidates;
+    if (given.has_extension()) {
+        auto stem = (given.parent_path() / given.stem()).string();
+        candidates = {stem + "@2x" + given.extension().string(), name};
+    } else {
+        candidates = {name + "@2x.png", name + ".png", name + "@2x.jpg", name + ".jpg"};
+    }
+    ImagePtr image;
+    for (const auto& candidate : candidates) {
+        if (auto path = Bundle::main().pathForResource(candidate)) {
+            image = fromLoadedSurface(IMG_Load(path->string().c_str()), scaleFromName(*path));
+            if (image) break;
+        }
+    }
+    if (image) {
+        std::lock_guard lock(cacheMutex);
+        namedCache()[name] = image;
+    }
+    return image;
+}
+
+void Image::clearCache()
+{
+    std::lock_guard lock(cacheMutex);
+    namedCache().clear();
+}
+
+Color Image::colorAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const uint8_t* p = pixelAt(x, y);
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+ImagePtr Image::stretchable(float leftCapWidth, float topCapHeight) const
+{
+    Size s = size();
+    EdgeInsets caps{topCapHeight, leftCapWidth, topCapHeight > 0 ? s.height - topCapHeight - 1 : 0,
+                    leftCapWidth > 0 ? s.width - leftCapWidth - 1 : 0};
+    return resizable(caps);
+}
+
+ImagePtr Image::resizable(EdgeInsets caps) const
+{
+    auto copy = std::make_shared<Image>(*this);
+    copy->caps_ = caps;
+    return copy;
+}
+
+ImagePtr Image::withScale(float scale) const
+{
+    auto copy = std::make_shared<Image>(*this);
+    copy->scale_ = scale > 0 ? scale : 1;
+    return copy;
+}
+
+bool Image::writePng(const std::filesystem::path& path) const
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels()), width_, height_, 32,
+                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    bool ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace platform

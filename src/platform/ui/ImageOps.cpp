@@ -1,0 +1,243 @@
+#include "platform/ui/ImageOps.h"
+
+#include <cmath>
+
+namespace platform::ImageOps {
+
+namespace {
+std::vector<float> kernel(float sigma)
+{
+    int reach = blurMargin(sigma);
+    std::vector<float> k(2 * reach + 1);
+    float sum = 0;
+    for (int i = -reach; i <= reach; ++i) {
+        k[i + reach] = std::exp(-(i * i) / (2 * sigma * sigma));
+        sum += k[i + reach];
+    }
+    for (auto& v : k) v /= sum;
+    return k;
+}
+
+// Blurs premultiplied float RGBA in place along one axis.
+void blurPass(std::vector<float>& buf, int w, int h, const std::vector<float>& k, bool horizontal)
+{
+    int reach = static_cast<int>(k.size() / 2);
+    std::vector<float> out(buf.size(), 0.f);
+    int lines = horizontal ? h : w, len = horizontal ? w : h;
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < len; ++i) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = -reach; j <= reach; ++j) {
+                int s = i + j;
+                if (s < 0 || s >= len) continue;
+                size_t idx = horizontal ? (static_cast<size_t>(line) * w + s) * 4 : (static_cast<size_t>(s) * w + line) * 4;
+                float kv = k[j + reach];
+                for (int c = 0; c < 4; ++c) acc[c] += buf[idx + c] * kv;
+            }
+            size_t o = horizontal ? (static_cast<size_t>(line) * w + i) * 4 : (static_cast<size_t>(i) * w + line) * 4;
+            for (int c = 0; c < 4; ++c) out[o + c] = acc[c];
+        }
+    }
+    buf.swap(out);
+}
+
+// Coverage of a pixel centre by a rounded rectangle, smoothed over one pixel.
+float roundedCoverage(float px, float py, float w, float h, float r)
+{
+    // Signed distance to the rounded rectangle's edge, negative inside.
+    r = std::min(r, std::min(w, h) * 0.5f);
+    float qx = std::fabs(px - w * 0.5f) - (w * 0.5f - r), qy = std::fabs(py - h * 0.5f) - (h * 0.5f - r);
+    float dist = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+    return std::clamp(0.5f - dist, 0.f, 1.f);
+}
+
+void sampleBilinear(const Image& src, float x, float y, float out[4])
+{
+    x -= 0.5f; y -= 0.5f;
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = x - x0, fy = y - y0;
+    for (int c = 0; c < 4; ++c) out[c] = 0;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            int sx = std::clamp(x0 + i, 0, src.pixelWidth() - 1), sy = std::clamp(y0 + j, 0, src.pixelHeight() - 1);
+            float wgt = (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
+            const uint8_t* p = src.pixelAt(sx, sy);
+            float a = p[3] / 255.f;
+            out[0] += p[0] / 255.f * a * wgt; out[1] += p[1] / 255.f * a * wgt;
+            out[2] += p[2] / 255.f * a * wgt; out[3] += a * wgt;
+        }
+}
+
+void blendPixel(uint8_t* d, const float premul[4], float alpha)
+{
+    float sa = premul[3] * alpha;
+    if (sa <= 0) return;
+    float da = d[3] / 255.f, outA = sa + da * (1 - sa);
+    for (int c = 0; c < 3; ++c) {
+        float v = (premul[c] * alpha + d[c] / 255.f * da * (1 - sa)) / outA;
+        d[c] = Color::byte(v);
+    }
+    d[3] = Color::byte(outA);
+}
+}  // namespace
+
+int blurMargin(float radius) { return radius <= 0 ? 0 : static_cast<int>(std::ceil(radius * 3)); }
+
+ImagePtr gaussianBlur(const Image& source, float radius)
+{
+    int m = blurMargin(radius);
+    int w = source.pixelWidth() + 2 * m, h = source.pixelHeight() + 2 * m;
+    std::vector<float> buf(static_cast<size_t>(w) * h * 4, 0.f);
+    for (int y = 0; y < source.pixelHeight(); ++y)
+        for (int x = 0; x < source.pixelWidth(); ++x) {
+            const uint8_t* p = source.pixelAt(x, y);
+            float a = p[3] / 255.f;
+            float* d = &buf[(static_cast<size_t>(y + m) * w + x + m) * 4];
+            d[0] = p[0] / 255.f * a; d[1] = p[1] / 255.f * a; d[2] = p[2] / 255.f * a; d[3] = a;
+        }
+    if (m > 0) {
+        auto k = kernel(radius);
+        blurPass(buf, w, h, k, true);
+        blurPass(buf, w, h, k, false);
+    }
+    auto out = std::make_shared<Image>(w, h, source.scale());
+    uint8_t* o = out->mutablePixels();
+    for (size_t i = 0; i < buf.size(); i += 4) {
+        float a = buf[i + 3];
+        for (int c = 0; c < 3; ++c) o[i + c] = a > 0 ? Color::byte(buf[i + c] / a) : 0;
+        o[i + 3] = Color::byte(a);
+    }
+    return out;
+}
+
+ImagePtr grayCopy(const Image& source)
+{
+    auto out = std::make_shared<Image>(source.pixelWidth(), source.pixelHeight(), source.scale());
+    const uint8_t* s = source.pixels();
+    uint8_t* d = out->mutablePixels();
+    size_t n = static_cast<size_t>(source.pixelWidth()) * source.pixelHeight() * 4;
+    for (size_t i = 0; i < n; i += 4) {
+        auto grey = static_cast<uint8_t>((s[i] * 299 + s[i + 1] * 587 + s[i + 2] * 114 + 500) / 1000);
+        d[i] = d[i + 1] = d[i + 2] = grey;
+        d[i + 3] = s[i + 3];
+    }
+    return out;
+}
+
+ImagePtr silhouette(const Image& source, Color color)
+{
+    auto out = std::make_shared<Image>(source.pixelWidth(), source.pixelHeight(), source.scale());
+    const uint8_t* s = source.pixels();
+    uint8_t* d = out->mutablePixels();
+    size_t n = static_cast<size_t>(source.pixelWidth()) * source.pixelHeight() * 4;
+    uint8_t r = Color::byte(color.r), g = Color::byte(color.g), b = Color::byte(color.b);
+    for (size_t i = 0; i < n; i += 4) {
+        d[i] = r; d[i + 1] = g; d[i + 2] = b;
+        d[i + 3] = Color::byte(s[i + 3] / 255.f * color.a);
+    }
+    return out;
+}
+
+ImagePtr glow(const Image& source, float radius, Color color, int depth, bool glowOnly)
+{
+    float scale = source.scale();
+    int margin = static_cast<int>(std::lround(radius * scale));
+    int w = source.pixelWidth() + 2 * margin, h = source.pixelHeight() + 2 * margin;
+    auto shadowPass = std::make_shared<Image>(w, h, scale);
+    if (depth >= 1) {
+        // The shadow's blur is the drawing system's, whose blur reaches about twice its deviation.
+        auto blurred = gaussianBlur(*silhouette(source, color), radius * scale * 0.5f);
+        int bm = blurMargin(radius * scale * 0.5f);
+        composite(*shadowPass, *blurred, static_cast<float>(margin - bm), static_cast<float>(margin - bm));
+        composite(*shadowPass, *silhouette(source, color), static_cast<float>(margin), static_cast<float>(margin));
+    }
+    auto out = std::make_shared<Image>(w, h, scale);
+    for (int i = 0; i < depth; ++i) composite(*out, *shadowPass, 0, 0);
+    if (!glowOnly) composite(*out, source, static_cast<float>(margin), static_cast<float>(margin));
+    return out;
+}
+
+ImagePtr roundedClip(const Image& source, Size size, float cornerRadius, bool fit)
+{
+    float scale = source.scale();
+    int w = static_cast<int>(std::lround(size.width * scale)), h = static_cast<int>(std::lround(size.height * scale));
+    auto out = std::make_shared<Image>(w, h, scale);
+    Size src = source.size();
+    float factor = 1;
+    if (fit && src.width > 0 && src.height > 0) factor = std::max(size.width / src.width, size.height / src.height);
+    float drawW = src.width * factor * scale, drawH = src.height * factor * scale;
+    float ox = (w - drawW) * 0.5f, oy = (h - drawH) * 0.5f;
+    uint8_t* d = out->mutablePixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float cov = roundedCoverage(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), cornerRadius * scale);
+            float sx = (x + 0.5f - ox) / factor, sy = (y + 0.5f - oy) / factor;
+            if (cov <= 0 || sx < 0 || sy < 0 || sx >= source.pixelWidth() || sy >= source.pixelHeight()) continue;
+            float px[4];
+            sampleBilinear(source, sx, sy, px);
+            blendPixel(d + (static_cast<size_t>(y) * w + x) * 4, px, cov);
+        }
+    return out;
+}
+
+bool isTransparentAt(const Image& source, int x, int y)
+{
+    Size s = source.size();
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return true;
+    float fx = source.pixelWidth() / s.width, fy = source.pixelHeight() / s.height;
+    int px = static_cast<int>(x * fx), py = static_cast<int>(y * fy);
+    return source.pixelAt(std::min(px, source.pixelWidth() - 1), std::min(py, source.pixelHeight() - 1))[3] == 0;
+}
+
+Rect visibleBounds(const Image& source, bool keepXCenter, bool keepYCenter)
+{
+    int w = source.pixelWidth(), h = source.pixelHeight();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (source.pixelAt(x, y)[3] != 0) {
+                left = std::min(left, x); right = std::max(right, x);
+                top = std::min(top, y); bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    float s = source.scale();
+    Rect r(left / s, top / s, (right - left) / s, (bottom - top) / s);
+    Size size = source.size();
+    if (keepXCenter) {
+        float m = std::min(r.origin.x, size.width - (r.origin.x + r.size.width));
+        r.origin.x = m;
+        r.size.width = size.width - 2 * m;
+    }
+    if (keepYCenter) {
+        float m = std::min(r.origin.y, size.height - (r.origin.y + r.size.height));
+        r.origin.y = m;
+        r.size.height = size.height - 2 * m;
+    }
+    return r;
+}
+
+void composite(Image& dst, const Image& src, float dx, float dy, float factor, float alpha)
+{
+    if (factor <= 0) return;
+    int x0 = std::max(0, static_cast<int>(std::floor(dx))), y0 = std::max(0, static_cast<int>(std::floor(dy)));
+    int x1 = std::min(dst.pixelWidth(), static_cast<int>(std::ceil(dx + src.pixelWidth() * factor)));
+    int y1 = std::min(dst.pixelHeight(), static_cast<int>(std::ceil(dy + src.pixelHeight() * factor)));
+    bool exact = factor == 1 && dx == std::floor(dx) && dy == std::floor(dy);
+    uint8_t* d = dst.mutablePixels();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float px[4];
+            if (exact) {
+                const uint8_t* p = src.pixelAt(x - static_cast<int>(dx), y - static_cast<int>(dy));
+                float a = p[3] / 255.f;
+                px[0] = p[0] / 255.f * a; px[1] = p[1] / 255.f * a; px[2] = p[2] / 255.f * a; px[3] = a;
+            } else {
+                float sx = (x + 0.5f - dx) / factor, sy = (y + 0.5f - dy) / factor;
+                if (sx < 0 || sy < 0 || sx >= src.pixelWidth() || sy >= src.pixelHeight()) continue;
+                sampleBilinear(src, sx, sy, px);
+            }
+            blendPixel(d + (static_cast<size_t>(y) * dst.pixelWidth() + x) * 4, px, alpha);
+        }
+}
+
+}  // namespace platform::ImageOps

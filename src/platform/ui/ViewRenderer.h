@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Painter.h"
+
+namespace platform {
+
+class View;
+
+// Draws a view and its subviews with their drawn (presentation) values.
+class ViewRenderer {
+public:
+    // The view's bounds land at the device origin, scaled by `scale` pixels per point.
+    static void render(View& view, Painter& painter, float scale);
+    // As above with an explicit transform from the view's superview coordinates to device pixels.
+    static void renderInSuperview(View& view, Painter& painter, const AffineTransform& toDevice);
+};
+
+}  // namespace platform

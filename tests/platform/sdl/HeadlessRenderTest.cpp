@@ -1,0 +1,84 @@
+#include "platform/sdl/HeadlessRenderer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "support/BrinholdTest.h"
+#include "support/ui/HeadlessApp.h"
+
+#include <filesystem>
+
+using namespace platform;
+
+class HeadlessRenderTest : public BrinholdTest {};
+
+TEST_F(HeadlessRenderTest, ScreenshotOfAComposedScene)
+{
+    HeadlessApp app;
+    app.window().setBackgroundColor(Color::rgb(239, 239, 244));
+    auto panel = View::make(Rect(20, 40, 200, 100));
+    panel->setBackgroundColor(Color::rgb(255, 0, 0));
+    auto inner = View::make(Rect(50, 25, 100, 50));
+    inner->setBackgroundColor(Color::rgb(0, 0, 255));
+    inner->setAlpha(0.5f);
+    panel->addSubview(inner);
+    auto clipped = View::make(Rect(20, 200, 50, 50));
+    clipped->setClipsToBounds(true);
+    auto overflow = View::make(Rect(25, 25, 100, 100));
+    overflow->setBackgroundColor(Color::rgb(0, 160, 0));
+    clipped->addSubview(overflow);
+    auto turned = View::make(Rect(200, 300, 40, 40));
+    turned->setBackgroundColor(Color::rgb(255, 255, 0));
+    turned->setTransform(AffineTransform::rotation(3.14159265f / 4));
+    auto picture = std::make_shared<Image>(20, 20, 2);  // 10 x 10 points
+    for (size_t i = 0; i < 20 * 20; ++i) {
+        picture->mutablePixels()[i * 4 + 1] = 255;
+        picture->mutablePixels()[i * 4 + 3] = 255;
+    }
+    auto imageView = View::make<ImageView>(picture);
+    imageView->setFrame({100, 400, 40, 20});
+    auto label = View::make<Label>(Rect(20, 450, 280, 40));
+    label->setText("Brinhold 你好");
+    label->setFont(Font::boldSystemFont(20));
+    label->setOutline(Color::white(), 2);
+    for (auto& v : {panel, clipped, turned, ViewPtr(imageView), ViewPtr(label)}) app.window().addSubview(v);
+
+    auto frame = app.render();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->pixelWidth(), 640);
+    EXPECT_EQ(frame->pixelHeight(), 1136);
+    auto near = [](Color c, int r, int g, int b) {
+        return std::abs(c.r * 255 - r) < 3 && std::abs(c.g * 255 - g) < 3 && std::abs(c.b * 255 - b) < 3;
+    };
+    EXPECT_TRUE(near(app.pixelAt(frame, {5, 5}), 239, 239, 244));
+    EXPECT_TRUE(near(app.pixelAt(frame, {30, 50}), 255, 0, 0));
+    EXPECT_TRUE(near(app.pixelAt(frame, {120, 90}), 128, 0, 128));  // half-transparent blue over red
+    EXPECT_TRUE(near(app.pixelAt(frame, {60, 240}), 0, 160, 0));    // inside the clip
+    EXPECT_TRUE(near(app.pixelAt(frame, {80, 240}), 239, 239, 244)); // clipped away
+    EXPECT_TRUE(near(app.pixelAt(frame, {220, 293}), 255, 255, 0));  // a corner of the turned square, above its frame
+    EXPECT_TRUE(near(app.pixelAt(frame, {202, 302}), 239, 239, 244)); // its own corner turned away
+    EXPECT_TRUE(near(app.pixelAt(frame, {130, 410}), 0, 255, 0));    // the picture stretched to the view
+    bool textDrawn = false;
+    for (int x = 20; x < 200 && !textDrawn; ++x)
+        for (int y = 455; y < 485; ++y)
+            if (!near(app.pixelAt(frame, {static_cast<float>(x), static_cast<float>(y)}), 239, 239, 244)) textDrawn = true;
+    EXPECT_TRUE(textDrawn);
+
+    auto path = app.screenshot("composed_scene");
+    ASSERT_FALSE(path.empty());
+    auto reread = Image::fromFile(path);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_TRUE(near(reread->colorAt(60, 100), 255, 0, 0));
+}
+
+TEST_F(HeadlessRenderTest, SnapshotOfAViewIsUprightAtItsOwnSize)
+{
+    auto root = View::make(Rect(0, 0, 320, 480));
+    auto card = View::make(Rect(100, 100, 30, 20));
+    card->setBackgroundColor(Color::rgb(10, 20, 30));
+    card->setTransform(AffineTransform::scale(3, 3));
+    root->addSubview(card);
+    auto shot = HeadlessRenderer::snapshot(*card, 1);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->pixelWidth(), 30);
+    EXPECT_EQ(shot->pixelHeight(), 20);
+    EXPECT_EQ(shot->colorAt(29, 19), Color::rgb(10, 20, 30));
+}
