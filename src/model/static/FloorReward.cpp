@@ -1,0 +1,8 @@
+#include "model/static/FloorReward.h"
+
+VORLITH_PROPERTIES(FloorReward)
+{
+    table.add("rewardType", &FloorReward::rewardType);
+    table.add("rewardValue", &FloorReward::rewardValue);
+    table.add("rewardRate", &FloorReward::rewardRate);
+}

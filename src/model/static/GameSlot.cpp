@@ -1,0 +1,8 @@
+#include "model/static/GameSlot.h"
+
+VORLITH_PROPERTIES(GameSlot)
+{
+    table.add("maxSlot", &GameSlot::maxSlot);
+    table.add("reqLevel", &GameSlot::reqLevel);
+    table.add("reqToken", &GameSlot::reqToken);
+}

@@ -1,0 +1,27 @@
+#include "model/static/MonsterLevel.h"
+
+
+VORLITH_PROPERTIES(MonsterLevel)
+{
+    table.add("attack", &MonsterLevel::attack);
+    table.add("hp", &MonsterLevel::hp);
+    table.add("upTime", &MonsterLevel::upTime);
+    table.add("upToken", &MonsterLevel::upToken);
+    table.add("upEnergy", &MonsterLevel::upEnergy);
+    table.add("skills", &MonsterLevel::skills);
+}
+
+std::string MonsterLevel::getUpTimeString() const
+{
+    const int32_t hours = upTime / 3600;
+    const int32_t minutes = upTime % 3600 / 60;
+    const int32_t seconds = upTime % 60;
+    std::string text;
+    if (hours >= 1)
+        text += std::to_string(hours) + "h";
+    if (minutes >= 1)
+        text += std::to_string(minutes) + "m";
+    if (seconds >= 1)
+        text += std::to_string(seconds) + "s";
+    return text;
+}

@@ -1,0 +1,6 @@
+#include "model/static/MonsterList.h"
+
+VORLITH_PROPERTIES(MonsterList)
+{
+    table.add("monsters", &MonsterList::monsters);
+}
