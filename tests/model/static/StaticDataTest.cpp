@@ -2,10 +2,8 @@
 // A broken row fails with a message that names it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "BaseFunction/AppDataHelper.h"
 #include "model/static/GameInfo.h"
@@ -54,10 +52,6 @@ protected:
         BrinholdTest::SetUp();
         info = GameInfo::shareInstance();
         info->genFloorData();
-        std::ifstream file(std::string(BRINHOLD_SOURCE_DIR) + "/data/strings/content-en.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        strings = Json::parse(text.str(), nullptr, false);
     }
 
     Json dataFile(std::optional<std::string> text, const char* name)
@@ -80,8 +74,8 @@ protected:
 
     void expectText(const std::string& key, const std::string& row)
     {
-        expect(strings.is_object() && strings.contains(key) && strings[key].is_string() && !strings[key].get<std::string>().empty(),
-               row + ": no English text for \"" + key + "\"");
+        // The string table answers the key itself when it has no text.
+        expect(!key.empty() && GameBase::getLocalString(key) != key, row + ": no English text for \"" + key + "\"");
     }
 
     void expectSkill(int32_t skill, const std::string& row)
@@ -162,7 +156,6 @@ protected:
     }
 
     std::shared_ptr<GameInfo> info;
-    Json strings;
     std::vector<std::string> problems;
 };
 
