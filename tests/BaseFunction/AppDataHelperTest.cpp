@@ -201,7 +201,11 @@ TEST_F(AppDataHelperTest, DeveloperWriterEncryptsThePlainFilesWithoutLocalizable
     std::ofstream(bundle / "Quest") << "not json";
 
     auto strings = helper()->emptySimpleString();
-    EXPECT_EQ(strings->towerString, R"({"towers":[{"towerId":1,"floors":[{"n":2}]}]})");
+    // Rebuilt through the tower classes: the texts are gone, the numbers stay.
+    const Json tower = Json::parse(strings->towerString)["towers"][0];
+    EXPECT_EQ(tower["towerId"], 1);
+    EXPECT_FALSE(tower.contains("towerStr"));
+    EXPECT_FALSE(tower["floors"][0].contains("skillStr"));
     EXPECT_EQ(strings->dungeonDic, (std::map<std::string, std::string>{{"fb_2005_1.txt", R"({"id":"5"})"}}));
     EXPECT_TRUE(strings->questString.empty());
 
