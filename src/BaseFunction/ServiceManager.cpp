@@ -2,6 +2,7 @@
 
 #include "BaseFunction/DataBaseService.h"
 #include "BaseFunction/DocumentService.h"
+#include "net/NetService.h"
 #include "platform/foundation/SharedInstance.h"
 
 namespace {
@@ -9,12 +10,6 @@ namespace {
 ServiceManager::ImageServiceMaker& imageServiceMaker()
 {
     static ServiceManager::ImageServiceMaker maker;
-    return maker;
-}
-
-ServiceManager::NetServiceMaker& netServiceMaker()
-{
-    static ServiceManager::NetServiceMaker maker;
     return maker;
 }
 
@@ -30,19 +25,13 @@ void ServiceManager::setImageServiceMaker(ImageServiceMaker maker)
     imageServiceMaker() = std::move(maker);
 }
 
-void ServiceManager::setNetServiceMaker(NetServiceMaker maker)
-{
-    netServiceMaker() = std::move(maker);
-}
-
 void ServiceManager::init()
 {
     if (imageServiceMaker())
         imageService_ = imageServiceMaker()();
     docService_ = std::make_shared<DocumentService>();
     dbService_ = std::make_shared<DataBaseService>();
-    if (netServiceMaker())
-        netService_ = netServiceMaker()();
+    netService_ = NetService::shareInstance();
 }
 
 void ServiceManager::startServerManager()

@@ -9,17 +9,15 @@ class ImageService;
 class NetService;
 
 // The service locator: creates the game's long-lived services once and hands them out. The image
-// service (UI framework) and the game-server transport (network layer) live in other layers; they
-// plug in a maker before the locator is first used, and the locator leaves the field empty until then.
+// service belongs to the UI framework, a layer above this one: it plugs in its maker before the
+// locator is first used, and the locator leaves the field empty until then.
 class ServiceManager {
 public:
     using ImageServiceMaker = std::function<std::shared_ptr<ImageService>()>;
-    using NetServiceMaker = std::function<std::shared_ptr<NetService>()>;
 
     static std::shared_ptr<ServiceManager> shareInstance();
 
     static void setImageServiceMaker(ImageServiceMaker maker);
-    static void setNetServiceMaker(NetServiceMaker maker);
 
     // Creates, in this order, the image, document, database and network services.
     void init();

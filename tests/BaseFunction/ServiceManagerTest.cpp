@@ -1,6 +1,7 @@
 #include "BaseFunction/DataBaseService.h"
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "net/NetService.h"
 #include "platform/foundation/SharedInstance.h"
 #include "support/BrinholdTest.h"
 
@@ -21,21 +22,20 @@ TEST_F(ServiceManagerTest, CreatesEachServiceOnceForTheProcess)
     EXPECT_EQ(ServiceManager::shareInstance(), ServiceManager::shareInstance());
 }
 
-TEST_F(ServiceManagerTest, ImageAndNetworkServicesComeFromTheirLayersMakers)
+TEST_F(ServiceManagerTest, NetworkServiceIsTheProcessTransportAndTheImageServiceComesFromItsMaker)
 {
+    EXPECT_EQ(ServiceManager::getNetService(), NetService::shareInstance());
     EXPECT_EQ(ServiceManager::getImageService(), nullptr);
     int made = 0;
-    ServiceManager::setNetServiceMaker([&made] {
+    ServiceManager::setImageServiceMaker([&made] {
         ++made;
-        // The maker runs while the locator is created; the locator is already reachable.
-        EXPECT_NE(ServiceManager::getDocumentService(), nullptr);
-        return std::shared_ptr<NetService>();
+        return std::shared_ptr<ImageService>();
     });
     platform::SharedInstances::resetAll();
-    ServiceManager::getNetService();
-    ServiceManager::getNetService();
+    ServiceManager::getImageService();
+    ServiceManager::getImageService();
     EXPECT_EQ(made, 1);
-    ServiceManager::setNetServiceMaker(nullptr);
+    ServiceManager::setImageServiceMaker(nullptr);
 }
 
 } // namespace

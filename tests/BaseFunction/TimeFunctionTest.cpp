@@ -1,7 +1,14 @@
 #include "BaseFunction/BHTimeSpan.h"
 #include "BaseFunction/TimeFunction.h"
 
+#include "platform/foundation/Settings.h"
+#include "support/BrinholdTest.h"
+#include "support/LoopbackGameServer.h"
+#include "support/MainLoopWait.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -80,6 +87,44 @@ TEST(BHTimeSpanTest, FromIntervalTruncatesToMilliseconds)
     EXPECT_EQ(BHTimeSpan::fromInterval(-1.9999)->totalMilliseconds(), -1999);
     EXPECT_EQ(BHTimeSpan::fromMilliseconds(42)->totalMilliseconds(), 42);
     EXPECT_GT(BHTimeSpan::fromInterval(1e300)->totalMilliseconds(), 0);
+}
+
+class NetTimeTest : public BrinholdTest {
+protected:
+    void SetUp() override
+    {
+        BrinholdTest::SetUp();
+        ASSERT_TRUE(server.start());
+        platform::Settings::shared().setOverride("server.timeoutMs", 300);
+    }
+    void TearDown() override
+    {
+        server.stop();
+        BrinholdTest::TearDown();
+    }
+
+    std::pair<bool, int64_t> askNetTime()
+    {
+        std::optional<std::pair<bool, int64_t>> answer;
+        TimeFunction::setNetTime([&](bool ok, int64_t time) { answer = {ok, time}; });
+        EXPECT_TRUE(brinhold_test::runMainLoopUntil([&] { return answer.has_value(); }));
+        return answer.value_or(std::pair<bool, int64_t>{false, -1});
+    }
+
+    brinhold_test::LoopbackGameServer server;
+};
+
+TEST_F(NetTimeTest, ServerTimeIsCutToWholeSecondsAndFailuresGiveZero)
+{
+    server.setResult("DATE", {{"date", 1234567}});
+    EXPECT_EQ(askNetTime(), std::make_pair(true, int64_t{1234000}));
+    server.setResult("DATE", Json::object());
+    EXPECT_EQ(askNetTime(), std::make_pair(false, int64_t{0}));
+    server.setResult("DATE", {{"date", 999}});
+    EXPECT_EQ(askNetTime(), std::make_pair(false, int64_t{0}));
+    server.setBehaviour("DATE", {brinhold_test::LoopbackGameServer::Fault::status, 500, 0});
+    EXPECT_EQ(askNetTime(), std::make_pair(false, int64_t{0}));
+    EXPECT_EQ(server.requestsFor("DATE").size(), 4u);
 }
 
 } // namespace
