@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "BaseFunction/RandomHelper.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
 
@@ -224,6 +225,24 @@ float GameConfig::getMonsterDropRate(int32_t rarity, int32_t level, int32_t floo
     if (floorId < 4)
         return 1.0f;
     return static_cast<float>(static_cast<double>(getRarityDropRate(rarity)) + level * 0.05);
+}
+
+bool GameConfig::checkAddSlotStar(int32_t star) const
+{
+    const float chance = slotStarAddRate + static_cast<float>(star / (slotMaxStar * -3.0));
+    return RandomHelper::genRateByFloat(chance);
+}
+
+int32_t GameConfig::genSlotStar() const
+{
+    const int32_t roll = RandomHelper::getRawByRange(0, 1000);
+    if (roll < 250)
+        return 0;
+    if (roll < 500)
+        return 1;
+    if (roll < 750)
+        return 2;
+    return 3;
 }
 
 int32_t GameConfig::getGroupBloodHp(int32_t hp) const

@@ -89,6 +89,9 @@ class GameConfig : public GameBase {
 
     float getRarityDropRate(int32_t rarity) const;
     float getMonsterDropRate(int32_t rarity, int32_t level, int32_t floorId) const;
+    // One chance roll to gain a card star: certain at star 0, 2/3 at the highest star.
+    bool checkAddSlotStar(int32_t star) const;
+    int32_t genSlotStar() const;
     int32_t getGroupBloodHp(int32_t hp) const;
     float getReturnBloodRate(int32_t maxHp) const;
     int32_t getReturnBloodHp(int32_t maxHp) const;

@@ -3,6 +3,7 @@
 #include "model/static/GameConfig.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScriptedRandom.h"
 #include "support/BrinholdTest.h"
 
 namespace {
@@ -126,6 +127,20 @@ TEST_F(GameConfigTest, EndlessJump)
     // Without a block size there is nothing to divide by: one floor on.
     config->EndlessJumpMaxFloor = 0;
     EXPECT_EQ(config->getEndlessJumpOffset<Reward>(23, 4, nullptr), 1);
+}
+
+TEST_F(GameConfigTest, SlotStars)
+{
+    platform::RandomSource::setShared(
+        std::make_shared<platform::ScriptedRandom>(std::vector<uint32_t>{0, 249, 250, 999, 6666, 6667}));
+    EXPECT_EQ(config->genSlotStar(), 0);
+    EXPECT_EQ(config->genSlotStar(), 0);
+    EXPECT_EQ(config->genSlotStar(), 1);
+    EXPECT_EQ(config->genSlotStar(), 3);
+    // At the highest star the chance has fallen to 2/3; at star 0 it is certain without a roll.
+    EXPECT_TRUE(config->checkAddSlotStar(5));
+    EXPECT_FALSE(config->checkAddSlotStar(5));
+    EXPECT_TRUE(config->checkAddSlotStar(0));
 }
 
 TEST_F(GameConfigTest, SettingsLiveInTheStore)
