@@ -6,8 +6,10 @@
 #include <set>
 
 #include "BaseFunction/AppDataHelper.h"
+#include "Utitily/VorlithClass.h"
 #include "model/static/GameInfo.h"
 #include "support/BrinholdTest.h"
+#include "tools/CommandLine.h"
 
 namespace {
 
@@ -401,6 +403,20 @@ TEST_F(StaticDataTest, Achievements)
     for (const std::string& counter : kNamedCounters)
         expect(counters.count(counter) > 0, "AC: no achievement watches \"" + counter + "\"");
     EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST_F(StaticDataTest, TheDataToolAcceptsEveryShippedFile)
+{
+    const std::pair<const char*, const char*> files[] = {{"GC", "GameInfo"},           {"TC", "TowerList"},
+                                                         {"NC", "TowerList"},          {"MC", "MonsterList"},
+                                                         {"QC", "GameQuestManager"},   {"AC", "BHAchievementManager"}};
+    for (const auto& [file, className] : files) {
+        // The quest and achievement managers come with the world model.
+        if (!VorlithClass::named(className))
+            continue;
+        const auto result = runCommand(dataTool("check " + quoted(std::filesystem::path(BRINHOLD_BUNDLE_DIR) / file) + " " + className));
+        EXPECT_EQ(result.status, 0) << file << " as " << className << ":\n" << result.output;
+    }
 }
 
 } // namespace
