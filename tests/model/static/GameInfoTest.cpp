@@ -199,4 +199,17 @@ TEST_F(GameInfoTest, MissingDataFilesLeaveEmptyTables)
     EXPECT_TRUE(loggedContains("MC"));
 }
 
+TEST_F(GameInfoTest, ResetLocalDataReadsTheTowersAndMonstersAgain)
+{
+    const auto shared = GameInfo::shareInstance();
+    shared->genFloorData();
+    const auto nightmare = shared->getNightmareList();
+    shared->getGameTower(1)->floors.clear();
+    shared->getGameMonster(5)->towerOffset = 99;
+    shared->resetLocalData();
+    EXPECT_FALSE(shared->getGameTower(1)->floors.empty());
+    EXPECT_EQ(shared->getGameMonster(5)->towerOffset, -1);
+    EXPECT_EQ(shared->getNightmareList(), nightmare);  // the nightmare towers are not read again
+}
+
 } // namespace
