@@ -1,0 +1,170 @@
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/TextField.h"
+#include "support/BrinholdTest.h"
+#include "support/ui/HeadlessApp.h"
+
+using namespace platform;
+
+namespace {
+struct ScrollLog : CollectionViewDelegate {
+    std::vector<std::string> events;
+    std::vector<IndexPath> selected;
+    void scrollViewWillBeginDragging(ScrollView&) override { events.push_back("begin drag"); }
+    void scrollViewDidEndDragging(ScrollView&, bool decelerate) override { events.push_back(decelerate ? "end drag, moving" : "end drag"); }
+    void scrollViewDidEndDecelerating(ScrollView&) override { events.push_back("stopped"); }
+    void scrollViewDidEndScrollingAnimation(ScrollView&) override { events.push_back("animation ended"); }
+    void didSelectItem(CollectionView&, IndexPath p) override { selected.push_back(p); }
+};
+
+struct Numbers : CollectionViewDataSource {
+    int count = 100;
+    int created = 0;
+    int numberOfItems(CollectionView&, int) override { return count; }
+    std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& view, IndexPath p) override
+    {
+        auto cell = view.dequeueReusableCell("number", p);
+        cell->setTag(1000 + p.item);
+        return cell;
+    }
+};
+}  // namespace
+
+class ScrollingTest : public BrinholdTest {
+protected:
+    void SetUp() override
+    {
+        BrinholdTest::SetUp();
+        app = std::make_unique<HeadlessApp>();
+        log = std::make_shared<ScrollLog>();
+    }
+    std::unique_ptr<HeadlessApp> app;
+    std::shared_ptr<ScrollLog> log;
+};
+
+TEST_F(ScrollingTest, PagingSettlesOnTheNextPageAfterAFlick)
+{
+    auto pages = View::make<ScrollView>(Rect(0, 0, 320, 200));
+    pages->setContentSize({320 * 4, 200});
+    pages->pagingEnabled = true;
+    pages->delegate = log;
+    auto button = View::make<Control>(Rect(10, 10, 300, 180));  // a touchable page content
+    pages->addSubview(button);
+    int taps = 0;
+    button->addTarget(ControlEvent::TouchUpInside, [&](Control&) { ++taps; });
+    app->window().addSubview(pages);
+    app->tap({100, 100});
+    EXPECT_EQ(taps, 1);  // a plain tap reaches the content
+
+    app->drag({250, 100}, {150, 100}, 5, 16);  // a quick 100-point flick to the left
+    EXPECT_EQ(taps, 1);                          // the drag took the touch from the button
+    app->advance(400);
+    EXPECT_EQ(pages->contentOffset(), (Point{320, 0}));
+    EXPECT_EQ(log->events, (std::vector<std::string>{"begin drag", "end drag, moving", "stopped"}));
+
+    app->drag({150, 100}, {200, 100}, 20, 50);  // a slow 50-point drag back: not far enough for a page
+    app->advance(400);
+    EXPECT_EQ(pages->contentOffset(), (Point{320, 0}));
+    app->drag({300, 100}, {10, 100}, 5, 16);  // past the last page is not possible
+    app->advance(400);
+    app->drag({300, 100}, {10, 100}, 5, 16);
+    app->advance(400);
+    app->drag({300, 100}, {10, 100}, 5, 16);
+    app->advance(400);
+    EXPECT_EQ(pages->contentOffset(), (Point{960, 0}));
+}
+
+TEST_F(ScrollingTest, AnimatedOffsetAndBounceBack)
+{
+    auto list = View::make<ScrollView>(Rect(0, 0, 320, 400));
+    list->setContentSize({320, 1000});
+    list->delegate = log;
+    app->window().addSubview(list);
+    list->setContentOffset({0, 300}, true);
+    app->advance(150);
+    EXPECT_GT(list->contentOffset().y, 0);
+    EXPECT_LT(list->contentOffset().y, 300);
+    app->advance(200);
+    EXPECT_EQ(list->contentOffset(), (Point{0, 300}));
+    EXPECT_EQ(log->events.back(), "animation ended");
+
+    list->setContentOffset({0, 0});
+    app->drag({100, 100}, {100, 300}, 10, 100);  // pulled down past the top, slowly
+    EXPECT_LT(list->contentOffset().y, -50);     // rubber band: half the finger's travel
+    app->advance(3000);
+    EXPECT_EQ(list->contentOffset(), (Point{0, 0}));
+}
+
+TEST_F(ScrollingTest, CollectionViewReusesCellsAndLaysOutAFlow)
+{
+    auto source = std::make_shared<Numbers>();
+    FlowLayout layout;
+    layout.itemSize = {100, 100};
+    layout.minimumInteritemSpacing = 5;
+    layout.minimumLineSpacing = 10;
+    layout.sectionInset = {5, 5, 5, 5};
+    auto grid = View::make<CollectionView>(Rect(0, 0, 320, 330), layout);
+    grid->registerCell("number", [&] {
+        ++source->created;
+        return View::make<CollectionViewCell>();
+    });
+    grid->dataSource = source;
+    grid->setDelegate(log);
+    app->window().addSubview(grid);
+    app->window().layoutIfNeeded();
+
+    // Three a line, spread evenly: 5, 110, 215; lines every 110 points.
+    EXPECT_EQ(grid->frameForItem({0, 1}), Rect(110, 5, 100, 100));
+    EXPECT_EQ(grid->frameForItem({0, 3}), Rect(5, 115, 100, 100));
+    EXPECT_EQ(grid->contentSize(), (Size{320, 5 + 34 * 100 + 33 * 10 + 5}));
+    size_t visible = grid->visibleCells().size();
+    EXPECT_EQ(visible, 9u);  // three lines fit in 330 points
+    int createdAtFirst = source->created;
+
+    grid->setContentOffset({0, 2000});
+    EXPECT_EQ(grid->visibleCells().size(), 12u);     // four lines show in part
+    EXPECT_EQ(source->created, createdAtFirst + 3);  // only the fourth line needed new cells
+    EXPECT_NE(grid->cellForItem({0, 57}), nullptr);
+    EXPECT_EQ(grid->cellForItem({0, 0}), nullptr);
+    grid->setContentOffset({0, 0});
+    grid->setContentOffset({0, 2000});
+    EXPECT_EQ(source->created, createdAtFirst + 3);  // scrolling back and forth makes nothing new
+
+    ASSERT_TRUE(app->tapTag(1000 + 60));
+    EXPECT_EQ(log->selected, (std::vector<IndexPath>{{0, 60}}));
+}
+
+TEST_F(ScrollingTest, TextFieldTakesTypingOnceTapped)
+{
+    struct Limit : TextFieldDelegate {
+        int returns = 0;
+        bool textFieldShouldReturn(TextField& f) override
+        {
+            ++returns;
+            f.resignFirstResponder();
+            return true;
+        }
+        bool shouldChangeCharacters(TextField& f, const std::string& r) override { return f.text().size() + r.size() <= 8; }
+    };
+    auto limit = std::make_shared<Limit>();
+    auto field = View::make<TextField>(Rect(20, 20, 200, 30));
+    field->setTag(5);
+    field->delegate = limit;
+    int changes = 0;
+    field->addTarget(ControlEvent::EditingChanged, [&](Control&) { ++changes; });
+    app->window().addSubview(field);
+    app->type("ignored");
+    EXPECT_EQ(field->text(), "");
+    app->tapTag(5);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_TRUE(app->window().wantsTextInput());
+    app->type("名字");  // six bytes
+    app->type("ab");
+    app->type("cdef");  // refused by the delegate: too long
+    app->pressBackspace();
+    EXPECT_EQ(field->text(), "名字a");
+    EXPECT_EQ(changes, 3);
+    app->pressReturn();
+    EXPECT_EQ(limit->returns, 1);
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_FALSE(app->window().wantsTextInput());
+}
