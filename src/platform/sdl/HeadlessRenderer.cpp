@@ -26,6 +26,13 @@ HeadlessRenderer::~HeadlessRenderer()
 ImagePtr HeadlessRenderer::render(View& view, float scale, Color clear)
 {
     if (!renderer_) return nullptr;
+    draw(view, scale, clear);
+    return Image::fromSurface(surface_, scale);
+}
+
+void HeadlessRenderer::draw(View& view, float scale, Color clear)
+{
+    if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Color::byte(clear.r), Color::byte(clear.g), Color::byte(clear.b), Color::byte(clear.a));
@@ -33,7 +40,6 @@ ImagePtr HeadlessRenderer::render(View& view, float scale, Color clear)
     ViewRenderer::render(view, *painter_, scale);
     SDL_RenderFlush(renderer_);
     painter_->collectTextures();
-    return Image::fromSurface(surface_, scale);
 }
 
 ImagePtr HeadlessRenderer::snapshot(View& view, float scale)

@@ -23,7 +23,9 @@ public:
     HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
 
     bool isValid() const { return renderer_ != nullptr; }
-    // Clears to the colour, draws the view upright at the origin at the scale and returns the pixels.
+    // Clears to the colour and draws the view upright at the origin at the scale.
+    void draw(View& view, float scale, Color clear = Color::clear());
+    // draw, then a copy of the pixels.
     ImagePtr render(View& view, float scale, Color clear = Color::clear());
 
     // A picture of the view at a scale (the view's size times the scale in pixels).

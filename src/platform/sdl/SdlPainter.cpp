@@ -49,11 +49,44 @@ void SdlPainter::collectTextures()
     }
 }
 
+bool SdlPainter::drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture,
+                                     const Image* image)
+{
+    // Most of a frame is upright rectangles: the renderer's rectangle and copy paths are much
+    // faster than its triangle path, above all in software.
+    if (v.size() != 4 || indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return false;
+    if (v[0].position.y != v[1].position.y || v[1].position.x != v[2].position.x || v[2].position.y != v[3].position.y ||
+        v[3].position.x != v[0].position.x || !(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color))
+        return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    if (x1 < x0 || y1 < y0) return false;  // mirrored: leave it to the triangles
+    const Color& c = v[0].color;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Color::byte(c.r), Color::byte(c.g), Color::byte(c.b), Color::byte(c.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    float w = static_cast<float>(image->pixelWidth()), h = static_cast<float>(image->pixelHeight());
+    SDL_Rect src{static_cast<int>(std::lround(v[0].uv.x * w)), static_cast<int>(std::lround(v[0].uv.y * h)), 0, 0};
+    src.w = static_cast<int>(std::lround(v[2].uv.x * w)) - src.x;
+    src.h = static_cast<int>(std::lround(v[2].uv.y * h)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_SetTextureColorMod(texture, Color::byte(c.r), Color::byte(c.g), Color::byte(c.b));
+    SDL_SetTextureAlphaMod(texture, Color::byte(c.a));
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlPainter::drawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Image* image)
 {
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* texture = image ? textureFor(*image) : nullptr;
     if (image && !texture) return;
+    if (drawAxisAlignedQuad(vertices, indices, texture, image)) return;
     std::vector<SDL_Vertex> sv(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];

@@ -23,6 +23,7 @@ public:
 
 private:
     SDL_Texture* textureFor(const Image& image);
+    bool drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture, const Image* image);
     struct Entry {
         std::weak_ptr<const void> owner;
         SDL_Texture* texture;

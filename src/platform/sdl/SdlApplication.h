@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+class SdlPainter;
+class Window;
+
+// The desktop front end: a phone-shaped SDL window scaled to fit the screen, mouse and fingers as
+// touches, the keyboard for text fields, minimise and restore as background and foreground. It
+// draws only when something changed or animates, and otherwise sleeps until an event or the run
+// loop's next due call.
+class SdlApplication {
+public:
+    struct Options {
+        Size screen{320, 568};
+        float scale = 2;
+        std::string title = "Brinhold";
+    };
+
+    explicit SdlApplication(Options options);
+    ~SdlApplication();
+    SdlApplication(const SdlApplication&) = delete;
+    SdlApplication& operator=(const SdlApplication&) = delete;
+
+    // Opens the window; false (and logged) when the display cannot be used.
+    bool start();
+    // The window the game builds its screens in (exists before start, for headless use).
+    const std::shared_ptr<Window>& window() const { return window_; }
+    // Runs until the window is closed; returns the exit status.
+    int run();
+    void quit() { quit_ = true; }
+    void drawFrame();
+
+private:
+    void handle(const SDL_Event& event);
+    Point toPoints(int x, int y) const;
+
+    Options options_;
+    std::shared_ptr<Window> window_;
+    SDL_Window* sdlWindow_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    uint32_t wakeEvent_ = 0;
+    bool quit_ = false;
+    bool textInput_ = false;
+};
+
+}  // namespace platform
