@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <iterator>
 
+#include "BaseFunction/DocumentService.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/GameBase.h"
 #include "platform/crypto/AesTextCipher.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Crypto.h"
-#include "platform/foundation/Files.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
@@ -283,8 +284,9 @@ std::shared_ptr<AppDataString> AppDataHelper::emptySimpleString() const
     return strings;
 }
 
-bool AppDataHelper::createCryptGameData(const AppDataString& strings, const std::filesystem::path& folder)
+bool AppDataHelper::createCryptGameData(const AppDataString& strings)
 {
+    auto documents = ServiceManager::getDocumentService();
     std::vector<std::pair<std::string, const std::string*>> files = {
         {"MC", &strings.monsterString},  {"TC", &strings.towerString},        {"GC", &strings.gameString},
         {"AC", &strings.achievementsString}, {"QC", &strings.questString},     {"MD", &strings.addMonstersString},
@@ -300,7 +302,7 @@ bool AppDataHelper::createCryptGameData(const AppDataString& strings, const std:
         if (text->empty())
             continue;  // its plain source was missing
         auto encrypted = getEncryptString(*text);
-        written = encrypted && platform::Files::writeAtomically(folder / name, *encrypted) && written;
+        written = encrypted && documents && documents->saveStringFile(name, *encrypted) && written;
     }
     return written;
 }

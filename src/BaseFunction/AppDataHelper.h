@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,9 +56,9 @@ public:
 
     // Developer writer: the plain data files of the bundle ("TowerList", "MonsterList", ...,
     // "fb_2001_1.txt" ...) rebuilt by their classes without their localizable texts, and those
-    // texts encrypted into `folder` under the data files' names ("TC", "MC", ...).
+    // texts encrypted into the documents folder under the data files' names ("TC", "MC", ...).
     std::shared_ptr<AppDataString> emptySimpleString() const;
-    static bool createCryptGameData(const AppDataString& strings, const std::filesystem::path& folder);
+    static bool createCryptGameData(const AppDataString& strings);
 
     static std::string oldPassword();
     static std::string dataPassword();

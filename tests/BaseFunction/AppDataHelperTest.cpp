@@ -10,6 +10,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/KeyValueStore.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/services/DeviceIdentifier.h"
@@ -209,9 +210,8 @@ TEST_F(AppDataHelperTest, DeveloperWriterEncryptsThePlainFilesWithoutLocalizable
     EXPECT_EQ(strings->dungeonDic, (std::map<std::string, std::string>{{"fb_2005_1.txt", R"({"id":"5"})"}}));
     EXPECT_TRUE(strings->questString.empty());
 
-    auto out = dataDir / "out";
-    std::filesystem::create_directories(out);
-    EXPECT_TRUE(AppDataHelper::createCryptGameData(*strings, out));
+    EXPECT_TRUE(AppDataHelper::createCryptGameData(*strings));
+    auto out = platform::Paths::documentsDir();
     EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "TC")), strings->towerString);
     EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "fb_2005_1.txt")), R"({"id":"5"})");
     EXPECT_FALSE(std::filesystem::exists(out / "MC"));
