@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BaseFunction/AppDataHelper.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/GameBase.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/KeyValueStore.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-std::string describe(const char* name, const std::optional<std::string>& text)
+// What a data file holds; built as its class where the file has one.
+std::string describe(const char* name, const char* className, const std::optional<std::string>& text)
 {
     if (!platform::Bundle::main().pathForResource(name))
         return "missing";
@@ -23,7 +25,10 @@ std::string describe(const char* name, const std::optional<std::string>& text)
     Json parsed = Json::parse(*text, nullptr, false);
     if (parsed.is_discarded())
         return "not JSON";
-    return std::to_string(text->size()) + " bytes, " + std::to_string(parsed.size()) + " members";
+    std::string said = std::to_string(text->size()) + " bytes, " + std::to_string(parsed.size()) + " members";
+    if (*className && GameBase::genLocalObjectFromString(className, *text))
+        said += ", built as " + std::string(className);
+    return said;
 }
 
 } // namespace
@@ -38,6 +43,7 @@ int main(int argc, char** argv)
         std::cerr << "brinhold: cannot open the key/value store " << store.path() << "\n";
         return 1;
     }
+    ServiceManager::shareInstance()->startServerManager();
     auto helper = AppDataHelper::shareInstance();
 
     std::cout << "Brinhold\n"
@@ -48,13 +54,14 @@ int main(int argc, char** argv)
               << "  data files:\n";
     const struct {
         const char* name;
+        const char* className;
         std::optional<std::string> text;
     } files[] = {
-        {"GC", helper->getGameInfoString()},   {"TC", helper->getTowerString()},
-        {"NC", helper->getNightmareString()},  {"MC", helper->getMonsterString()},
-        {"AC", helper->getAchievementsString()}, {"QC", helper->getQuestString()},
+        {"GC", "GameInfo", helper->getGameInfoString()},    {"TC", "TowerList", helper->getTowerString()},
+        {"NC", "TowerList", helper->getNightmareString()},  {"MC", "MonsterList", helper->getMonsterString()},
+        {"AC", "", helper->getAchievementsString()},        {"QC", "", helper->getQuestString()},
     };
     for (const auto& file : files)
-        std::cout << "    " << file.name << ": " << describe(file.name, file.text) << "\n";
+        std::cout << "    " << file.name << ": " << describe(file.name, file.className, file.text) << "\n";
     return 0;
 }
