@@ -11,10 +11,8 @@ styles.DRAWERS["scene"] = scenery.scene
 
 
 def compact(img):
-    """An 8-bit palette keeps the files small; opaque pictures are dithered so gradients stay smooth."""
-    if img.getextrema()[3][0] == 255:
-        return img.convert("RGB").quantize(256, Image.MEDIANCUT, dither=Image.FLOYDSTEINBERG)
-    return img.quantize(256, Image.FASTOCTREE, dither=Image.NONE)
+    """An 8-bit palette, dithered so that soft gradients and glows do not band, keeps the files small."""
+    return img.quantize(256, Image.LIBIMAGEQUANT, dither=Image.FLOYDSTEINBERG)
 
 
 def save(img, path):
