@@ -1,5 +1,7 @@
 #include "model/ServerClock.h"
 
+#include "net/WebDate.h"
+
 ServerClock::Source& ServerClock::source()
 {
     static Source plugged;
@@ -13,10 +15,10 @@ void ServerClock::plug(Source source)
 
 int32_t ServerClock::state()
 {
-    return source().state ? source().state() : 2;
+    return source().state ? source().state() : WebDate::state();
 }
 
 double ServerClock::date()
 {
-    return source().date ? source().date() : 0.0;
+    return source().date ? source().date() : WebDate::date();
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-// The game server's clock as the timed features read it. The server client plugs its clock in at
-// start-up; while nothing is plugged in the clock reports itself unavailable.
+// The game server's clock as the timed features read it: WebDate, unless a test plugs in a clock
+// of its own. Asking it is a use of WebDate, whose first use sends its first request.
 class ServerClock {
 public:
     struct Source {
@@ -17,7 +17,7 @@ public:
 
     static int32_t state();
     static bool isRunning() { return state() == 1; }
-    // Only meaningful while running; 0 when nothing is plugged in.
+    // Only meaningful while running.
     static double date();
 
 private:

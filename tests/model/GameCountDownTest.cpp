@@ -2,6 +2,7 @@
 #include "model/GameCountDown.h"
 #include "model/GameTimer.h"
 #include "model/ServerClock.h"
+#include "net/WebDate.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/LocalNotificationCenter.h"
@@ -203,6 +204,14 @@ TEST_F(GameCountDownTest, ServerClockCountdownNeedsTheServerClockRunning)
     advanceSeconds(1);
     EXPECT_TRUE(announced.empty());
     EXPECT_DOUBLE_EQ(countDown->left(), 7000.0);
+}
+
+TEST_F(GameCountDownTest, WithoutAPluggedClockTheServerClockIsWebDate)
+{
+    GameCountDown::load();
+    GameCountDown::countDown("RestorePower6", 7200.0, 1, std::nullopt, true);
+    EXPECT_EQ(ServerClock::state(), WebDate::state());
+    EXPECT_EQ(GameCountDown::getCountDown("RestorePower6") != nullptr, WebDate::state() == WebDate::kRunning);
 }
 
 TEST_F(GameCountDownTest, EndNotificationsFollowTheLastRefresh)
