@@ -1,5 +1,7 @@
 #include "model/static/GameMonster.h"
 
+#include "BaseFunction/DocumentService.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "platform/foundation/LocalizedStrings.h"
@@ -119,6 +121,18 @@ std::string GameMonster::getNetLanString(const std::string& text, const std::str
 std::string GameMonster::getLevelName(int32_t level)
 {
     return getLocalString("LevelName" + std::to_string(level));
+}
+
+std::optional<std::string> GameMonster::getMonsterFileName() const
+{
+    if (monsterUrl.empty())
+        return std::nullopt;
+    const size_t slash = monsterUrl.find_last_of('/');
+    const std::string name = slash == std::string::npos ? monsterUrl : monsterUrl.substr(slash + 1);
+    // The address comes with downloaded data: it may only name a file inside the data folder.
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    return ServiceManager::getDocumentService()->getDbPath() + "/" + name;
 }
 
 std::optional<std::string> GameMonster::imageIndexText(int32_t monsterId, int32_t level)

@@ -53,6 +53,9 @@ class GameMonster : public GameBase {
     // the monster's own text for the current language.
     std::string getNetLanString(const std::string& text, const std::string& lanKey) const;
     static std::string getLevelName(int32_t level);
+    // The downloaded data file of the monster in the data folder; nothing without a download
+    // address or when its last component is no plain file name.
+    std::optional<std::string> getMonsterFileName() const;
 
     // The picture index of a monster level: 3 x number + level - 3, five digits at least;
     // nothing below 0 or above 65536.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "BaseFunction/DocumentService.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/static/GameEnergy.h"
 #include "model/static/GameExp.h"
 #include "model/static/GameMonster.h"
@@ -105,6 +109,22 @@ TEST_F(StaticRowsTest, MonsterTextsFallBackToTheMonstersOwnLanguages)
     EXPECT_EQ(monster->getNetLanString("GameMonsterName3", "GameMonsterName3"), "Puffball");
     EXPECT_EQ(monster->getNetLanString("Cloudling", "GameMonsterName3"), "Cloudling");
     EXPECT_EQ(monster->getNetLanString("GameMonsterDesc3", "GameMonsterDesc3"), "GameMonsterDesc3");
+}
+
+TEST_F(StaticRowsTest, DownloadedMonsterFile)
+{
+    ServiceManager::getDocumentService()->initPath();
+    auto monster = GameMonster::create();
+    EXPECT_EQ(monster->getMonsterFileName(), std::nullopt);
+    monster->monsterUrl = "http://cdn.example/monsters/m2001.zip";
+    const auto file = monster->getMonsterFileName();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(std::filesystem::path(*file).filename(), "m2001.zip");
+    EXPECT_EQ(std::filesystem::path(*file).parent_path().filename(), "GD");
+    for (const char* url : {"http://cdn.example/..", "http://cdn.example/monsters/", ".."}) {
+        monster->monsterUrl = url;
+        EXPECT_EQ(monster->getMonsterFileName(), std::nullopt) << url;
+    }
 }
 
 TEST_F(StaticRowsTest, TowerRows)
