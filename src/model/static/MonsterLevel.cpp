@@ -1,5 +1,7 @@
 #include "model/static/MonsterLevel.h"
 
+#include "model/static/GameInfo.h"
+
 
 VORLITH_PROPERTIES(MonsterLevel)
 {
@@ -24,4 +26,13 @@ std::string MonsterLevel::getUpTimeString() const
     if (seconds >= 1)
         text += std::to_string(seconds) + "s";
     return text;
+}
+
+std::vector<std::shared_ptr<GameSkill>> MonsterLevel::getGameSkills() const
+{
+    std::vector<std::shared_ptr<GameSkill>> list;
+    const auto info = GameInfo::shareInstance();
+    for (int32_t skill : skills)
+        list.push_back(info->getSkill(skill));
+    return list;
 }

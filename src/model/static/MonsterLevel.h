@@ -7,6 +7,7 @@
 
 #include "model/GameBase.h"
 #include "model/static/GameEnergy.h"
+#include "model/static/GameSkill.h"
 
 // One level row of a monster: its strength at that level, the summoning or upgrade time and cost,
 // and the skills gained.
@@ -21,4 +22,6 @@ class MonsterLevel : public GameBase {
 
     // `upTime` as "1h2m5s" (parts that are 0 left out; empty for 0).
     std::string getUpTimeString() const;
+    // The skill of each number in `skills`.
+    std::vector<std::shared_ptr<GameSkill>> getGameSkills() const;
 };

@@ -88,6 +88,16 @@ TEST_F(StaticRowsTest, TimeTexts)
     }
 }
 
+TEST_F(StaticRowsTest, LevelSkills)
+{
+    const auto row = MonsterLevel::objectFromDictionary({{"skills", {16, 7}}});
+    const auto skills = row->getGameSkills();
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0]->skillId, 16);
+    EXPECT_EQ(skills[1]->skillId, 7);
+    EXPECT_EQ(skills[1]->getLocalNameKey(), "GameSkillName7");
+}
+
 TEST_F(StaticRowsTest, LevelRowsAndNames)
 {
     const auto monster = monsterWithUpTime(5);
