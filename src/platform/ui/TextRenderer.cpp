@@ -44,18 +44,20 @@ void drawRun(Image& out, FontFace* face, const std::u32string& run, int x, int y
     SDL_FreeSurface(rgba);
 }
 
-// Draws one line, splitting it into runs of the face that has each glyph.
-void drawLine(Image& out, const Font& font, const std::u32string& text, int x, int y, int outlinePx, Color color)
+// Draws one line, splitting it into runs of one face and one colour.
+void drawLine(Image& out, const Font& font, const std::u32string& text, int x, int y, int outlinePx, Color color,
+              const std::function<Color(size_t)>& colorAt = {})
 {
     size_t i = 0;
     while (i < text.size()) {
         FontFace* face = FontFace::forCodepoint(font, text[i]);
+        Color runColor = colorAt ? colorAt(i) : color;
         size_t j = i + 1;
-        while (j < text.size() && FontFace::forCodepoint(font, text[j]) == face) ++j;
+        while (j < text.size() && FontFace::forCodepoint(font, text[j]) == face && (!colorAt || colorAt(j) == runColor)) ++j;
         std::u32string run = text.substr(i, j - i);
         // Runs in the fallback face sit on the primary face's baseline.
         int baselineShift = FontFace::primary(font)->ascent() - face->ascent();
-        drawRun(out, face, run, x, y + baselineShift, outlinePx, color);
+        drawRun(out, face, run, x, y + baselineShift, outlinePx, runColor);
         for (char32_t c : run) x += face->advance(c);
         i = j;
     }
@@ -88,7 +90,9 @@ RenderedText TextRenderer::render(const TextLayout& layout, const TextStyle& sty
                 drawLine(*image, layout.font(), line.text, x, y, outlinePx, style.outlineColor);
                 continue;
             }
-            drawLine(*image, layout.font(), line.text, x, y, 0, style.color);
+            std::function<Color(size_t)> colorAt;
+            if (style.colorAt) colorAt = [&style, n](size_t index) { return style.colorAt(n, index); };
+            drawLine(*image, layout.font(), line.text, x, y, 0, style.color, colorAt);
             if (style.strikethrough && line.width > 0) {
                 int sy = y + static_cast<int>(layout.lineHeight() * scale * 0.55f);
                 int thickness = std::max(1, static_cast<int>(layout.font().size() * scale / 14));

@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLayout.h"
 
+#include <functional>
+
 namespace platform {
 
 struct TextStyle {
@@ -13,6 +15,8 @@ struct TextStyle {
     float outlineWidth = 0;  // points; the outline lies under the filled letters
     bool strikethrough = false;
     float lineSpacing = 0;  // extra points between lines
+    // Per-character fill colours (line, index in line); unset: color for all.
+    std::function<Color(size_t line, size_t index)> colorAt;
 };
 
 // A laid-out text drawn into a picture at the layout scale.
