@@ -41,6 +41,8 @@
 // std::vector<std::shared_ptr<M>> it defaults to M and may name a subclass of M; for a Json array
 // only "dictionary" keeps dictionary elements, which are otherwise dropped and logged).
 //
+// Reading: scalars take numbers, booleans and numeric text (out-of-range values saturate); text
+// properties take a number as its text form; a value of the wrong shape is ignored and logged.
 // Text: an empty std::string counts as "nothing" and is left out of the dictionary; declare
 // std::optional<std::string> where the empty text must be kept apart from nothing.
 //
