@@ -82,3 +82,25 @@ TEST_F(HeadlessRenderTest, SnapshotOfAViewIsUprightAtItsOwnSize)
     EXPECT_EQ(shot->pixelHeight(), 20);
     EXPECT_EQ(shot->colorAt(29, 19), Color::rgb(10, 20, 30));
 }
+
+TEST_F(HeadlessRenderTest, OutlineLiesUnderTheFilledLetters)
+{
+    HeadlessApp app;
+    app.window().setBackgroundColor(Color::black());
+    auto label = View::make<Label>(Rect(10, 10, 300, 60));
+    label->setFont(Font::boldSystemFont(40));
+    label->setText("I");
+    label->setTextColor(Color::white());
+    label->setOutline(Color::rgb(255, 0, 0), 2);
+    app.window().addSubview(label);
+    auto frame = app.render();
+    // Across the middle of the letter: red outline, white fill, red outline, in that order.
+    std::string seen;
+    float y = 10 + 30;
+    for (float x = 10; x < 60; x += 0.5f) {
+        Color c = app.pixelAt(frame, {x, y});
+        char kind = c.r > 0.8f && c.g > 0.8f ? 'W' : c.r > 0.8f && c.g < 0.3f ? 'R' : '.';
+        if (kind != '.' && (seen.empty() || seen.back() != kind)) seen += kind;
+    }
+    EXPECT_EQ(seen, "RWR");
+}
