@@ -38,6 +38,48 @@ def _hills(c, rnd, rgb, base_y, amp, alpha=255):
     c.polygon(pts, rgba(rgb, alpha))
 
 
+def _room(c, scene, top, bottom, ground, rnd):
+    """An indoor scene: planked back wall, an arched window, shelves of element flasks, a floor with
+    a glowing circle (the lab's summoning ring, the mall's counter, the dungeon's gate)."""
+    w, h = c.w, c.h
+    floor_y = h * 0.7
+    for i in range(int(w // 32) + 1):  # wall planks
+        x = i * 32
+        c.rounded(x, 0, x + 31, floor_y, 0, rgba(shade(top, 1.0 + 0.06 * (i % 2))))
+        c.line([(x, 0), (x, floor_y)], rgba(shade(top, 0.7)), 1)
+    if scene != "dungeon":
+        c.gradient_rect(w * 0.3, h * 0.1, w * 0.7, h * 0.36, rgba((120, 170, 230)), rgba((200, 225, 250)), w * 0.2,
+                        rgba((90, 60, 40)), 4)
+        c.line([(w * 0.5, h * 0.1), (w * 0.5, h * 0.36)], rgba((90, 60, 40)), 3)
+        c.line([(w * 0.3, h * 0.24), (w * 0.7, h * 0.24)], rgba((90, 60, 40)), 3)
+    else:
+        c.gradient_rect(w * 0.28, h * 0.18, w * 0.72, floor_y, rgba((20, 16, 26)), rgba((50, 40, 60)), w * 0.22,
+                        rgba((110, 100, 110)), 5)
+    for shelf_y in (h * 0.42, h * 0.56):
+        for x0, x1 in ((w * 0.03, w * 0.3), (w * 0.7, w * 0.97)):
+            c.rounded(x0, shelf_y, x1, shelf_y + 5, 1, rgba((120, 80, 46)), rgba((60, 40, 24)), 1)
+            x = x0 + 6
+            while x < x1 - 14:
+                col = ELEMENTS[rnd.randrange(1, 7)] if scene != "dungeon" else (110, 100, 100)
+                fh = rnd.uniform(16, 28)
+                c.rounded(x + 3, shelf_y - fh - 5, x + 9, shelf_y - fh + 1, 1, rgba((200, 190, 170)))
+                c.ellipse(x, shelf_y - fh, x + 12, shelf_y, rgba(col), rgba((40, 30, 26)), 0.8)
+                x += rnd.uniform(15, 22)
+    c.gradient_rect(0, floor_y, w, h, rgba(shade(ground, 1.25)), rgba(shade(ground, 0.65)), 0)
+    for i in range(1, 6):
+        y = floor_y + (h - floor_y) * (i / 6) ** 1.4
+        c.line([(0, y), (w, y)], rgba(shade(ground, 0.6)), 1)
+    ring = {"lab": (150, 120, 255), "alchemy": (120, 230, 160), "market": (255, 210, 90), "dungeon": (200, 60, 60)}
+    cy = floor_y + (h - floor_y) * 0.45
+    c.glow(w / 2, cy, w * 0.42, ring[scene], 0.55)
+    c.ellipse(w * 0.14, cy - h * 0.06, w * 0.86, cy + h * 0.06, None, rgba(ring[scene], 200), 3)
+    c.ellipse(w * 0.24, cy - h * 0.035, w * 0.76, cy + h * 0.035, None, rgba(ring[scene], 150), 2)
+    for i in range(6):
+        a = 2 * math.pi * i / 6
+        x, y = w / 2 + w * 0.36 * math.cos(a), cy + h * 0.06 * math.sin(a)
+        c.polygon(star_points(x, y, 6, 2.4), rgba(shade(ring[scene], 1.4)))
+
+
 def backdrop(c, arg, name):
     scene = arg
     if scene == "blood":
@@ -55,15 +97,7 @@ def backdrop(c, arg, name):
         return
     _sky(c, top, bottom)
     if scene in ("lab", "alchemy", "market", "dungeon"):
-        # A room: back wall with panels, a floor, shelves or arches.
-        c.gradient_rect(0, c.h * 0.7, c.w, c.h, rgba(shade(ground, 1.2)), rgba(shade(ground, 0.7)), 0)
-        for i in range(5):
-            x = c.w * (0.05 + i * 0.19)
-            c.rounded(x, c.h * 0.12, x + c.w * 0.15, c.h * 0.62, 12, rgba(shade(top, 1.3), 90))
-        for i in range(7):
-            x = rnd.uniform(10, c.w - 10)
-            y = rnd.uniform(c.h * 0.15, c.h * 0.6)
-            c.glow(x, y, rnd.uniform(8, 18), shade(bottom, 1.5), 0.6)
+        _room(c, scene, top, bottom, ground, rnd)
         return
     if scene in ("battle", "tower", "launch", "start", "share", "story", "island"):
         c.glow(c.w * 0.78, c.h * 0.16, c.w * 0.22, (255, 246, 200), 0.9)
