@@ -33,6 +33,14 @@ int32_t messageCrystals(const std::string& data) {
     return amount >= 1 && amount <= kMaxMessageCrystals ? amount : 0;
 }
 
+// Rankings come as one list in both ranking answers.
+auto ranksAnswer(BHAccountClient::RanksHandler handler) {
+    return [handler](const Json& result, bool ok) {
+        if (!ok) return handler(std::nullopt);
+        handler(parseList<BHRank>(result, "rankings"));
+    };
+}
+
 }  // namespace
 
 void BHAccountClient::queryUser(int32_t userId, std::function<void(std::shared_ptr<BHUser>)> handler) {
@@ -224,20 +232,14 @@ void BHAccountClient::uploadRank(const std::shared_ptr<BHRank>& rank, BoolHandle
 void BHAccountClient::queryTop30Rank(RanksHandler handler) { queryTopRanks(30, std::move(handler)); }
 
 void BHAccountClient::queryTopRanks(int32_t count, RanksHandler handler) {
-    send("QUERYTOPRANK", {{"count", count}}, [handler](const Json& result, bool ok) {
-        if (!ok) return handler(std::nullopt);
-        handler(parseList<BHRank>(result, "rankings"));
-    });
+    send("QUERYTOPRANK", {{"count", count}}, ranksAnswer(handler));
 }
 
 void BHAccountClient::queryMyRanks(RanksHandler handler) { queryMyRanks(31, std::move(handler)); }
 
 void BHAccountClient::queryMyRanks(int32_t count, RanksHandler handler) {
     if (!me_) return handler(std::nullopt);
-    send("QUERYMYRANK", userArgs({{"count", count}}), [handler](const Json& result, bool ok) {
-        if (!ok) return handler(std::nullopt);
-        handler(parseList<BHRank>(result, "rankings"));
-    });
+    send("QUERYMYRANK", userArgs({{"count", count}}), ranksAnswer(handler));
 }
 
 void BHAccountClient::getInfiniteVer(std::function<void(int32_t)> handler) {

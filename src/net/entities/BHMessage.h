@@ -18,7 +18,7 @@ public:
     int32_t messageId = 0;
     int32_t messageType = 0;
     std::string messageData;
-    int64_t createDate = 0;  // seconds since 1970
+    int64_t createDate = 0;  // ms since 1970, whole seconds
     std::shared_ptr<BHUser> fromUser;
     int32_t state = 0;  // 0 open, 1 accepted, -1 rejected
     bool isBusy = false;

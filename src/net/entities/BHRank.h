@@ -16,7 +16,7 @@ public:
     int32_t rank = 0;
     int32_t floor = 0;
     int32_t maxCombo = 0;
-    int64_t updateDate = 0;  // seconds since 1970
+    int64_t updateDate = 0;  // ms since 1970, whole seconds
     std::shared_ptr<BHUser> user;
     // The ranked player's team, read from inside the "user" record.
     std::shared_ptr<BHMonster> monster1;

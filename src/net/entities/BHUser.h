@@ -18,7 +18,7 @@ public:
     std::string gameCenterId;
     std::string nickName;
     int32_t level = 0;
-    int64_t loginDate = 0;  // seconds since 1970
+    int64_t loginDate = 0;  // ms since 1970, whole seconds
     int32_t grant = 0;      // potion gifts the user may still give
     int32_t request = 0;    // potion requests the user may still send
 
