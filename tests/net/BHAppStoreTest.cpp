@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
@@ -93,7 +95,9 @@ TEST_F(BHAppStoreTest, FailedAndCancelledPaymentsAreLoggedToTheServer) {
     EXPECT_EQ(posted, std::vector<std::string>(2, "NotifyPurchaseFailed " + pack50));
     EXPECT_TRUE(Store::shared().unfinishedTransactions().empty());
     ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return server.requestsFor("LOG").size() == 2; }));
-    EXPECT_EQ(server.requestsFor("LOG")[1].arg, (Json{{"message", "Payment failed"}}));
+    std::set<std::string> messages;  // the two reports travel side by side and may arrive in any order
+    for (const auto& request : server.requestsFor("LOG")) messages.insert(request.arg.value("message", ""));
+    EXPECT_EQ(messages, (std::set<std::string>{"Payment failed", "Cannot connect to iTunes Store"}));
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                             [](const std::string& line) { return line.find("Transaction error") != std::string::npos; }),
               1);
