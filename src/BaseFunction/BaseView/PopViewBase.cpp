@@ -1,0 +1,139 @@
+#include "BaseFunction/BaseView/PopViewBase.h"
+
+#include "BaseFunction/BaseView/PopViewSheduler.h"
+#include "BaseFunction/BaseView/TopMostPopView.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Screen.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace {
+constexpr int kBackgroundTag = 123456;
+constexpr double kFadeSeconds = 0.25;
+constexpr float kHiddenAlpha = 0.01f;
+}  // namespace
+
+void PopViewBase::initParam()
+{
+    _isSetBg = true;
+    _isTouchClose = true;
+    _isTouchOutside = false;
+}
+
+void PopViewBase::initUI()
+{
+    initParam();
+    setFrame(platform::Screen::bounds());
+    if (!_isSetBg) return;
+    // The blurred screenshot of the navigation view (the image helper) fills the backdrop through
+    // refreshBackground; until then the veil alone dims the screen.
+    auto backgroundView = std::make_shared<platform::ImageView>(bounds());
+    backgroundView->setImage(_background);
+    backgroundView->setContentMode(platform::ContentMode::Center);
+    backgroundView->setTag(kBackgroundTag);
+    addSubview(backgroundView);
+    auto veil = std::make_shared<platform::View>(bounds());
+    veil->setBackgroundColor(platform::Color::black(0.5f));
+    addSubview(veil);
+}
+
+void PopViewBase::showView()
+{
+    showViewAnimal(true);
+}
+
+void PopViewBase::showViewAnimal(bool animated)
+{
+    // A popup already on screen holds the queue once; placing it again would hold it for good.
+    if (superview()) return;
+    PopViewSheduler::shareInstance()->suspend();
+    auto host = ViewManager::shareInstance()->NavigationController()->view();
+    auto self = shared_from_this();
+    const platform::View* topMost = nullptr;
+    for (auto& subview : host->subviews()) {
+        if (dynamic_cast<const TopMostPopView*>(subview.get())) {
+            topMost = subview.get();
+            break;
+        }
+    }
+    if (topMost) host->insertSubviewBelow(self, topMost);
+    else host->addSubview(self);
+    if (animated) doViewAnimal(false);
+}
+
+void PopViewBase::shedule()
+{
+    PopViewSheduler::shareInstance()->shedulePopView(std::static_pointer_cast<PopViewBase>(shared_from_this()));
+}
+
+void PopViewBase::refreshBackground()
+{
+    if (auto* backgroundView = dynamic_cast<platform::ImageView*>(viewWithTag(kBackgroundTag)))
+        backgroundView->setImage(_background);
+}
+
+void PopViewBase::doViewAnimal(bool closing)
+{
+    setAlpha(closing ? 1 : kHiddenAlpha);
+    auto self = std::static_pointer_cast<PopViewBase>(shared_from_this());
+    platform::View::animate(kFadeSeconds, [&] { setAlpha(closing ? kHiddenAlpha : 1); }, [self, closing](bool) {
+        if (closing) self->closeWithoutAnimal();
+    });
+}
+
+void PopViewBase::closeWithAnimal()
+{
+    doViewAnimal(true);
+}
+
+void PopViewBase::closeWithoutAnimal()
+{
+    removeFromSuperview();
+}
+
+void PopViewBase::removeFromSuperview()
+{
+    // The host may hold the last reference; the popup must outlive its own removal.
+    auto self = shared_from_this();
+    bool hadSuperview = superview() != nullptr;
+    BaseView::removeFromSuperview();
+    if (auto listener = delegate()) listener->onInfoViewClosed();
+    if (hadSuperview) PopViewSheduler::shareInstance()->resume();
+}
+
+void PopViewBase::CloseButtonTouch(platform::View*)
+{
+    // The close sound of the sound engine plays here.
+    closeWithAnimal();
+}
+
+void PopViewBase::touchesEnded(const platform::TouchSet& touches, const platform::Event& event)
+{
+    if (!_isTouchOutside) {
+        if (_isTouchClose) closeWithAnimal();
+    } else if (_viewRect.width() > 0) {
+        for (auto& touch : event.allTouches) {
+            auto point = touch->locationInView(this);
+            bool inside = point.x >= _viewRect.x() && point.y >= _viewRect.y() && point.x <= _viewRect.x() + _viewRect.width() &&
+                          point.y <= _viewRect.y() + _viewRect.height();
+            if (!inside) {
+                closeWithAnimal();
+                break;
+            }
+        }
+    }
+    BaseView::touchesEnded(touches, event);
+}
+
+std::string PopViewBase::className() const
+{
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BaseFunction/BaseView/BaseView.h"
+#include "BaseFunction/BaseView/InfoViewDelegate.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+#include <string>
+
+// The base of every popup: a full-screen view laid over the screens on the navigation view, with
+// a blurred backdrop under a dark veil, a fade in and out, closing by touch, and the holds that
+// let PopViewSheduler show queued popups one at a time.
+class PopViewBase : public BaseView {
+public:
+    // Creates a popup and builds it (initUI), the way every popup is made.
+    template <class T, class... Args> static std::shared_ptr<T> create(Args&&... args)
+    {
+        auto popup = std::make_shared<T>(std::forward<Args>(args)...);
+        popup->initUI();
+        return popup;
+    }
+
+    void initUI() override;
+    virtual void initParam();
+    virtual void showView();
+    void showViewAnimal(bool animated);
+    // Queues the popup with PopViewSheduler instead of showing it now.
+    void shedule();
+    void refreshBackground();
+    void doViewAnimal(bool closing);
+    virtual void closeWithAnimal();
+    void closeWithoutAnimal();
+    void removeFromSuperview() override;
+    virtual void CloseButtonTouch(platform::View* sender);
+    void touchesEnded(const platform::TouchSet& touches, const platform::Event& event) override;
+
+    std::shared_ptr<InfoViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<InfoViewDelegate>& delegate) { delegate_ = delegate; }
+    bool isTouchClose() const { return _isTouchClose; }
+    void setIsTouchClose(bool isTouchClose) { _isTouchClose = isTouchClose; }
+    std::string className() const;
+
+protected:
+    bool _isTouchClose = false;
+    bool _isSetBg = false;
+    bool _isTouchOutside = false;
+    // The content area: with _isTouchOutside only touches outside it close the popup.
+    platform::Rect _viewRect;
+    platform::ImagePtr _background;
+
+private:
+    std::weak_ptr<InfoViewDelegate> delegate_;
+};

@@ -1,0 +1,120 @@
+#include "BaseFunction/BaseView/ViewManager.h"
+
+#include "BaseFunction/BaseView/ControllerBase.h"
+#include "BaseFunction/BaseView/PopViewBase.h"
+#include "platform/ui/Screen.h"
+
+ViewManager::ViewManager()
+    : navigationController(std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>())),
+      bottomBar(std::make_shared<platform::View>()),
+      gameTop(std::make_shared<platform::View>())
+{
+    navigationController->setNavigationBarHidden(true);
+    auto host = navigationController->view();
+    host->addSubview(bottomBar);
+    host->addSubview(gameTop);
+}
+
+void ViewManager::showView(int viewType, bool isAnimal)
+{
+    showViewInternal(viewType, isAnimal, 0, {});
+}
+
+void ViewManager::showViewWithObject(int viewType, bool isAnimal, const std::any& object)
+{
+    showViewInternal(viewType, isAnimal, 1, object);
+}
+
+void ViewManager::showViewInternal(int viewType, bool isAnimal, int, const std::any& object)
+{
+    if (!viewFactory) return;
+    if (viewFactory->GetExistController(navigationController->viewControllers(), viewType)) {
+        popOutToView(viewType, isAnimal);
+        return;
+    }
+    if (auto controller = viewFactory->CreateViewWithObject(viewType, object)) pushController(controller, isAnimal);
+}
+
+void ViewManager::popOutToView(int viewType, bool isAnimal)
+{
+    if (!viewFactory) return;
+    if (auto existing = viewFactory->GetExistController(navigationController->viewControllers(), viewType))
+        popToController(existing.get(), isAnimal);
+}
+
+void ViewManager::backToMainViewAnimal(bool isAnimal)
+{
+    popOutToView(ViewTypeLab, isAnimal);
+}
+
+void ViewManager::backToMainView()
+{
+    backToMainViewAnimal(true);
+}
+
+bool ViewManager::checkControllerShowed(const platform::ViewController* controller) const
+{
+    auto* top = navigationController->topViewController();
+    return top && top == controller;
+}
+
+std::shared_ptr<platform::ViewController> ViewManager::getLastController() const
+{
+    auto& stack = navigationController->viewControllers();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+int ViewManager::getLastView() const
+{
+    auto* top = dynamic_cast<ControllerBase*>(navigationController->topViewController());
+    return top ? top->CurrentViewType : 0;
+}
+
+void ViewManager::ShowTopAndBottom(bool isShowTop, bool isShowBottom, bool)
+{
+    gameTop->setHidden(!isShowTop);
+    bottomBar->setHidden(!isShowBottom);
+}
+
+void ViewManager::resetViewManager()
+{
+    navigationController->popToRootViewController(false);
+    auto host = navigationController->view();
+    auto subviews = host->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if (dynamic_cast<PopViewBase*>(it->get())) (*it)->removeFromSuperview();
+    showView(ViewTypeLab, false);
+}
+
+void ViewManager::showModalView(int viewType, bool isAnimal)
+{
+    showModalViewInternal(viewType, isAnimal, false, {});
+}
+
+void ViewManager::showModalViewWithObject(int viewType, const std::any& object, bool isAnimal)
+{
+    showModalViewInternal(viewType, isAnimal, true, object);
+}
+
+void ViewManager::showModalViewInternal(int viewType, bool isAnimal, bool, const std::any& object)
+{
+    if (!viewFactory) return;
+    auto controller = viewFactory->CreateViewWithObject(viewType, object);
+    if (!controller) return;
+    controller->isModalView = true;
+    navigationController->presentViewController(controller, isAnimal);
+}
+
+void ViewManager::pushController(const std::shared_ptr<platform::ViewController>& controller, bool animal)
+{
+    navigationController->pushViewController(controller, animal);
+}
+
+void ViewManager::popToController(const platform::ViewController* controller, bool animal)
+{
+    // The animated return is a cube turn played over pictures of the two screens, so the target
+    // screen's view stays in the navigation view throughout; until that turn exists the return is
+    // immediate either way.
+    (void)animal;
+    navigationController->popToViewController(controller, false);
+}

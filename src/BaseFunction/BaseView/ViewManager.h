@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BaseFunction/BaseView/IViewFactory.h"
+#include "platform/foundation/SharedInstance.h"
+#include "platform/ui/NavigationController.h"
+
+#include <any>
+#include <memory>
+
+// Shows screens by number on the one navigation controller, whose view is the root of the window
+// and hosts everything that lies over the screens: the bars, the corner panel and the popups.
+class ViewManager {
+public:
+    static std::shared_ptr<ViewManager> shareInstance() { return platform::SharedInstance<ViewManager>::get(); }
+
+    void setFactory(std::shared_ptr<IViewFactory> factory) { viewFactory = std::move(factory); }
+    const std::shared_ptr<platform::NavigationController>& NavigationController() const { return navigationController; }
+    // The bars of the game sit here; the top bar and bottom bar views replace these plain views.
+    const std::shared_ptr<platform::View>& bottomBarView() const { return bottomBar; }
+    const std::shared_ptr<platform::View>& gameTopView() const { return gameTop; }
+
+    void showView(int viewType, bool isAnimal);
+    void showViewWithObject(int viewType, bool isAnimal, const std::any& object);
+    // Returns to a screen of the number's class already on the stack, else pushes a new one.
+    void showViewInternal(int viewType, bool isAnimal, int objectType, const std::any& object);
+    void popOutToView(int viewType, bool isAnimal);
+    void backToMainViewAnimal(bool isAnimal);
+    void backToMainView();
+
+    bool checkControllerShowed(const platform::ViewController* controller) const;
+    std::shared_ptr<platform::ViewController> getLastController() const;
+    int getLastView() const;
+    void ShowTopAndBottom(bool isShowTop, bool isShowBottom, bool isAnimal);
+    void resetViewManager();
+
+    void showModalView(int viewType, bool isAnimal);
+    void showModalViewWithObject(int viewType, const std::any& object, bool isAnimal);
+    void showModalViewInternal(int viewType, bool isAnimal, bool isObject, const std::any& object);
+
+    void pushController(const std::shared_ptr<platform::ViewController>& controller, bool animal);
+    void popToController(const platform::ViewController* controller, bool animal);
+
+private:
+    friend class platform::SharedInstance<ViewManager>;
+    ViewManager();
+
+    std::shared_ptr<platform::NavigationController> navigationController;
+    std::shared_ptr<IViewFactory> viewFactory;
+    std::shared_ptr<platform::View> bottomBar;
+    std::shared_ptr<platform::View> gameTop;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BaseFunction/BaseView/ViewFactory.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "support/BrinholdTest.h"
+#include "support/ui/HeadlessApp.h"
+
+#include <memory>
+
+// A headless window whose root is ViewManager's navigation controller, with the screen factory set.
+class UiFrameworkTest : public BrinholdTest {
+protected:
+    void SetUp() override
+    {
+        BrinholdTest::SetUp();
+        app = std::make_unique<HeadlessApp>();
+        manager = ViewManager::shareInstance();
+        manager->setFactory(std::make_shared<ViewFactory>());
+        app->setRootViewController(manager->NavigationController());
+    }
+    void TearDown() override
+    {
+        app.reset();
+        BrinholdTest::TearDown();
+    }
+    platform::NavigationController& navigation() { return *manager->NavigationController(); }
+    platform::View& host() { return *manager->NavigationController()->view(); }
+
+    std::unique_ptr<HeadlessApp> app;
+    std::shared_ptr<ViewManager> manager;
+};
