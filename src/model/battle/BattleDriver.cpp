@@ -1,0 +1,247 @@
+#include "model/battle/BattleDriver.h"
+
+#include "model/battle/BattleData.h"
+#include "model/battle/BattleReward.h"
+#include "model/battle/BattleRound.h"
+#include "model/battle/BattleWorld.h"
+#include "model/battle/EffectData.h"
+#include "model/battle/EffectItem.h"
+#include "model/battle/EffectTaget.h"
+#include "model/monster/SlotInfo.h"
+#include "model/static/GameFloor.h"
+#include "model/static/GameInfo.h"
+
+namespace {
+std::shared_ptr<EffectTaget> placeOf(const std::shared_ptr<MonsterItem>& unit, bool isEnemy)
+{
+    auto taget = EffectTaget::create();
+    taget->isEnemy = isEnemy;
+    taget->isValid = isEnemy || (unit && unit->monsterId != -1);
+    taget->sourceObject = unit;
+    return taget;
+}
+
+// Every leaf of an effect set, depth first.
+template <class Visit>
+void forEachLeaf(const std::vector<std::shared_ptr<EffectItem>>& items, Visit visit)
+{
+    for (const auto& item : items) {
+        if (!item)
+            continue;
+        if (item->isArray)
+            forEachLeaf(item->itemArray, visit);
+        else
+            visit(*item);
+    }
+}
+}  // namespace
+
+BattleDriver::BattleDriver(std::shared_ptr<GameTower> tower, std::shared_ptr<GameFloor> floor, MonsterItemArray slots)
+    : tower_(std::move(tower)), mainFloor_(std::move(floor)), slots_(std::move(slots))
+{
+    const auto found = GameInfo::shareInstance()->getGameTower(mainFloor_->towerId);
+    GameInfo::configInstance()->resetConfig(tower_ ? tower_->towerType : (found ? found->towerType : 0));
+    mainFloor_->initBattle();
+    mainFloor_->genHpAndAttack();
+    mainFloor_->setCurrentHp(mainFloor_->getBattleHp());
+    std::vector<std::shared_ptr<EffectTaget>> tagets;
+    for (const auto& slot : slots_)
+        tagets.push_back(placeOf(slot, false));
+    data_ = BattleData::initWithData(tower_, mainFloor_, slots_, placeOf(mainFloor_, true), std::move(tagets));
+}
+
+bool BattleDriver::enemyBeaten() const { return mainFloor_->getBattleCurrentHp() <= 0; }
+
+bool BattleDriver::teamBeaten() const
+{
+    for (const auto& slot : slots_)
+        if (slot && !slot->checkEmptyOrDead() && slot->getBattleCurrentHp() >= 1)
+            return false;
+    return true;
+}
+
+void BattleDriver::dealDamage(MonsterItem& taget, int32_t value)
+{
+    taget.addHp(-value);
+    if (auto* slot = dynamic_cast<SlotInfo*>(&taget); slot && slot->getBattleCurrentHp() == 0 && !slot->checkEmptyOrDead())
+        slot->setMonsterDead();
+}
+
+// A called sub-floor fights until it is beaten, then its floor comes back.
+void BattleDriver::switchEnemy()
+{
+    const auto& current = data_->floor;
+    if (current != mainFloor_) {
+        if (current->getBattleCurrentHp() <= 0)
+            data_->resetFloor(mainFloor_, data_->enemyTaget);
+        return;
+    }
+    if (auto sub = mainFloor_->checkSwitchSubFloor()) {
+        sub->isAppear = true;
+        sub->setCurrentHp(sub->getBattleHp());
+        data_->resetFloor(sub, placeOf(sub, true));
+    }
+}
+
+void BattleDriver::applyPending(const std::shared_ptr<EffectData>& effect)
+{
+    if (!effect)
+        return;
+    forEachLeaf(effect->effectItems, [this](EffectItem& item) {
+        if (item.effectType != 0)
+            return;
+        const auto unit = std::dynamic_pointer_cast<MonsterItem>(item.sourceObject.lock());
+        if (!unit || unit->getEffectAddHp() == 0)
+            return;
+        const int32_t change = unit->getEffectAddHp();
+        unit->setEffectAddHp(0);
+        if (change < 0)
+            dealDamage(*unit, -change);
+        else
+            unit->addHp(change);
+    });
+}
+
+// The numbers of an attack land: each hit's damage, then the hooks of attacker and target; after
+// all of them every living unit's skills react, and the HP moved by skills follows.
+void BattleDriver::landAttack(const std::shared_ptr<BattleRound>& round, BattleAttack& attack)
+{
+    const auto attacker = attack.battleItem;
+    if (attacker && attack.isAttack) {
+        for (size_t hit = 0; hit < attack.attackTagets.size(); ++hit) {
+            const auto& taget = attack.attackTagets[hit];
+            if (!taget)
+                continue;
+            if (!attack.isMiss && hit < attack.attackValues.size() && !taget->checkEmptyOrDead())
+                dealDamage(*taget, attack.attackValues[hit]);
+            attacker->celSkillBuff(taget.get(), &attack, data_.get());
+        }
+    }
+    const auto react = [&](const std::shared_ptr<MonsterItem>& unit) {
+        if (unit && !unit->checkEmptyOrDead())
+            unit->regenMonsterBuff(data_.get(), &attack);
+    };
+    for (const auto& enemy : data_->enemyArray)
+        react(enemy);
+    for (const auto& slot : slots_)
+        react(slot);
+    applyPending(data_->checkBattleEnd(round, attack));
+    switchEnemy();
+}
+
+void BattleDriver::playUserSide(const std::shared_ptr<BattleRound>& round)
+{
+    const auto count = static_cast<int32_t>(slots_.size());
+    for (int32_t index = 0; index < count && !enemyBeaten(); ++index) {
+        data_->genUserAttackByIndex(round->attackPercent, round->extAddAttackPercent, index, round->userAttacks);
+        const auto& slot = slots_[index];
+        const auto& attack = round->userAttacks[index];
+        if (slot && !slot->checkEmptyOrDead() && attack->isAttack && index == round->attackIndex)
+            landAttack(round, *attack);
+        round->attackIndex += 1;
+    }
+}
+
+void BattleDriver::playEnemySide(const std::shared_ptr<BattleRound>& round)
+{
+    if (round->enemyAttack)
+        landAttack(round, *round->enemyAttack);
+}
+
+void BattleDriver::applyReturn(const BattleRound& round)
+{
+    if (const auto& attack = round.enemyAttack;
+        attack && attack->bloodReturnType >= 1 && data_->floor->getBattleCurrentHp() >= 1)
+        data_->floor->addHp(attack->returnHp);
+    for (size_t index = 0; index < round.userAttacks.size() && index < slots_.size(); ++index) {
+        const auto& attack = round.userAttacks[index];
+        const auto& slot = slots_[index];
+        if (attack && attack->bloodReturnType > 0 && slot && slot->getBattleCurrentHp() != 0 && !slot->checkEmptyOrDead())
+            slot->addHp(attack->returnHp);
+    }
+}
+
+void BattleDriver::checkEnd()
+{
+    if (enemyBeaten()) {
+        result_ = Result::Won;
+        return;
+    }
+    if (!teamBeaten())
+        return;
+    // The team revive: every slot comes back and the battle goes on.
+    if (data_->checkSlotsRevertSkill()) {
+        for (const auto& slot : slots_)
+            if (auto* info = dynamic_cast<SlotInfo*>(slot.get()))
+                info->revertSlot();
+        return;
+    }
+    result_ = Result::Lost;
+}
+
+BattleDriver::Result BattleDriver::playRound(int32_t score)
+{
+    if (result_ != Result::Running)
+        return result_;
+    if (mainFloor_->isTM && mainFloor_->checkTMRound(data_->getRoundCount())) {
+        result_ = Result::RanAway;
+        return result_;
+    }
+    data_->battleRoundEnd();
+    auto round = std::make_shared<BattleRound>();
+    data_->doBattle(score, round);
+    if (round->isFirst) {
+        playUserSide(round);
+        if (!enemyBeaten()) {
+            data_->doNextBattle(round);
+            playEnemySide(round);
+        }
+    } else {
+        playEnemySide(round);
+        if (!teamBeaten()) {
+            data_->doNextBattle(round);
+            playUserSide(round);
+        }
+    }
+    if (round->checkReturnHp() && !enemyBeaten() && !teamBeaten()) {
+        applyPending(data_->getDotEffect(round));
+        const auto returned = data_->getReturnEffect(round);
+        if (returned)
+            applyReturn(*round);
+    }
+    checkEnd();
+    return result_;
+}
+
+BattleDriver::Result BattleDriver::run(const std::vector<int32_t>& scores, int32_t maxRounds)
+{
+    for (int32_t index = 0; result_ == Result::Running && index < maxRounds; ++index) {
+        const int32_t score = scores.empty() ? 0 : scores[std::min<size_t>(index, scores.size() - 1)];
+        playRound(score);
+    }
+    if (result_ != Result::Running)
+        finish();
+    return result_;
+}
+
+std::shared_ptr<BattleReward> BattleDriver::finish()
+{
+    if (reward_ || result_ == Result::Running)
+        return reward_;
+    const int32_t towerType = tower_ ? tower_->towerType : 0;
+    const bool won = result_ == Result::Won;
+    reward_ = data_->genBattleReward(won);
+    if (result_ == Result::RanAway)
+        reward_->isWin = true;
+    if (won && !mainFloor_->isTM) {
+        if (towerType == 1)
+            reward_->doFloorReward(mainFloor_->floorId);
+        else if (towerType == 2)
+            reward_->doEndlessReward(mainFloor_->floorId);
+        else if (const auto item = reward_->getRewardItem())
+            BattleReward::doGotItem(*item, *reward_);
+    }
+    data_->dealBattleReward(*reward_, false, won);
+    reward_->isDeal = true;
+    return reward_;
+}

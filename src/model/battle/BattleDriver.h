@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/battle/BattleAttack.h"
+
+class BattleData;
+class BattleReward;
+class BattleRound;
+class EffectData;
+class GameFloor;
+class GameTower;
+
+// Drives one battle headless, in the order the battle screen drives it: set-up, the round-end
+// hooks before every round, the round start with a timing score, each side's attacks generated
+// just before they are played, the HP changes and landing hooks of every attack, damage over time
+// and HP return at the round end, the end check, the team revive and the reward.
+class BattleDriver {
+public:
+    enum class Result { Running, Won, Lost, RanAway };
+
+    BattleDriver(std::shared_ptr<GameTower> tower, std::shared_ptr<GameFloor> floor, MonsterItemArray slots);
+
+    // Plays rounds with the given scores (0 to 20; the last one repeats) until the battle ends or
+    // `maxRounds` rounds were begun; then deals the reward of the outcome.
+    Result run(const std::vector<int32_t>& scores, int32_t maxRounds);
+    // One round with one score; answers the state after it.
+    Result playRound(int32_t score);
+    // The reward of an ended battle, dealt as the screen deals it (a raffle pick on towers).
+    std::shared_ptr<BattleReward> finish();
+
+    const std::shared_ptr<BattleData>& battleData() const { return data_; }
+    Result result() const { return result_; }
+    // The main floor (a called sub-floor fights in its place for a while).
+    const std::shared_ptr<GameFloor>& mainFloor() const { return mainFloor_; }
+
+private:
+    void playUserSide(const std::shared_ptr<BattleRound>& round);
+    void playEnemySide(const std::shared_ptr<BattleRound>& round);
+    void landAttack(const std::shared_ptr<BattleRound>& round, BattleAttack& attack);
+    void applyPending(const std::shared_ptr<EffectData>& effect);
+    void applyReturn(const BattleRound& round);
+    void dealDamage(MonsterItem& taget, int32_t value);
+    void switchEnemy();
+    bool enemyBeaten() const;
+    bool teamBeaten() const;
+    void checkEnd();
+
+    std::shared_ptr<GameTower> tower_;
+    std::shared_ptr<GameFloor> mainFloor_;
+    MonsterItemArray slots_;
+    std::shared_ptr<BattleData> data_;
+    Result result_ = Result::Running;
+    std::shared_ptr<BattleReward> reward_;
+};

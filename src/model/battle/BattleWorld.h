@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Json.h"
+
+// Everything a battle reads from or credits to the world around it: the player's state, the named
+// counters, the recipes and card boxes, the progress upload, analytics and the dungeon and endless
+// credits. The player's state plugs in its implementation; the defaults answer nothing and
+// credit nothing, so the engine runs headless on its own.
+class BattleWorld {
+public:
+    struct Recipe {
+        int32_t referenceId = 0;
+        bool isOwn = false;
+        std::string identifier;
+    };
+
+    virtual ~BattleWorld() = default;
+
+    static std::shared_ptr<BattleWorld> shared();
+    static void setShared(std::shared_ptr<BattleWorld> world);
+
+    // Player state.
+    virtual int32_t towerType() const { return 0; }
+    virtual int32_t getFloorId() const { return 0; }
+    virtual int32_t getNightmareFloorId() const { return 0; }
+    virtual int32_t selectFloorId() const { return 0; }
+    virtual int32_t selNightmareFloorId() const { return 0; }
+    virtual int32_t getPotion() const { return 0; }
+    virtual bool checkExistString(const std::string& /*key*/) const { return false; }
+    virtual void addExistString(const std::string& /*key*/) {}
+    // Adds one battle to the count of the tower type and answers the four counts (normal,
+    // dungeon, endless, nightmare) after it.
+    virtual std::vector<int32_t> countTowerBattle(int32_t /*towerType*/) { return {0, 0, 0, 0}; }
+    virtual void increaseInteger(const std::string& /*counter*/) {}
+
+    // Credits, each with an amount of 1 or more.
+    virtual void addExp(int32_t /*amount*/) {}
+    virtual void addMonsterCard(int32_t /*monsterId*/) {}
+    virtual void addToken(int32_t /*amount*/) {}
+    virtual void addPotion3(int32_t /*amount*/) {}
+    virtual void unlockRecipe(const std::string& /*identifier*/) {}
+    virtual void addEndlessKey(int32_t /*amount*/) {}
+    virtual void addSoul(int32_t /*amount*/) {}
+    virtual void addClip(int32_t /*amount*/) {}
+    virtual void addPotion2(int32_t /*amount*/) {}
+    virtual void addPotion1(int32_t /*amount*/) {}
+    virtual void gotRune(int32_t /*runeId*/) {}
+    virtual void addPotion(int32_t /*amount*/) {}
+    virtual void addEnergy(int32_t /*element*/, int32_t /*amount*/) {}
+    virtual void addDust(int32_t /*amount*/) {}
+    // A battle on a new floor marks its monster's card as met unless it is collected.
+    virtual void markCardMet(int32_t /*monsterId*/) {}
+
+    // Progress.
+    virtual void passFloor() {}
+    virtual bool endlessBattleWin(int32_t /*floorIndex*/, int32_t /*userBattleCount*/) { return false; }
+    virtual bool dungeonBattleWin(int32_t /*selectFloorId*/) { return false; }
+    virtual void sendProgress(const Json& /*arguments*/) {}
+    virtual void analytics(const std::string& /*event*/, const Json& /*values*/) {}
+
+    // Cards and recipes for the reward lists.
+    virtual std::optional<int32_t> getMonsterCard(int32_t /*monsterId*/) const { return std::nullopt; }
+    virtual int32_t getMixMonsterId(int32_t /*towerId*/, int32_t /*index*/) const { return -1; }
+    virtual std::vector<Recipe> getTowerRecipes(int32_t /*towerId*/) const { return {}; }
+    virtual std::vector<Recipe> getExpectRecipes() const { return {}; }
+    virtual std::optional<Recipe> getCardRecipe(int32_t /*monsterId*/) const { return std::nullopt; }
+    virtual std::optional<Recipe> getRuneRecipe(int32_t /*runeId*/) const { return std::nullopt; }
+    virtual int32_t endlessMaxFloorId() const { return 0; }
+    virtual bool isMustGotCard(int32_t /*floorId*/) const { return false; }
+    virtual void addMonsterToEndlessBox(int32_t /*monsterId*/) {}
+};

@@ -1,0 +1,10 @@
+#include "model/battle/EffectTaget.h"
+
+VORLITH_PROPERTIES(EffectTaget) {}
+
+void EffectTaget::clearObject()
+{
+    sourceObject.reset();
+    tagetView.reset();
+    missTagetView.reset();
+}

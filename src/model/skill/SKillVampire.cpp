@@ -1,0 +1,14 @@
+#include "model/skill/SKillVampire.h"
+
+#include "model/static/GameInfo.h"
+
+VORLITH_PROPERTIES(SKillVampire) {}
+
+void SKillVampire::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 5;
+    isShow = false;
+}
+
+float SKillVampire::getAddBloodRate() { return GameInfo::configInstance()->monsterVampireBloodRate; }

@@ -1,0 +1,10 @@
+#include "model/skill/SkillAccurate.h"
+
+VORLITH_PROPERTIES(SkillAccurate) {}
+
+void SkillAccurate::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 5;
+    isShow = false;
+}

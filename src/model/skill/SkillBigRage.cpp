@@ -1,0 +1,39 @@
+#include "model/skill/SkillBigRage.h"
+
+#include "model/battle/BattleData.h"
+#include "model/static/GameInfo.h"
+
+VORLITH_PROPERTIES(SkillBigRage) {}
+
+void SkillBigRage::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 1;
+    isShowBuffCount = true;
+}
+
+bool SkillBigRage::checkRoundEndAddBuff(BattleData* data)
+{
+    battleData.hold(data);
+    return checkIsRage(data);
+}
+
+bool SkillBigRage::checkIsRage(BattleData* data)
+{
+    if (!data)
+        return false;
+    const int32_t minimum = GameInfo::configInstance()->monsterMinBigRageCount;
+    const int32_t rounds = data->getRoundCount();
+    if (buffCount != rounds - minimum)
+        buffCount = rounds - minimum;
+    return rounds > minimum;
+}
+
+float SkillBigRage::getAddAttackRate()
+{
+    const auto rounds = battleData.getRoundCount();
+    if (!rounds)
+        return 1.0f;
+    const int32_t n = *rounds - GameInfo::configInstance()->monsterMinBigRageCount;
+    return n >= 1 ? 1.0f + 0.2f * static_cast<float>(n) : 1.0f;
+}

@@ -1,0 +1,3 @@
+#include "model/skill/SkillBlessing.h"
+
+VORLITH_PROPERTIES(SkillBlessing) {}

@@ -1,0 +1,10 @@
+#include "model/skill/SkillCall.h"
+
+VORLITH_PROPERTIES(SkillCall) {}
+
+void SkillCall::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 5;
+    isShow = false;
+}

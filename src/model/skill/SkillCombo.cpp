@@ -1,0 +1,11 @@
+#include "model/skill/SkillCombo.h"
+
+VORLITH_PROPERTIES(SkillCombo) {}
+
+bool SkillCombo::checkCombo()
+{
+    if (useCount != 0)
+        return false;
+    useCount = 1;
+    return true;
+}

@@ -1,0 +1,13 @@
+#include "model/skill/SkillDefend.h"
+
+#include "model/static/GameInfo.h"
+
+VORLITH_PROPERTIES(SkillDefend) {}
+
+void SkillDefend::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 5;
+    isShow = false;
+    defandRate = monster ? monster->defendRate : 0.0f;
+}

@@ -1,0 +1,3 @@
+#include "model/skill/SkillGroup2.h"
+
+VORLITH_PROPERTIES(SkillGroup2) {}

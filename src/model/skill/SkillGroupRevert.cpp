@@ -1,0 +1,9 @@
+#include "model/skill/SkillGroupRevert.h"
+
+VORLITH_PROPERTIES(SkillGroupRevert) {}
+
+void SkillGroupRevert::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 6;
+}

@@ -1,0 +1,3 @@
+#include "model/skill/SkillGroupTherapy.h"
+
+VORLITH_PROPERTIES(SkillGroupTherapy) {}

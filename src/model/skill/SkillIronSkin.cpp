@@ -1,0 +1,10 @@
+#include "model/skill/SkillIronSkin.h"
+
+VORLITH_PROPERTIES(SkillIronSkin) {}
+
+void SkillIronSkin::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 1;
+    isShow = false;
+}

@@ -1,0 +1,14 @@
+#include "model/skill/SkillRebound.h"
+
+#include "model/static/GameInfo.h"
+
+VORLITH_PROPERTIES(SkillRebound) {}
+
+void SkillRebound::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 5;
+    isShow = false;
+}
+
+float SkillRebound::getSubBloodRate() { return GameInfo::configInstance()->monsterReboundBloodRate; }

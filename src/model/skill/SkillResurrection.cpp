@@ -1,0 +1,3 @@
+#include "model/skill/SkillResurrection.h"
+
+VORLITH_PROPERTIES(SkillResurrection) {}

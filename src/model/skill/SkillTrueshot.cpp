@@ -1,0 +1,9 @@
+#include "model/skill/SkillTrueshot.h"
+
+VORLITH_PROPERTIES(SkillTrueshot) {}
+
+void SkillTrueshot::initSkill()
+{
+    SkillBase::initSkill();
+    priority = 5;
+}
