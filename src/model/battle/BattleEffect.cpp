@@ -116,6 +116,17 @@ std::shared_ptr<EffectItem> BattleEffect::numberItem(const std::shared_ptr<Effec
 
 std::shared_ptr<EffectData> BattleEffect::newEffectData() { return EffectData::create(); }
 
+void BattleEffect::addStruckMember(const std::shared_ptr<EffectItem>& hits, const std::shared_ptr<EffectItem>& numbers,
+                                   const std::shared_ptr<MonsterItem>& unit, const std::shared_ptr<EffectTaget>& place,
+                                   int32_t soundType)
+{
+    auto hit = createEffectItem(11, 0, place, hits);
+    hit->soundType = soundType;
+    addChild(hits, hit);
+    addChild(hits, createEffectItem(4, 0, place, hits));
+    addChild(numbers, numberItem(place, unit->getBeatenAttack(), EffectItem::damageColor, unit));
+}
+
 // --- one attack ------------------------------------------------------------------------------
 
 void BattleEffect::setAttackEffect(BattleAttack& attack)

@@ -54,6 +54,11 @@ public:
                                                   EffectColor color, const std::shared_ptr<MonsterItem>& sourceObject);
     static void addChild(const std::shared_ptr<EffectItem>& parent, const std::shared_ptr<EffectItem>& child);
     static std::shared_ptr<EffectData> newEffectData();
+    // One struck member of a many-target attack: a hit picture (kind 11) with its sound and a shake
+    // into `hits`, its damage number into `numbers`.
+    static void addStruckMember(const std::shared_ptr<EffectItem>& hits, const std::shared_ptr<EffectItem>& numbers,
+                                const std::shared_ptr<MonsterItem>& unit, const std::shared_ptr<EffectTaget>& place,
+                                int32_t soundType);
 
 private:
     void addDotItem(const std::shared_ptr<MonsterItem>& monster, const std::shared_ptr<EffectItem>& numbers);

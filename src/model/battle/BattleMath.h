@@ -22,6 +22,14 @@ public:
 
     // a + b and a - b held within the 32-bit range.
     static int32_t add(int32_t a, int32_t b) { return clamp(static_cast<int64_t>(a) + b); }
+    // Current HP changed by `amount`, kept within 0 and `maxHp`.
+    static int32_t changedHp(int32_t current, int32_t amount, int32_t maxHp)
+    {
+        int64_t hp = static_cast<int64_t>(current) + amount;
+        if (hp > maxHp)
+            hp = maxHp;
+        return hp < 0 ? 0 : static_cast<int32_t>(hp);
+    }
     static int32_t clamp(int64_t value)
     {
         if (value > std::numeric_limits<int32_t>::max())

@@ -45,6 +45,13 @@ int32_t MonsterData::shadowed(int32_t plain, const std::string& key, void (Monst
     return plain;
 }
 
+void MonsterData::storeCounter(int32_t& field, int32_t value, const std::string& key)
+{
+    field = value;
+    setEncValue(value, key);
+    onPropertyChanged(key);
+}
+
 int32_t MonsterData::getBattleHp() const { return shadowed(battleHp_, "battleHp", &MonsterData::setBattleHp); }
 int32_t MonsterData::getCurrentHp() const { return shadowed(currentHp_, "currentHp", &MonsterData::setCurrentHp); }
 int32_t MonsterData::getBattleAttack() const
@@ -53,33 +60,13 @@ int32_t MonsterData::getBattleAttack() const
 }
 int32_t MonsterData::getGrade() const { return shadowed(grade_, "grade", &MonsterData::setGrade); }
 
-void MonsterData::setBattleHp(int32_t value)
-{
-    battleHp_ = value;
-    setEncValue(value, "battleHp");
-    onPropertyChanged("battleHp");
-}
+void MonsterData::setBattleHp(int32_t value) { storeCounter(battleHp_, value, "battleHp"); }
 
-void MonsterData::setCurrentHp(int32_t value)
-{
-    currentHp_ = value;
-    setEncValue(value, "currentHp");
-    onPropertyChanged("currentHp");
-}
+void MonsterData::setCurrentHp(int32_t value) { storeCounter(currentHp_, value, "currentHp"); }
 
-void MonsterData::setBattleAttack(int32_t value)
-{
-    battleAttack_ = value;
-    setEncValue(value, "battleAttack");
-    onPropertyChanged("battleAttack");
-}
+void MonsterData::setBattleAttack(int32_t value) { storeCounter(battleAttack_, value, "battleAttack"); }
 
-void MonsterData::setGrade(int32_t value)
-{
-    grade_ = value;
-    setEncValue(value, "grade");
-    onPropertyChanged("grade");
-}
+void MonsterData::setGrade(int32_t value) { storeCounter(grade_, value, "grade"); }
 
 int32_t MonsterData::getRuneByType(int32_t runeType) const
 {
@@ -128,6 +115,29 @@ void MonsterData::removeMonsterRune(int32_t runeId)
         return;
     platform::NotificationCenter::defaultCenter().post("NotifyGameRuneChnaged", shared_from_this());
     runeDataChanged();
+}
+
+float MonsterData::runeSum(float (*rate)(const GameRune&)) const
+{
+    float sum = 0;
+    const auto info = GameInfo::shareInstance();
+    for (const auto& rune : runes)
+        if (const auto definition = rune ? info->getGameRune(rune->runeId) : nullptr)
+            sum += rate(*definition);
+    return sum;
+}
+
+float MonsterData::getAddCrticalAttackRate() const
+{
+    return runeSum([](const GameRune& rune) { return rune.addCrticalRate; });
+}
+float MonsterData::getAddAccelRate() const
+{
+    return runeSum([](const GameRune& rune) { return rune.accelRate; });
+}
+float MonsterData::getAddRetunHpRate() const
+{
+    return runeSum([](const GameRune& rune) { return rune.addReturnHpRate; });
 }
 
 bool MonsterData::checkCanUpGrade() const

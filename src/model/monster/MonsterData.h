@@ -17,8 +17,11 @@ class MonsterData : public GameBase {
 
     int32_t monsterId = 0;      // -1 marks an empty slot
     int32_t monsterLevel = 0;   // level row 0 to 2
+    int32_t attackType = 0;     // copied in at battle start
     int32_t monsterState = 0;   // 2: dead for the battle
     int32_t vsIndex = 0;
+    int32_t beatenAttack = 0;   // damage of the latest attack on this unit
+    int32_t effectAddHp = 0;    // pending HP change of an effect number
     std::vector<std::shared_ptr<RuneItem>> runes;
     Json crsValue;
 
@@ -34,12 +37,20 @@ class MonsterData : public GameBase {
     int32_t getBattleCurrentHp() const { return currentHp_; }
 
     bool checkEmptyOrDead() const { return monsterId == -1 || monsterState == 2; }
+    int32_t getAttackType() const { return attackType; }
+    int32_t getBeatenAttack() const { return beatenAttack; }
+    void setBeatenAttack(int32_t value) { beatenAttack = value; }
+    int32_t getEffectAddHp() const { return effectAddHp; }
+    void setEffectAddHp(int32_t value) { effectAddHp = value; }
 
     int32_t getRuneByType(int32_t runeType) const;
     bool checkHaveRune(int32_t runeId) const;
     // Fits a rune without taking it from the inventory (dungeon and borrowed monsters).
     void addRuneToMonsterInDungeon(int32_t runeId);
     void removeMonsterRune(int32_t runeId);
+    float getAddCrticalAttackRate() const;
+    float getAddAccelRate() const;
+    float getAddRetunHpRate() const;
 
     bool checkCanUpGrade() const;
     int32_t getNextGrade() const;
@@ -54,8 +65,11 @@ protected:
     void setEncValue(int32_t value, const std::string& key);
     std::optional<std::string> getEncInt(const std::string& key) const;
     void fitRune(int32_t runeId);
+    // The sum of one rate over the definitions of the fitted runes.
+    float runeSum(float (*rate)(const class GameRune&)) const;
 
 private:
+    void storeCounter(int32_t& field, int32_t value, const std::string& key);
     int32_t shadowed(int32_t plain, const std::string& key, void (MonsterData::*setter)(int32_t)) const;
 
     int32_t battleAttack_ = 0;

@@ -127,29 +127,6 @@ bool MonsterItem::checkIsIgnoreCrtical(MonsterItem* attacker) const
     return immune;
 }
 
-float MonsterItem::runeSum(float (*rate)(const GameRune&)) const
-{
-    float sum = 0;
-    const auto info = GameInfo::shareInstance();
-    for (const auto& rune : runes)
-        if (const auto definition = rune ? info->getGameRune(rune->runeId) : nullptr)
-            sum += rate(*definition);
-    return sum;
-}
-
-float MonsterItem::getAddCrticalAttackRate() const
-{
-    return runeSum([](const GameRune& rune) { return rune.addCrticalRate; });
-}
-float MonsterItem::getAddAccelRate() const
-{
-    return runeSum([](const GameRune& rune) { return rune.accelRate; });
-}
-float MonsterItem::getAddRetunHpRate() const
-{
-    return runeSum([](const GameRune& rune) { return rune.addReturnHpRate; });
-}
-
 // --- buffs -----------------------------------------------------------------------------------
 
 void MonsterItem::postBuffChanged(const std::string& name, const std::shared_ptr<SkillBase>& skill,

@@ -25,12 +25,9 @@ using SkillArray = std::vector<std::shared_ptr<SkillBase>>;
 class MonsterItem : public MonsterData {
     VORLITH_CLASS(MonsterItem, MonsterData)
 
-    int32_t attackType = 0;  // copied in at battle start
     std::shared_ptr<EffectTaget> effectTaget;
     SkillArray buffSkills;
     SkillArray monsterSkills;
-    int32_t beatenAttack = 0;  // damage of the latest attack on this unit
-    int32_t effectAddHp = 0;   // pending HP change of an effect number
     int32_t afterHp = 0;        // predicted HP while a barrage is drawn
     int32_t afterInvincible = 0;
 
@@ -42,19 +39,11 @@ class MonsterItem : public MonsterData {
     void clearBattleData();
     const SkillArray& getBuffSkills() const { return buffSkills; }
     const SkillArray& getMonsterSkills() const { return monsterSkills; }
-    int32_t getAttackType() const { return attackType; }
     const std::shared_ptr<EffectTaget>& getEffectTaget() const { return effectTaget; }
-    int32_t getBeatenAttack() const { return beatenAttack; }
-    void setBeatenAttack(int32_t value) { beatenAttack = value; }
-    int32_t getEffectAddHp() const { return effectAddHp; }
-    void setEffectAddHp(int32_t value) { effectAddHp = value; }
     bool checkHaveSkill(int32_t skillId) const { return checkSkill(monsterSkills, skillId); }
     bool checkHaveBuff(int32_t skillId) const { return checkSkill(buffSkills, skillId); }
     std::shared_ptr<SkillBase> getBuff(int32_t skillId) const;
     bool checkIsIgnoreCrtical(MonsterItem* attacker) const;
-    float getAddCrticalAttackRate() const;
-    float getAddAccelRate() const;
-    float getAddRetunHpRate() const;
     // Current HP over maximum HP; 0 without a maximum.
     float getHpShare() const;
     // The definition of this monster, looked up once per battle set-up.
@@ -114,7 +103,6 @@ class MonsterItem : public MonsterData {
 
 private:
     void applyBuffAnswer(int32_t answer, const std::shared_ptr<SkillBase>& skill);
-    float runeSum(float (*rate)(const class GameRune&)) const;
     std::shared_ptr<MonsterItem> self();
 
     std::shared_ptr<GameMonster> definition_;

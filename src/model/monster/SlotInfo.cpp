@@ -89,13 +89,7 @@ void SlotInfo::resetHpAndAttack()
 
 void SlotInfo::addHp(int32_t amount)
 {
-    int64_t hp = static_cast<int64_t>(getBattleCurrentHp()) + amount;
-    const int32_t maxHp = getHp();
-    if (hp > maxHp)
-        hp = maxHp;
-    if (hp < 0)
-        hp = 0;
-    setCurrentHp(static_cast<int32_t>(hp));
+    setCurrentHp(BattleMath::changedHp(getBattleCurrentHp(), amount, getHp()));
     platform::NotificationCenter::defaultCenter().post("NotifySlotStateChanaged", shared_from_this(),
                                                        Json{{"propertyName", "currentHp"}});
 }

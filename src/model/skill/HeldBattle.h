@@ -23,6 +23,17 @@ public:
         return battle->getRoundCount();
     }
 
+    // Holds `data` and sets `count` to its rounds past `minimum`; answers whether any are.
+    bool countRoundsPast(BattleData* data, int32_t minimum, int32_t& count)
+    {
+        hold(data);
+        if (!data)
+            return false;
+        const int32_t rounds = data->getRoundCount();
+        count = rounds - minimum;
+        return rounds > minimum;
+    }
+
 private:
     std::weak_ptr<BattleData> battle_;
 };

@@ -12,21 +12,11 @@ void SkillBigRage::initSkill()
     isShowBuffCount = true;
 }
 
-bool SkillBigRage::checkRoundEndAddBuff(BattleData* data)
-{
-    battleData.hold(data);
-    return checkIsRage(data);
-}
+bool SkillBigRage::checkRoundEndAddBuff(BattleData* data) { return checkIsRage(data); }
 
 bool SkillBigRage::checkIsRage(BattleData* data)
 {
-    if (!data)
-        return false;
-    const int32_t minimum = GameInfo::configInstance()->monsterMinBigRageCount;
-    const int32_t rounds = data->getRoundCount();
-    if (buffCount != rounds - minimum)
-        buffCount = rounds - minimum;
-    return rounds > minimum;
+    return battleData.countRoundsPast(data, GameInfo::configInstance()->monsterMinBigRageCount, buffCount);
 }
 
 float SkillBigRage::getAddAttackRate()

@@ -69,12 +69,7 @@ std::shared_ptr<EffectData> SkillDeathCome::getEffectData(MonsterItem& attacker,
             const auto place = shown(taget);
             if (!place)
                 continue;
-            auto hit = BattleEffect::createEffectItem(11, 0, place, hits);
-            if (first)
-                hit->soundType = 11;
-            BattleEffect::addChild(hits, hit);
-            BattleEffect::addChild(hits, BattleEffect::createEffectItem(4, 0, place, hits));
-            BattleEffect::addChild(numbers, BattleEffect::numberItem(place, taget->getBeatenAttack(), EffectItem::damageColor, taget));
+            BattleEffect::addStruckMember(hits, numbers, taget, place, first ? 11 : -1);
             first = false;
         }
     }

@@ -51,11 +51,7 @@ std::shared_ptr<EffectData> SkillGroupSoul::getEffectData(MonsterItem& attacker,
         picture->soundType = 21;
         picture->isPlayFullBlood = first;
         BattleEffect::addChild(pictures, picture);
-        auto soulHit = BattleEffect::createEffectItem(11, 0, place, hits);
-        soulHit->soundType = first ? 22 : -1;
-        BattleEffect::addChild(hits, soulHit);
-        BattleEffect::addChild(hits, BattleEffect::createEffectItem(4, 0, place, hits));
-        BattleEffect::addChild(numbers, BattleEffect::numberItem(place, taget->getBeatenAttack(), EffectItem::damageColor, taget));
+        BattleEffect::addStruckMember(hits, numbers, taget, place, first ? 22 : -1);
         first = false;
     }
     return data;

@@ -12,21 +12,11 @@ void SkillRage::initSkill()
     isShowBuffCount = true;
 }
 
-bool SkillRage::checkRoundEndAddBuff(BattleData* data)
-{
-    battleData.hold(data);
-    return checkIsRage(data);
-}
+bool SkillRage::checkRoundEndAddBuff(BattleData* data) { return checkIsRage(data); }
 
 bool SkillRage::checkIsRage(BattleData* data)
 {
-    if (!data)
-        return false;
-    const int32_t minimum = GameInfo::configInstance()->monsterMinRageCount;
-    const int32_t rounds = data->getRoundCount();
-    if (buffCount != rounds - minimum)
-        buffCount = rounds - minimum;
-    return rounds > minimum;
+    return battleData.countRoundsPast(data, GameInfo::configInstance()->monsterMinRageCount, buffCount);
 }
 
 float SkillRage::getAddAttackRate()

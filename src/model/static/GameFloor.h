@@ -4,14 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "model/GameBase.h"
+#include <string>
+
+#include "model/monster/MonsterItem.h"
 #include "model/static/FloorReward.h"
 
 // One floor of a tower: the enemy monster fought there, its strength and its drops.
-// The enemy's own monster keys (`monsterId`, `monsterLevel`, ...) follow the floor keys; they are
-// the keys of an owned monster, so a floor can serve as a battle unit.
-class GameFloor : public GameBase {
-    VORLITH_CLASS(GameFloor, GameBase)
+// A floor is itself the enemy battle unit: the monster keys are those of an owned monster.
+class GameFloor : public MonsterItem {
+    VORLITH_CLASS(GameFloor, MonsterItem)
     int32_t floorId = 0;
     int32_t towerId = 0;
     int32_t floorIndex = 0;
@@ -34,12 +35,19 @@ class GameFloor : public GameBase {
     int32_t minSoul = 0;
     int32_t maxSoul = 0;
 
-    int32_t monsterId = 0;
-    int32_t monsterLevel = 0;
-    int32_t monsterState = 0;
-    int32_t vsIndex = 0;
-    int32_t battleAttack = 0;
-    int32_t battleHp = 0;
-    int32_t currentHp = 0;
-    int32_t grade = 0;
+
+    // The battle unit of the floor.
+    void addHp(int32_t amount) override;
+    void initSkillArray(bool isFloor) override;
+    using MonsterItem::initSkillArray;
+    float getBaseMiss() const override;
+    float getBaseCrtical() const override;
+    float getBaseReturnRate() const override;
+    void initBattle();
+    void genHpAndAttack();
+    bool isBoss(int32_t towerType) const;
+    std::shared_ptr<GameFloor> checkSwitchSubFloor();
+    static float getEndRate(int32_t round);
+    bool checkTMRound(int32_t roundCount) const;
+    static std::string getTMTitle(int32_t round, bool isEnd);
 };
