@@ -116,6 +116,15 @@ std::shared_ptr<EffectItem> BattleEffect::numberItem(const std::shared_ptr<Effec
 
 std::shared_ptr<EffectData> BattleEffect::newEffectData() { return EffectData::create(); }
 
+std::shared_ptr<EffectData> BattleEffect::newSoulLaunchData(const std::shared_ptr<EffectTaget>& attackerTaget)
+{
+    auto data = newEffectData();
+    auto launch = createEffectItem(10, 0, attackerTaget, nullptr);
+    launch->soundType = 20;
+    data->effectItems.push_back(launch);
+    return data;
+}
+
 void BattleEffect::addStruckMember(const std::shared_ptr<EffectItem>& hits, const std::shared_ptr<EffectItem>& numbers,
                                    const std::shared_ptr<MonsterItem>& unit, const std::shared_ptr<EffectTaget>& place,
                                    int32_t soundType)

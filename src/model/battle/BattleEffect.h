@@ -54,6 +54,8 @@ public:
                                                   EffectColor color, const std::shared_ptr<MonsterItem>& sourceObject);
     static void addChild(const std::shared_ptr<EffectItem>& parent, const std::shared_ptr<EffectItem>& child);
     static std::shared_ptr<EffectData> newEffectData();
+    // A new set that starts with the soul launch (kind 10) on the attacker's place.
+    static std::shared_ptr<EffectData> newSoulLaunchData(const std::shared_ptr<EffectTaget>& attackerTaget);
     // One struck member of a many-target attack: a hit picture (kind 11) with its sound and a shake
     // into `hits`, its damage number into `numbers`.
     static void addStruckMember(const std::shared_ptr<EffectItem>& hits, const std::shared_ptr<EffectItem>& numbers,

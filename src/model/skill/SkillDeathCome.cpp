@@ -44,11 +44,8 @@ std::shared_ptr<EffectData> SkillDeathCome::getEffectData(MonsterItem& attacker,
                                                           const std::shared_ptr<MonsterEffect>& /*row*/,
                                                           BattleAttack& /*attack*/)
 {
-    auto data = BattleEffect::newEffectData();
     const auto source = attacker.getEffectTaget();
-    auto launch = BattleEffect::createEffectItem(10, 0, source, nullptr);
-    launch->soundType = 20;
-    data->effectItems.push_back(launch);
+    auto data = BattleEffect::newSoulLaunchData(source);
     auto arrival = BattleEffect::createEffectItem(12, 0, source, source, nullptr);
     arrival->isPlayFullBlood = true;
     arrival->soundType = 34;

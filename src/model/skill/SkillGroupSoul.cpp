@@ -33,11 +33,8 @@ std::shared_ptr<EffectData> SkillGroupSoul::getEffectData(MonsterItem& attacker,
                                                           const std::shared_ptr<MonsterEffect>& /*row*/,
                                                           BattleAttack& /*attack*/)
 {
-    auto data = BattleEffect::newEffectData();
     const auto source = attacker.getEffectTaget();
-    auto launch = BattleEffect::createEffectItem(10, 0, source, nullptr);
-    launch->soundType = 20;
-    data->effectItems.push_back(launch);
+    auto data = BattleEffect::newSoulLaunchData(source);
     auto pictures = BattleEffect::newArrayItem();
     auto hits = BattleEffect::newArrayItem();
     auto numbers = BattleEffect::newArrayItem();

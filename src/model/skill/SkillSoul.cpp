@@ -31,10 +31,7 @@ std::shared_ptr<EffectData> SkillSoul::getEffectData(MonsterItem& attacker, cons
         return nullptr;
     const auto& taget = beaten.front();
     const auto hit = taget->getEffectTaget();
-    auto data = BattleEffect::newEffectData();
-    auto launch = BattleEffect::createEffectItem(10, 0, attacker.getEffectTaget(), nullptr);
-    launch->soundType = 20;
-    data->effectItems.push_back(launch);
+    auto data = BattleEffect::newSoulLaunchData(attacker.getEffectTaget());
     auto picture = BattleEffect::createEffectItem(getEffectDataType(), 0, hit, nullptr);
     picture->soundType = 21;
     data->effectItems.push_back(picture);
