@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/BaseView.h"
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "net/GameAnalytics.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
 
@@ -49,7 +50,7 @@ void CommonBaseController::viewDidAppear(bool animated)
         startAnimal();
     }
     ControllerBase::viewDidAppear(animated);
-    if (auto& log = ScreenHooks::shareInstance()->beginLogPageView) log(CurrentViewType);
+    GameAnalytics::shareInstance()->beginLogPageView(CurrentViewType);
 }
 
 void CommonBaseController::viewWillDisappear(bool animated)
@@ -64,7 +65,7 @@ void CommonBaseController::viewWillDisappear(bool animated)
 void CommonBaseController::viewDidDisappear(bool animated)
 {
     ControllerBase::viewDidDisappear(animated);
-    if (auto& log = ScreenHooks::shareInstance()->endLogPageView) log(CurrentViewType);
+    GameAnalytics::shareInstance()->endLogPageView(CurrentViewType);
 }
 
 void CommonBaseController::doViewChanged(platform::View& view, bool isShow)

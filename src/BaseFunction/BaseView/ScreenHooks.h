@@ -5,14 +5,12 @@
 #include <functional>
 #include <memory>
 
-// Where screens reach services that the start-up plugs in: page logging of the analytics service
-// and the player's throttled save. Empty hooks do nothing (tests and tools run without them).
+// Where screens reach the player's throttled save, which the start-up plugs in. An empty hook does
+// nothing (tests and tools run without it).
 class ScreenHooks {
 public:
     static std::shared_ptr<ScreenHooks> shareInstance() { return platform::SharedInstance<ScreenHooks>::get(); }
 
-    std::function<void(int viewType)> beginLogPageView;
-    std::function<void(int viewType)> endLogPageView;
     // The deferred save a screen asks for after it disappears; the save decides whether its
     // throttle lets it run now.
     std::function<void()> saveGameData;

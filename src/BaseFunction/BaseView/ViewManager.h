@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFunction/BaseView/IViewFactory.h"
+#include "net/ShareProvider.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/ui/NavigationController.h"
 
@@ -14,6 +15,9 @@ public:
     static std::shared_ptr<ViewManager> shareInstance() { return platform::SharedInstance<ViewManager>::get(); }
 
     void setFactory(std::shared_ptr<IViewFactory> factory) { viewFactory = std::move(factory); }
+    // The social-share provider, set once at launch and read by the settings popup.
+    const std::shared_ptr<ShareProvider>& shareProvider() const { return shareProvider_; }
+    void setShareProvider(std::shared_ptr<ShareProvider> provider) { shareProvider_ = std::move(provider); }
     const std::shared_ptr<platform::NavigationController>& NavigationController() const { return navigationController; }
     // The bars of the game sit here; the top bar and bottom bar views replace these plain views.
     const std::shared_ptr<platform::View>& bottomBarView() const { return bottomBar; }
@@ -46,6 +50,7 @@ private:
 
     std::shared_ptr<platform::NavigationController> navigationController;
     std::shared_ptr<IViewFactory> viewFactory;
+    std::shared_ptr<ShareProvider> shareProvider_;
     std::shared_ptr<platform::View> bottomBar;
     std::shared_ptr<platform::View> gameTop;
 };

@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "UiFrameworkTest.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/services/AnalyticsService.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,22 @@ public:
     void SetUIModeImage() override { journal.push_back("SetUIModeImage"); }
     void startAnimal() override { journal.push_back("startAnimal"); }
     bool isShowSettingView() override { return showsSettings; }
+    // Journals the page view the analytics service has just recorded.
+    void viewDidAppear(bool animated) override
+    {
+        CommonBaseController::viewDidAppear(animated);
+        journalLastPage();
+    }
+    void viewDidDisappear(bool animated) override
+    {
+        CommonBaseController::viewDidDisappear(animated);
+        journalLastPage();
+    }
+    void journalLastPage()
+    {
+        auto& page = platform::AnalyticsService::shared().events().back();
+        journal.push_back(page["kind"].get<std::string>() + " " + page["page"].get<std::string>());
+    }
     void doDealloc() override { journal.push_back(isDealloc ? "doDealloc" : "doDealloc too early"); }
 
     Journal& journal;
@@ -41,10 +58,7 @@ protected:
     void SetUp() override
     {
         UiFrameworkTest::SetUp();
-        auto hooks = ScreenHooks::shareInstance();
-        hooks->beginLogPageView = [this](int viewType) { journal.push_back("begin " + std::to_string(viewType)); };
-        hooks->endLogPageView = [this](int viewType) { journal.push_back("end " + std::to_string(viewType)); };
-        hooks->saveGameData = [this] { journal.push_back("save"); };
+        ScreenHooks::shareInstance()->saveGameData = [this] { journal.push_back("save"); };
     }
     std::shared_ptr<ProbeController> pushProbe(int viewType, bool showsSettings = true)
     {
@@ -59,14 +73,14 @@ protected:
 TEST_F(CommonBaseControllerTest, BuildsOnceAndStartsItsEntryAnimationOnlyOnTheFirstAppearance)
 {
     auto probe = pushProbe(3);
-    EXPECT_EQ(journal, (Journal{"initParams", "initUI", "SetUIModeImage", "startAnimal", "begin 3"}));
+    EXPECT_EQ(journal, (Journal{"initParams", "initUI", "SetUIModeImage", "startAnimal", "pageBegin 采集场"}));
     EXPECT_EQ(probe->view()->backgroundColor(), platform::Color::rgb(239, 239, 244));
     journal.clear();
 
     pushProbe(5);
     manager->popToController(probe.get(), false);
-    EXPECT_EQ(journal, (Journal{"initParams", "initUI", "SetUIModeImage", "end 3", "startAnimal", "begin 5", "end 5",
-                                "begin 3"}));
+    EXPECT_EQ(journal, (Journal{"initParams", "initUI", "SetUIModeImage", "pageEnd 采集场", "startAnimal", "pageBegin 商场", "pageEnd 商场",
+                                "pageBegin 采集场"}));
 }
 
 // Each departure asks once; the save's own throttle decides whether a burst costs one save.
@@ -79,10 +93,10 @@ TEST_F(CommonBaseControllerTest, LeavingAScreenAsksForASaveASecondLaterAndKeepsI
     manager->popToController(navigation().viewControllers()[1].get(), false);
     mall.reset();
     advance(999);
-    EXPECT_EQ(journal, (Journal{"end 5", "begin 3"}));
+    EXPECT_EQ(journal, (Journal{"pageEnd 商场", "pageBegin 采集场"}));
     EXPECT_FALSE(left.expired());
     advance(1);
-    EXPECT_EQ(journal, (Journal{"end 5", "begin 3", "save", "save", "doDealloc"}));
+    EXPECT_EQ(journal, (Journal{"pageEnd 商场", "pageBegin 采集场", "save", "save", "doDealloc"}));
     EXPECT_TRUE(left.expired());
 }
 
@@ -106,8 +120,8 @@ TEST_F(CommonBaseControllerTest, ViewHooksReachNestedBaseViewsOnAppearanceAndBac
     pushProbe(5);
     center.post("NSNotification_EnterBackground");
     manager->popToController(lab.get(), false);
-    EXPECT_EQ(journal, (Journal{"initParams", "initUI", "SetUIModeImage", "disappear", "end 2", "startAnimal", "begin 5",
-                                "show", "end 5", "begin 2"}));
+    EXPECT_EQ(journal, (Journal{"initParams", "initUI", "SetUIModeImage", "disappear", "pageEnd 祭坛", "startAnimal", "pageBegin 商场",
+                                "show", "pageEnd 商场", "pageBegin 祭坛"}));
 }
 
 TEST_F(CommonBaseControllerTest, CornerPanelFollowsTheScreenOnTop)

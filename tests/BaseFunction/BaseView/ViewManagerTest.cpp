@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "UiFrameworkTest.h"
 #include "platform/foundation/Json.h"
+#include "platform/ui/Screen.h"
 
 #include <string>
 #include <vector>
@@ -160,14 +161,17 @@ TEST_F(ViewManagerTest, EveryScreenNumberBuildsAPlaceholderShowingNumberAndName)
         {14, "DungeonTowerController"}, {15, "DungeonVsController"}, {16, "EndlessTowerController"},
     };
     ViewFactory factory;
-    for (auto& [viewType, name] : screens) {
-        auto controller = std::dynamic_pointer_cast<PlaceholderController>(factory.CreateViewWithObject(viewType, {}));
-        ASSERT_NE(controller, nullptr) << viewType;
-        EXPECT_EQ(controller->CurrentViewType, viewType);
-        EXPECT_EQ(controller->screenName(), name);
-        controller->view();
-        ASSERT_NE(controller->labInfo, nullptr);
-        EXPECT_EQ(controller->labInfo->text(), std::to_string(viewType) + " " + name);
-        EXPECT_EQ(factory.getClass(viewType) == nullptr, viewType == ViewTypeMix) << viewType;
+    for (auto size : {platform::Size{320, 480}, platform::Size{320, 568}}) {
+        platform::Screen::setSize(size);
+        for (auto& [viewType, name] : screens) {
+            auto controller = std::dynamic_pointer_cast<PlaceholderController>(factory.CreateViewWithObject(viewType, {}));
+            ASSERT_NE(controller, nullptr) << viewType;
+            EXPECT_EQ(controller->CurrentViewType, viewType);
+            EXPECT_EQ(controller->screenName(), name);
+            EXPECT_EQ(controller->view()->frame(), platform::Screen::bounds());
+            ASSERT_NE(controller->labInfo, nullptr);
+            EXPECT_EQ(controller->labInfo->text(), std::to_string(viewType) + " " + name);
+            EXPECT_EQ(factory.getClass(viewType) == nullptr, viewType == ViewTypeMix) << viewType;
+        }
     }
 }
