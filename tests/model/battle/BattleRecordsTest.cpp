@@ -80,3 +80,40 @@ TEST_F(BattleRecordsTest, HpMovedBySkillsIsSharedAmongTheLivingAndThePayerPays)
     EXPECT_EQ(a->getEffectAddHp(), -17);
     EXPECT_EQ(effect.getAddBloodEffect({a, b, c}, 1, 0, a, 0, 0), nullptr);
 }
+
+TEST_F(BattleRecordsTest, DefaultAttackEffectsShowMissesShieldsAndEmptyTurns)
+{
+    const auto attacker = makeFloor(1000, 10);
+    const auto beaten = makeSlot(1, 0);
+    attacker->attackType = 1;
+    BattleEffect effect;
+    auto attack = BattleAttack::create();
+    attack->isAttack = false;
+    attack->battleItem = attacker;
+    effect.setAttackEffect(*attack);
+    ASSERT_EQ(attack->effectData->effectItems.size(), 1u);
+    EXPECT_TRUE(attack->effectData->effectItems[0]->isArray);
+
+    attack->isAttack = true;
+    attack->monsterId = 1;
+    attack->attackTagets = {beaten};
+    attack->isMiss = true;
+    effect.setAttackEffect(*attack);
+    // After the row's start item (when it has one): the miss pictures and no number.
+    const auto& missed = attack->effectData->effectItems;
+    ASSERT_GE(missed.size(), 2u);
+    EXPECT_EQ(missed[missed.size() - 2]->itemArray[0]->effectType, 2);
+    EXPECT_EQ(missed.back()->effectType, 3);
+
+    attack->isMiss = false;
+    attack->isCrtical = true;
+    giveSkills(*beaten, {2}, false);
+    beaten->prepareRound();
+    effect.setAttackEffect(*attack);
+    const auto& shielded = attack->effectData->effectItems;
+    ASSERT_GE(shielded.size(), 3u);
+    const auto& hit = shielded[shielded.size() - 2];
+    ASSERT_EQ(hit->itemArray.size(), 1u);
+    EXPECT_EQ(hit->itemArray[0]->effectType, 9);
+    EXPECT_FALSE(shielded.back()->itemArray[0]->isCrtical);
+}
