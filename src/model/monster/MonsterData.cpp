@@ -1,6 +1,8 @@
 #include "model/monster/MonsterData.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
 #include "model/static/GameInfo.h"
 #include "platform/foundation/NotificationCenter.h"
 
@@ -99,6 +101,15 @@ void MonsterData::fitRune(int32_t runeId)
     runes.push_back(rune);
     resetHpAndAttack();
     resetHpLevelUp();
+}
+
+void MonsterData::addRuneToMonster(int32_t runeId)
+{
+    if (!GameData::extendInstance()->useRune(runeId))
+        return;
+    fitRune(runeId);
+    platform::NotificationCenter::defaultCenter().post("NotifyGameRuneChnaged", shared_from_this());
+    runeDataChanged();
 }
 
 void MonsterData::addRuneToMonsterInDungeon(int32_t runeId) { fitRune(runeId); }

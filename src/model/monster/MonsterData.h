@@ -45,6 +45,8 @@ class MonsterData : public GameBase {
 
     int32_t getRuneByType(int32_t runeType) const;
     bool checkHaveRune(int32_t runeId) const;
+    // Fits a rune taken from the player's inventory; nothing happens when none is left.
+    void addRuneToMonster(int32_t runeId);
     // Fits a rune without taking it from the inventory (dungeon and borrowed monsters).
     void addRuneToMonsterInDungeon(int32_t runeId);
     void removeMonsterRune(int32_t runeId);

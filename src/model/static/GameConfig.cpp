@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "BaseFunction/RandomHelper.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
 
@@ -243,6 +245,14 @@ int32_t GameConfig::genSlotStar() const
     if (roll < 750)
         return 2;
     return 3;
+}
+
+int32_t GameConfig::getBloodHp(int32_t hp) const
+{
+    if (hp < 500 || !GameData::extendInstance()->isInBattle)
+        return hp;
+    const float rate = hp <= 1000 ? 0.5f : bloodHpRate;
+    return clampToInt32(static_cast<double>(static_cast<float>(hp) * rate));
 }
 
 int32_t GameConfig::getGroupBloodHp(int32_t hp) const

@@ -92,6 +92,8 @@ class GameConfig : public GameBase {
     // One chance roll to gain a card star: certain at star 0, 2/3 at the highest star.
     bool checkAddSlotStar(int32_t star) const;
     int32_t genSlotStar() const;
+    // HP a heal potion gives: all of it outside a battle or below 500, less in a battle.
+    int32_t getBloodHp(int32_t hp) const;
     int32_t getGroupBloodHp(int32_t hp) const;
     float getReturnBloodRate(int32_t maxHp) const;
     int32_t getReturnBloodHp(int32_t maxHp) const;
