@@ -41,7 +41,7 @@ run: build
 	$(BUILD_DIR)/brinhold $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench:
 	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
