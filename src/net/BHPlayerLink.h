@@ -21,6 +21,8 @@ struct BHPlayerLink {
 
     std::function<int32_t()> level = [] { return 1; };
     std::function<int32_t()> crystals = [] { return 0; };
+    std::function<int32_t()> floorId = [] { return 0; };
+    std::function<int32_t()> slotCount = [] { return 0; };
     std::function<void(int32_t)> setCrystals = [](int32_t) {};
     std::function<void(Item, int32_t)> addItem = [](Item, int32_t) {};
     std::function<void(int32_t)> addExp = [](int32_t) {};

@@ -41,6 +41,13 @@ public:
 
     // Levels, events and currencies.
     void startBattleGameTower(int32_t towerId);
+    void startBattleGameFloor(int32_t floorId);
+    void battleGameFloor(int32_t floorId, bool isWin);
+    void battleFloor(int32_t floorId, bool isWin, int32_t usePotion, int32_t deadCount, int32_t round);
+    void battleLottery(int32_t floorId);
+    void exitBattle(int32_t floorId, int32_t token);
+    void unlockSlot(int32_t token);
+    void jumpMonsterUpdate(int32_t monsterId, int32_t token);
     void passTower(int32_t towerId);
     void towerPassChanged(const platform::Notification& notification);
     void startDungeon();

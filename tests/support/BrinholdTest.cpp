@@ -22,12 +22,23 @@ void BrinholdTest::SetUp()
     });
     temporaryFolder = std::make_unique<TemporaryFolder>();
     dataDir = temporaryFolder->path();
+    clock = std::make_shared<platform::FakeClock>();
+    useTestServices();
+    // The key/value store opens in dataDir on first use (most tests never touch it).
+}
+
+void BrinholdTest::useTestServices()
+{
     platform::Paths::setDataDir(dataDir);
     platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
-    clock = std::make_shared<platform::FakeClock>();
     platform::RunLoop::main().setClock(clock);
     platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
-    // The key/value store opens in dataDir on first use (most tests never touch it).
+}
+
+void BrinholdTest::restartKeepingData()
+{
+    platform::SharedInstances::resetAll();
+    useTestServices();
 }
 
 void BrinholdTest::TearDown()

@@ -23,11 +23,16 @@ protected:
     void advance(int64_t ms);
     void runUntilIdle();
     bool loggedContains(const std::string& text) const;
+    // A new start of the program on the same data folder and clock: every shared instance is
+    // dropped, so the next use loads what was saved (wait for pending saves first).
+    void restartKeepingData();
 
     std::shared_ptr<platform::FakeClock> clock;
     std::filesystem::path dataDir;
     std::vector<std::string> logged;
 
 private:
+    void useTestServices();
+
     std::unique_ptr<TemporaryFolder> temporaryFolder;
 };

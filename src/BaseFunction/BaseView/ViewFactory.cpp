@@ -70,6 +70,13 @@ void ViewFactory::registerClass(int viewType, ControllerClass controllerClass)
     registry()[viewType] = std::move(controllerClass);
 }
 
+std::vector<int> ViewFactory::registeredTypes()
+{
+    std::vector<int> types;
+    for (auto& [viewType, controllerClass] : registry()) types.push_back(viewType);
+    return types;
+}
+
 std::shared_ptr<ControllerBase> ViewFactory::CreateViewWithObject(int viewType, const std::any& object)
 {
     auto* controllerClass = classOf(viewType);

@@ -9,6 +9,8 @@ class ViewFactory : public IViewFactory {
 public:
     // Replaces the class of a number (the screens register theirs when the program starts).
     static void registerClass(int viewType, ControllerClass controllerClass);
+    // Every screen number of the table, in ascending order.
+    static std::vector<int> registeredTypes();
 
     std::shared_ptr<ControllerBase> CreateViewWithObject(int viewType, const std::any& object) override;
     // The class by which an existing screen of the number is recognised; nullptr for the recipe

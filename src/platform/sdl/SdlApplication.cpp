@@ -115,6 +115,12 @@ void SdlApplication::handle(const SDL_Event& e)
     }
 }
 
+void SdlApplication::send(const SDL_Event& event)
+{
+    if (eventSender_) eventSender_(event);
+    else handle(event);
+}
+
 void SdlApplication::drawFrame()
 {
     if (!renderer_) return;
@@ -142,8 +148,8 @@ int SdlApplication::run()
         SDL_Event event;
         // Sleeps until input, posted work, the next due call or the next animation frame.
         if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) {
-            handle(event);
-            while (SDL_PollEvent(&event)) handle(event);
+            send(event);
+            while (SDL_PollEvent(&event)) send(event);
         }
         loop.runUntilIdle();
         bool wantsText = window_->wantsTextInput();

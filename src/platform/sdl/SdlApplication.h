@@ -2,6 +2,7 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,9 +40,14 @@ public:
     int run();
     void quit() { quit_ = true; }
     void drawFrame();
+    // The platform's own handling of one event (touches, keys, background and foreground, quit).
+    void handle(const SDL_Event& event);
+    // The application object's hook: when set, every event goes to it instead, and it calls
+    // handle itself before or after its own work.
+    void setEventSender(std::function<void(const SDL_Event&)> sender) { eventSender_ = std::move(sender); }
 
 private:
-    void handle(const SDL_Event& event);
+    void send(const SDL_Event& event);
     Point toPoints(int x, int y) const;
 
     Options options_;
@@ -52,6 +58,7 @@ private:
     uint32_t wakeEvent_ = 0;
     bool quit_ = false;
     bool textInput_ = false;
+    std::function<void(const SDL_Event&)> eventSender_;
 };
 
 }  // namespace platform

@@ -19,15 +19,16 @@ public:
 };
 
 // The running application: its key window, whether it is active or in the background (told to
-// the delegate and posted as notifications), and opening web addresses outside the game.
+// the delegate and posted as notifications under the names the game's services observe), and
+// opening web addresses outside the game.
 class Application {
 public:
     enum class State { Active, Inactive, Background };
-    static constexpr const char* kWillResignActive = "ApplicationWillResignActive";
-    static constexpr const char* kDidEnterBackground = "ApplicationDidEnterBackground";
-    static constexpr const char* kWillEnterForeground = "ApplicationWillEnterForeground";
-    static constexpr const char* kDidBecomeActive = "ApplicationDidBecomeActive";
-    static constexpr const char* kWillTerminate = "ApplicationWillTerminate";
+    static constexpr const char* kWillResignActive = "UIApplicationWillResignActiveNotification";
+    static constexpr const char* kDidEnterBackground = "UIApplicationDidEnterBackgroundNotification";
+    static constexpr const char* kWillEnterForeground = "UIApplicationWillEnterForegroundNotification";
+    static constexpr const char* kDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
+    static constexpr const char* kWillTerminate = "UIApplicationWillTerminateNotification";
 
     static std::shared_ptr<Application> shared();
 

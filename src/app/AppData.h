@@ -1,0 +1,7 @@
+#pragma once
+
+// Installs the game's analytics key at launch.
+class AppData {
+public:
+    static void initAppData();
+};

@@ -1,0 +1,176 @@
+#include "app/AppDelegate.h"
+
+#include "BaseFunction/BHReview.h"
+#include "BaseFunction/BaseView/PopViewBase.h"
+#include "BaseFunction/BaseView/ViewFactory.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/ServiceManager.h"
+#include "app/AppData.h"
+#include "app/LaunchScreens.h"
+#include "model/GameCountDown.h"
+#include "model/GameTimer.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/BHShareData.h"
+#include "model/player/GameData.h"
+#include "model/static/GameConfig.h"
+#include "model/static/GameInfo.h"
+#include "net/BHAccountClient.h"
+#include "net/GameAnalytics.h"
+#include "net/ShareProvider.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/services/LocalNotificationCenter.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+
+namespace {
+constexpr int64_t kTaskControllerDelayMs = 500;
+constexpr double kStoryRemoveSeconds = 1.0;
+constexpr int kFirstPurchaseOffers = 5;
+
+std::shared_ptr<LaunchScreens> screens() { return LaunchScreens::shareInstance(); }
+}  // namespace
+
+void AppDelegate::initialize() { BHReview::shareInstance()->setup(); }
+
+bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<platform::Window>& window)
+{
+    const platform::Size screen = platform::Screen::size();
+    if (auto& preload = screens()->preloadBlur) preload(screen.width, screen.height);
+    window_ = window;
+    window_->setBackgroundColor(platform::Color::white());
+    ServiceManager::shareInstance()->startServerManager();
+    AppData::initAppData();
+    GameInfo::shareInstance()->genFloorData();
+
+    auto manager = ViewManager::shareInstance();
+    manager->setShareProvider(ShareProvider::shareInstance());
+    manager->setFactory(std::make_shared<ViewFactory>());
+    window_->setRootViewController(manager->NavigationController());
+
+    repairPlayerState();
+    manager->showView(ViewTypeLab, false);
+    showOverlays();
+    grantUpdateBonus();
+
+    window_->makeKeyAndVisible();
+    GameAnalytics::shareInstance()->lunachAnalytics();
+    ShareProvider::shareInstance()->lunachShareService();
+    return true;
+}
+
+// A save may carry values that the current rules no longer allow: grades above the maximum,
+// negative balances, a level behind its experience, a tower type left from a battle.
+void AppDelegate::repairPlayerState()
+{
+    auto gameData = GameData::shareInstance();
+    const int32_t maxGrade = GameInfo::configInstance()->UpMaxMonsterGrade;
+    for (const auto& slot : gameData->slotLists) {
+        if (!slot || slot->monsterId == -1) continue;
+        if (slot->getGrade() > maxGrade) slot->setGrade(0);
+        slot->resetHpAndAttack();
+    }
+    if (gameData->getToken() < 0) gameData->setToken(0);
+    if (gameData->getEndlessKey() < 0) gameData->setEndlessKey(0);
+    gameData->addExp(0);
+    gameData->towerType = 0;
+}
+
+void AppDelegate::showOverlays()
+{
+    auto host = ViewManager::shareInstance()->NavigationController()->view();
+    const platform::Size screen = platform::Screen::size();
+    if (auto& make = screens()->makeSettingView) {
+        if (auto panel = make(platform::Rect{{8, screen.height - 208}, {40, 132}})) {
+            panel->setTag(kSettingViewTag);
+            host->addSubview(panel);
+        }
+    }
+    std::shared_ptr<PopViewBase> startView;
+    if (auto& make = screens()->makeStartView) startView = make();
+    if (!startView) {
+        // Without a start overlay the launch goes on as if it had been closed.
+        onInfoViewClosed();
+        return;
+    }
+    startView->setDelegate(shared_from_this());
+    startView->showViewAnimal(false);
+}
+
+void AppDelegate::grantUpdateBonus()
+{
+    auto gameData = GameData::shareInstance();
+    if (!gameData->checkUpdateVersion()) return;
+    auto controller = ViewManager::shareInstance()->getLastController();
+    gameData->setToken(gameData->getToken() + kUpdateBonusToken);
+    gameData->resetUpdateVersion();
+    if (auto& show = screens()->showTokenMessage) show(controller, "updateAppInfo", kUpdateBonusToken);
+    auto counters = BHShareData::shareInstance();
+    for (int offer = 0; offer < kFirstPurchaseOffers; ++offer)
+        counters->setData(platform::format("fp%d", {offer}), true, false);
+    if (auto& charge = screens()->chargeEnergyFull) charge(0);
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    GameData::shareInstance()->applicationDidEnterBackground();
+    GameTimer::shareInstance()->applicationDidEnterBackground();
+    GameCountDown::save();
+    GameCountDown::registerNotifications();
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    GameData::shareInstance()->applicationDidBecomeActive();
+    GameTimer::shareInstance()->applicationDidBecomeActive();
+    GameCountDown::load();
+    auto notifications = platform::LocalNotificationCenter::shared();
+    notifications->setBadgeNumber(1);
+    notifications->setBadgeNumber(0);
+    BHAccountClient::shareInstance()->login();
+}
+
+bool AppDelegate::handleOpenURL(const std::string&) { return false; }
+
+void AppDelegate::onInfoViewClosed()
+{
+    auto config = GameInfo::configInstance();
+    auto& makeStory = screens()->makeStory;
+    if (config->getStoreShowed() || !makeStory) {
+        std::weak_ptr<AppDelegate> weak = weak_from_this();
+        platform::RunLoop::main().after(kTaskControllerDelayMs, [weak] {
+            if (auto self = weak.lock()) self->setupTaskController();
+        });
+        return;
+    }
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto story = makeStory(platform::Screen::bounds(), [weak](std::shared_ptr<platform::View> view) {
+        if (auto self = weak.lock()) self->onStoryEnd(view);
+    });
+    if (story.view) ViewManager::shareInstance()->NavigationController()->view()->addSubview(story.view);
+    if (story.start) story.start();
+    config->saveStoreShowed(true);
+}
+
+void AppDelegate::onStoryEnd(const std::shared_ptr<platform::View>& story)
+{
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto done = [weak] {
+        if (auto self = weak.lock()) self->setupTaskController();
+    };
+    if (auto& remove = screens()->transitionRemoveView; remove && story && story->superview()) {
+        remove(story, kStoryRemoveSeconds, done);
+        return;
+    }
+    if (story) story->removeFromSuperview();
+    done();
+}
+
+void AppDelegate::setupTaskController()
+{
+    if (taskControllerSetUp_) return;
+    taskControllerSetUp_ = true;
+    if (auto& setup = screens()->setupTaskController) setup();
+}

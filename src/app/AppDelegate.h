@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BaseFunction/BaseView/InfoViewDelegate.h"
+#include "platform/ui/Application.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class View;
+class Window;
+}
+
+// The application delegate: the launch sequence that creates the services, the static data, the
+// screen navigation and the player state, repairs the loaded save and shows the first screen; the
+// background and foreground transitions; the opening story before the task controller starts.
+class AppDelegate : public platform::ApplicationDelegate,
+                    public InfoViewDelegate,
+                    public std::enable_shared_from_this<AppDelegate> {
+public:
+    static constexpr int kSettingViewTag = 120001;
+    static constexpr int32_t kUpdateBonusToken = 10;
+
+    // The class initialiser: runs once before the first launch.
+    static void initialize();
+
+    bool didFinishLaunchingWithOptions(const std::shared_ptr<platform::Window>& window);
+    void applicationDidEnterBackground() override;
+    void applicationDidBecomeActive() override;
+    // URLs handed over by other applications belong to the share platforms; none is handled here.
+    bool handleOpenURL(const std::string& url);
+
+    void onInfoViewClosed() override;
+    void onStoryEnd(const std::shared_ptr<platform::View>& story);
+    void setupTaskController();
+    bool onBottomButtonClick(int index) { return true; }
+
+    const std::shared_ptr<platform::Window>& window() const { return window_; }
+
+private:
+    void repairPlayerState();
+    void grantUpdateBonus();
+    void showOverlays();
+
+    std::shared_ptr<platform::Window> window_;
+    bool taskControllerSetUp_ = false;
+};

@@ -1,0 +1,25 @@
+#include "app/AppWiring.h"
+
+#include "BaseFunction/BaseView/ScreenHooks.h"
+#include "model/battle/BattleWorld.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "model/player/PlayerBattleWorld.h"
+#include "model/player/PlayerServerLink.h"
+#include "net/GameAnalytics.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+
+void AppWiring::plugAll()
+{
+    platform::SdlAudioPlayer::openAudio();
+    BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
+    PlayerServerLink::plug();
+    ScreenHooks::shareInstance()->saveGameData = saveGameData;
+}
+
+void AppWiring::saveGameData()
+{
+    auto extend = GameData::extendInstance();
+    if (extend->checkCanSaveData()) GameAnalytics::shareInstance()->refreshConfig();
+    extend->saveGameData();
+}

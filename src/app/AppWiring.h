@@ -1,0 +1,12 @@
+#pragma once
+
+// Plugs the game's own implementations into the seams the model and the framework expose: the
+// battle's world and the server client's link on the player, the screens' throttled save and the
+// audio device. The start-up calls it once before the launch sequence.
+class AppWiring {
+public:
+    static void plugAll();
+    // The screens' save step: refreshes the online configuration when a save is due, then saves
+    // the player through its throttle.
+    static void saveGameData();
+};

@@ -1,0 +1,71 @@
+#include "app/GameLaunch.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppWiring.h"
+#include "app/BHApplication.h"
+#include "model/GameCountDown.h"
+#include "platform/foundation/KeyValueStore.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/sdl/HeadlessRenderer.h"
+#include "platform/sdl/SdlApplication.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+std::optional<std::filesystem::path> screenshotArgument(int argc, const char* const* argv)
+{
+    for (int index = 1; index + 1 < argc; ++index)
+        if (std::string_view(argv[index]) == "--screenshot") return std::filesystem::path(argv[index + 1]);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<AppDelegate> GameLaunch::start(const std::shared_ptr<platform::Window>& window)
+{
+    GameCountDown::load();
+    AppDelegate::initialize();
+    AppWiring::plugAll();
+    auto delegate = std::make_shared<AppDelegate>();
+    platform::Application::shared()->delegate = delegate;
+    delegate->didFinishLaunchingWithOptions(window);
+    return delegate;
+}
+
+bool GameLaunch::writeScreenshot(const std::filesystem::path& file)
+{
+    platform::SdlApplication application({});
+    auto delegate = start(application.window());
+    platform::RunLoop::main().runUntilIdle();
+    return platform::HeadlessRenderer::writePng(*application.window(), file);
+}
+
+int GameLaunch::main(int argc, char** argv)
+{
+    if (auto dataDir = platform::Paths::dataDirArgument(argc, argv)) platform::Paths::setDataDir(*dataDir);
+    auto& store = platform::KeyValueStore::standard();
+    if (!store.isOpen()) {
+        std::cerr << "brinhold: cannot open the key/value store " << store.path() << "\n";
+        return 1;
+    }
+    if (auto file = screenshotArgument(argc, argv)) {
+        if (writeScreenshot(*file)) return 0;
+        std::cerr << "brinhold: cannot write the screenshot " << file->string() << "\n";
+        return 1;
+    }
+    platform::SdlApplication application({});
+    BHApplication::install(application);
+    auto delegate = start(application.window());
+    if (!application.start()) {
+        std::cerr << "brinhold: no display to open the window on (try --screenshot FILE)\n";
+        return 1;
+    }
+    return application.run();
+}

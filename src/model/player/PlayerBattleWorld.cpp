@@ -1,0 +1,174 @@
+#include "model/player/PlayerBattleWorld.h"
+
+#include "BaseFunction/ServiceManager.h"
+#include "model/battle/BattleMath.h"
+#include "model/monster/MonsterBox.h"
+#include "model/monster/MonsterCard.h"
+#include "model/player/BHShareData.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "net/GameAnalytics.h"
+#include "net/NetService.h"
+
+
+namespace {
+
+// The source code of battle credits in the analytics reports.
+constexpr int32_t kBattleSource = 2;
+
+std::shared_ptr<GameData> player() { return GameData::shareInstance(); }
+
+
+int32_t intValue(const Json& values, const char* key)
+{
+    auto it = values.find(key);
+    return it != values.end() && it->is_number() ? it->get<int32_t>() : 0;
+}
+
+}  // namespace
+
+int32_t PlayerBattleWorld::towerType() const { return player()->towerType; }
+int32_t PlayerBattleWorld::getFloorId() const { return player()->getFloorId(); }
+int32_t PlayerBattleWorld::getNightmareFloorId() const { return player()->getNightmareFloorId(); }
+int32_t PlayerBattleWorld::selectFloorId() const { return player()->selectFloorId; }
+int32_t PlayerBattleWorld::selNightmareFloorId() const { return player()->selNightmareFloorId; }
+int32_t PlayerBattleWorld::getPotion() const { return player()->getPotion(); }
+
+bool PlayerBattleWorld::checkExistString(const std::string& key) const { return player()->checkExistString(key); }
+void PlayerBattleWorld::addExistString(const std::string& key) { player()->addExistString(key); }
+
+std::vector<int32_t> PlayerBattleWorld::countTowerBattle(int32_t type)
+{
+    auto data = player();
+    int32_t* counts[] = {&data->normalTowerCount, &data->dungeonTowerCount, &data->endlessTowerCount,
+                         &data->nightmareTowerCount};
+    if (type >= 0 && type < 4) *counts[type] = BattleMath::add(*counts[type], 1);
+    return {data->normalTowerCount, data->dungeonTowerCount, data->endlessTowerCount, data->nightmareTowerCount};
+}
+
+void PlayerBattleWorld::increaseInteger(const std::string& counter) { BHShareData::shareInstance()->increaseInteger(counter); }
+
+void PlayerBattleWorld::addExp(int32_t amount) { player()->addExp(amount); }
+void PlayerBattleWorld::addMonsterCard(int32_t monsterId) { player()->addMonsterCard(monsterId); }
+
+void PlayerBattleWorld::addToken(int32_t amount)
+{
+    auto data = player();
+    data->setToken(BattleMath::add(data->getToken(), amount));
+    GameAnalytics::shareInstance()->bonusCrystal(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addPotion3(int32_t amount)
+{
+    auto data = player();
+    data->setPotion3(BattleMath::add(data->getPotion3(), amount));
+    GameAnalytics::shareInstance()->bonusInvinciblePotion(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addEndlessKey(int32_t amount)
+{
+    auto data = player();
+    data->setEndlessKey(BattleMath::add(data->getEndlessKey(), amount));
+    GameAnalytics::shareInstance()->bonusEndlessKey(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addSoul(int32_t amount)
+{
+    auto data = player();
+    data->setSoul(BattleMath::add(data->getSoul(), amount));
+    GameAnalytics::shareInstance()->bonusSoul(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addClip(int32_t amount)
+{
+    player()->addClip(amount);
+    GameAnalytics::shareInstance()->bonusChip(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addPotion2(int32_t amount)
+{
+    auto data = player();
+    data->setPotion2(BattleMath::add(data->getPotion2(), amount));
+    GameAnalytics::shareInstance()->bonusGroupPotion(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addPotion1(int32_t amount)
+{
+    auto data = player();
+    data->setPotion1(BattleMath::add(data->getPotion1(), amount));
+    GameAnalytics::shareInstance()->bonusrebornPotion(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::gotRune(int32_t runeId)
+{
+    GameData::extendInstance()->gotRune(runeId);
+    GameAnalytics::shareInstance()->bonusRune(runeId, kBattleSource, 1);
+}
+
+void PlayerBattleWorld::addPotion(int32_t amount)
+{
+    auto data = player();
+    data->setPotion(BattleMath::add(data->getPotion(), amount));
+    GameAnalytics::shareInstance()->bonusPotion(kBattleSource, amount);
+}
+
+void PlayerBattleWorld::addEnergy(int32_t element, int32_t amount)
+{
+    auto data = player();
+    switch (element) {
+    case 1: data->setEnergy1(BattleMath::add(data->getEnergy1(), amount)); break;
+    case 2: data->setEnergy2(BattleMath::add(data->getEnergy2(), amount)); break;
+    case 3: data->setEnergy3(BattleMath::add(data->getEnergy3(), amount)); break;
+    case 4: data->setEnergy4(BattleMath::add(data->getEnergy4(), amount)); break;
+    case 5: data->setEnergy5(BattleMath::add(data->getEnergy5(), amount)); break;
+    default: break;
+    }
+}
+
+void PlayerBattleWorld::addDust(int32_t amount)
+{
+    auto data = player();
+    data->setDust(BattleMath::add(data->getDust(), amount));
+}
+
+void PlayerBattleWorld::markCardMet(int32_t monsterId)
+{
+    auto card = player()->getMonsterCard(monsterId);
+    if (card && card->MonsterCardState != MonsterCard::stateCollected) card->MonsterCardState = MonsterCard::stateMet;
+}
+
+void PlayerBattleWorld::passFloor() { GameData::extendInstance()->passFloor(); }
+
+void PlayerBattleWorld::sendProgress(const Json& arguments)
+{
+    if (auto net = ServiceManager::getNetService()) net->loadRequestOfType("UPDATEUSERPROGRESS", arguments);
+}
+
+void PlayerBattleWorld::analytics(const std::string& event, const Json& values)
+{
+    auto reports = GameAnalytics::shareInstance();
+    if (event == "startBattleGameFloor")
+        reports->startBattleGameFloor(intValue(values, "floorId"));
+    else if (event == "startBattleGameTower")
+        reports->startBattleGameTower(intValue(values, "towerId"));
+    else if (event == "battleFloor")
+        reports->battleFloor(intValue(values, "floorId"), values.value("isWin", false), intValue(values, "usePotion"),
+                             intValue(values, "deadCount"), intValue(values, "round"));
+}
+
+std::optional<int32_t> PlayerBattleWorld::getMonsterCard(int32_t monsterId) const
+{
+    auto card = player()->getMonsterCard(monsterId);
+    if (!card) return std::nullopt;
+    return card->monsterId;
+}
+
+int32_t PlayerBattleWorld::getMixMonsterId(int32_t towerId, int32_t index) const
+{
+    auto box = player()->getMonsterBox(towerId);
+    if (!box || index < 0) return -1;
+    int32_t seen = 0;
+    for (const auto& card : box->monsters)
+        if (card && card->isMix && seen++ == index) return card->monsterId;
+    return -1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/battle/BattleWorld.h"
+
+// The battle's world on the player: reads and credits go to GameData and its rule companion, the
+// named counters, the progress upload and the analytics reports. The world managers (endless
+// tower, dungeon, alchemy) answer through the BattleWorld defaults until they forward here.
+class PlayerBattleWorld : public BattleWorld {
+public:
+    // Player state.
+    int32_t towerType() const override;
+    int32_t getFloorId() const override;
+    int32_t getNightmareFloorId() const override;
+    int32_t selectFloorId() const override;
+    int32_t selNightmareFloorId() const override;
+    int32_t getPotion() const override;
+    bool checkExistString(const std::string& key) const override;
+    void addExistString(const std::string& key) override;
+    std::vector<int32_t> countTowerBattle(int32_t towerType) override;
+    void increaseInteger(const std::string& counter) override;
+
+    // Credits (the analytics reports carry the battle's source code).
+    void addExp(int32_t amount) override;
+    void addMonsterCard(int32_t monsterId) override;
+    void addToken(int32_t amount) override;
+    void addPotion3(int32_t amount) override;
+    void addEndlessKey(int32_t amount) override;
+    void addSoul(int32_t amount) override;
+    void addClip(int32_t amount) override;
+    void addPotion2(int32_t amount) override;
+    void addPotion1(int32_t amount) override;
+    void gotRune(int32_t runeId) override;
+    void addPotion(int32_t amount) override;
+    void addEnergy(int32_t element, int32_t amount) override;
+    void addDust(int32_t amount) override;
+    void markCardMet(int32_t monsterId) override;
+
+    // Progress and reports.
+    void passFloor() override;
+    void sendProgress(const Json& arguments) override;
+    void analytics(const std::string& event, const Json& values) override;
+
+    // Cards for the reward lists.
+    std::optional<int32_t> getMonsterCard(int32_t monsterId) const override;
+    int32_t getMixMonsterId(int32_t towerId, int32_t index) const override;
+};

@@ -1,0 +1,100 @@
+#include "model/player/PlayerServerLink.h"
+
+#include "model/battle/BattleMath.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/BHShareData.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameRune.h"
+#include "net/BHPlayerLink.h"
+
+
+namespace {
+
+std::shared_ptr<GameData> player() { return GameData::shareInstance(); }
+
+
+void addItem(BHPlayerLink::Item item, int32_t count)
+{
+    auto data = player();
+    switch (item) {
+    case BHPlayerLink::Item::healPotion: data->setPotion(BattleMath::add(data->getPotion(), count)); break;
+    case BHPlayerLink::Item::rebirthPotion: data->setPotion1(BattleMath::add(data->getPotion1(), count)); break;
+    case BHPlayerLink::Item::groupHealPotion: data->setPotion2(BattleMath::add(data->getPotion2(), count)); break;
+    case BHPlayerLink::Item::invinciblePotion: data->setPotion3(BattleMath::add(data->getPotion3(), count)); break;
+    case BHPlayerLink::Item::soul: data->setSoul(BattleMath::add(data->getSoul(), count)); break;
+    case BHPlayerLink::Item::dust: data->setDust(BattleMath::add(data->getDust(), count)); break;
+    case BHPlayerLink::Item::endlessKey: data->setEndlessKey(BattleMath::add(data->getEndlessKey(), count)); break;
+    }
+}
+
+std::optional<std::string> addRune(int32_t runeId)
+{
+    auto rune = GameInfo::shareInstance()->getGameRune(runeId);
+    if (!rune) return std::nullopt;
+    GameData::extendInstance()->gotRune(runeId);
+    return rune->getRuneName();
+}
+
+// Cards of monsters the static data knows; the dungeon's card loader replaces this with its
+// download of monsters that are not on the device yet.
+void addMonsterCards(std::vector<int32_t> ids, std::function<void(std::vector<std::pair<int32_t, std::string>>)> done)
+{
+    std::vector<std::pair<int32_t, std::string>> credited;
+    for (int32_t monsterId : ids) {
+        auto monster = GameInfo::shareInstance()->getGameMonster(monsterId);
+        if (!monster) continue;
+        player()->addMonsterCard(monsterId);
+        credited.emplace_back(monsterId, monster->getMonsterName());
+    }
+    done(std::move(credited));
+}
+
+BHPlayerLink::MonsterAtLevel atLevel(const SlotInfo& slot) { return {slot.monsterId, slot.monsterLevel}; }
+
+}  // namespace
+
+void PlayerServerLink::plug()
+{
+    BHPlayerLink link;
+    link.level = [] { return player()->getLevel(); };
+    link.crystals = [] { return player()->getToken(); };
+    link.setCrystals = [](int32_t crystals) { player()->setToken(crystals); };
+    link.floorId = [] { return player()->getFloorId(); };
+    link.slotCount = [] { return int32_t(player()->slotLists.size()); };
+    link.addItem = addItem;
+    link.addExp = [](int32_t exp) { player()->addExp(exp); };
+    link.raiseLevel = [](int32_t level) { player()->updateLevel(level); };
+    link.addRune = addRune;
+    link.addMonsterCards = addMonsterCards;
+    link.countCheckIn = [] { BHShareData::shareInstance()->increaseInteger("CheckIn"); };
+    link.useCustomHead = [] { return player()->useCustomHead; };
+    link.setUseCustomHead = [](bool custom) { player()->useCustomHead = custom; };
+    link.topSlot = []() -> std::optional<BHPlayerLink::MonsterAtLevel> {
+        auto slot = player()->getTopSlot();
+        if (!slot) return std::nullopt;
+        return atLevel(*slot);
+    };
+    link.slotMonsters = [] {
+        std::vector<BHPlayerLink::MonsterAtLevel> monsters;
+        for (const auto& slot : player()->slotLists)
+            if (slot && slot->monsterId != -1) monsters.push_back(atLevel(*slot));
+        return monsters;
+    };
+    link.owner = [] { return player()->owner; };
+    link.ownerNickName = [] { return player()->ownerNickName; };
+    link.setOwner = [](const std::string& owner, const std::string& nickName) {
+        auto data = player();
+        data->owner = owner;
+        data->ownerNickName = nickName;
+    };
+    link.appVersion = [] { return player()->getAppVersion(); };
+    // Grants are kept at once, unless the player is still new (a new game is not saved).
+    link.save = [] {
+        auto data = player();
+        if (data->isNewer == 0) data->saveObject(true);
+    };
+    BHPlayerLink::plug(std::move(link));
+}
