@@ -4,8 +4,7 @@
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "platform/foundation/Json.h"
 #include "platform/ui/Screen.h"
-#include "support/BrinholdTest.h"
-#include "support/ui/HeadlessApp.h"
+#include "../BaseFunction/BaseView/UiFrameworkTest.h"
 
 #include <any>
 
@@ -18,24 +17,9 @@ std::any openingObject(int viewType)
     return Json::object();
 }
 
-class EveryScreenTest : public BrinholdTest, public ::testing::WithParamInterface<platform::Size> {
+class EveryScreenTest : public UiFrameworkTest, public ::testing::WithParamInterface<platform::Size> {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        app = std::make_unique<HeadlessApp>(GetParam());
-        manager = ViewManager::shareInstance();
-        manager->setFactory(std::make_shared<ViewFactory>());
-        app->setRootViewController(manager->NavigationController());
-    }
-    void TearDown() override
-    {
-        app.reset();
-        BrinholdTest::TearDown();
-    }
-
-    std::unique_ptr<HeadlessApp> app;
-    std::shared_ptr<ViewManager> manager;
+    platform::Size screenSize() const override { return GetParam(); }
 };
 
 TEST_P(EveryScreenTest, EveryRegisteredScreenNumberIsBuiltAndDrawn)

@@ -18,6 +18,13 @@ constexpr int32_t kBattleSource = 2;
 
 std::shared_ptr<GameData> player() { return GameData::shareInstance(); }
 
+// x += amount on a counter of the player, through its getter and setter.
+void addTo(int32_t (GameData::*get)(), void (GameData::*set)(int32_t), int32_t amount)
+{
+    auto data = player();
+    ((*data).*set)(BattleMath::add(((*data).*get)(), amount));
+}
+
 
 int32_t intValue(const Json& values, const char* key)
 {
@@ -53,29 +60,25 @@ void PlayerBattleWorld::addMonsterCard(int32_t monsterId) { player()->addMonster
 
 void PlayerBattleWorld::addToken(int32_t amount)
 {
-    auto data = player();
-    data->setToken(BattleMath::add(data->getToken(), amount));
+    addTo(&GameData::getToken, &GameData::setToken, amount);
     GameAnalytics::shareInstance()->bonusCrystal(kBattleSource, amount);
 }
 
 void PlayerBattleWorld::addPotion3(int32_t amount)
 {
-    auto data = player();
-    data->setPotion3(BattleMath::add(data->getPotion3(), amount));
+    addTo(&GameData::getPotion3, &GameData::setPotion3, amount);
     GameAnalytics::shareInstance()->bonusInvinciblePotion(kBattleSource, amount);
 }
 
 void PlayerBattleWorld::addEndlessKey(int32_t amount)
 {
-    auto data = player();
-    data->setEndlessKey(BattleMath::add(data->getEndlessKey(), amount));
+    addTo(&GameData::getEndlessKey, &GameData::setEndlessKey, amount);
     GameAnalytics::shareInstance()->bonusEndlessKey(kBattleSource, amount);
 }
 
 void PlayerBattleWorld::addSoul(int32_t amount)
 {
-    auto data = player();
-    data->setSoul(BattleMath::add(data->getSoul(), amount));
+    addTo(&GameData::getSoul, &GameData::setSoul, amount);
     GameAnalytics::shareInstance()->bonusSoul(kBattleSource, amount);
 }
 
@@ -87,15 +90,13 @@ void PlayerBattleWorld::addClip(int32_t amount)
 
 void PlayerBattleWorld::addPotion2(int32_t amount)
 {
-    auto data = player();
-    data->setPotion2(BattleMath::add(data->getPotion2(), amount));
+    addTo(&GameData::getPotion2, &GameData::setPotion2, amount);
     GameAnalytics::shareInstance()->bonusGroupPotion(kBattleSource, amount);
 }
 
 void PlayerBattleWorld::addPotion1(int32_t amount)
 {
-    auto data = player();
-    data->setPotion1(BattleMath::add(data->getPotion1(), amount));
+    addTo(&GameData::getPotion1, &GameData::setPotion1, amount);
     GameAnalytics::shareInstance()->bonusrebornPotion(kBattleSource, amount);
 }
 
@@ -107,28 +108,25 @@ void PlayerBattleWorld::gotRune(int32_t runeId)
 
 void PlayerBattleWorld::addPotion(int32_t amount)
 {
-    auto data = player();
-    data->setPotion(BattleMath::add(data->getPotion(), amount));
+    addTo(&GameData::getPotion, &GameData::setPotion, amount);
     GameAnalytics::shareInstance()->bonusPotion(kBattleSource, amount);
 }
 
 void PlayerBattleWorld::addEnergy(int32_t element, int32_t amount)
 {
-    auto data = player();
     switch (element) {
-    case 1: data->setEnergy1(BattleMath::add(data->getEnergy1(), amount)); break;
-    case 2: data->setEnergy2(BattleMath::add(data->getEnergy2(), amount)); break;
-    case 3: data->setEnergy3(BattleMath::add(data->getEnergy3(), amount)); break;
-    case 4: data->setEnergy4(BattleMath::add(data->getEnergy4(), amount)); break;
-    case 5: data->setEnergy5(BattleMath::add(data->getEnergy5(), amount)); break;
+    case 1: addTo(&GameData::getEnergy1, &GameData::setEnergy1, amount); break;
+    case 2: addTo(&GameData::getEnergy2, &GameData::setEnergy2, amount); break;
+    case 3: addTo(&GameData::getEnergy3, &GameData::setEnergy3, amount); break;
+    case 4: addTo(&GameData::getEnergy4, &GameData::setEnergy4, amount); break;
+    case 5: addTo(&GameData::getEnergy5, &GameData::setEnergy5, amount); break;
     default: break;
     }
 }
 
 void PlayerBattleWorld::addDust(int32_t amount)
 {
-    auto data = player();
-    data->setDust(BattleMath::add(data->getDust(), amount));
+    addTo(&GameData::getDust, &GameData::setDust, amount);
 }
 
 void PlayerBattleWorld::markCardMet(int32_t monsterId)

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
-        app = std::make_unique<HeadlessApp>();
+        app = std::make_unique<HeadlessApp>(screenSize());
         manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         app->setRootViewController(manager->NavigationController());
@@ -23,6 +23,8 @@ protected:
         app.reset();
         BrinholdTest::TearDown();
     }
+    // The phone the window has the size of.
+    virtual platform::Size screenSize() const { return {320, 568}; }
     platform::NavigationController& navigation() { return *manager->NavigationController(); }
     platform::View& host() { return *manager->NavigationController()->view(); }
 
