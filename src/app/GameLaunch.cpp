@@ -8,6 +8,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SharedInstance.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/ui/Application.h"
@@ -48,6 +49,15 @@ bool GameLaunch::writeScreenshot(const std::filesystem::path& file)
 }
 
 int GameLaunch::main(int argc, char** argv)
+{
+    int status = run(argc, argv);
+    // The game's objects go while the services they call on the way out still exist, never in
+    // the unordered destruction of statics at exit.
+    platform::SharedInstances::resetAll();
+    return status;
+}
+
+int GameLaunch::run(int argc, char** argv)
 {
     if (auto dataDir = platform::Paths::dataDirArgument(argc, argv)) platform::Paths::setDataDir(*dataDir);
     auto& store = platform::KeyValueStore::standard();

@@ -20,4 +20,7 @@ public:
     static bool writeScreenshot(const std::filesystem::path& file);
     // The program entry: [--data-dir DIR] [--screenshot FILE]; answers the exit status.
     static int main(int argc, char** argv);
+
+private:
+    static int run(int argc, char** argv);
 };

@@ -30,3 +30,17 @@ TEST_F(ScreenshotTest, AnUnwritablePathIsReportedAsAFailure)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenshotTest, TheProgramWritesTheScreenshotIntoItsDataFolderRun)
+{
+    const std::string folder = (dataDir / "player").string();
+    const std::string file = (dataDir / "shot.png").string();
+    const char* argv[] = {"brinhold", "--data-dir", folder.c_str(), "--screenshot", file.c_str()};
+    EXPECT_EQ(GameLaunch::main(5, const_cast<char**>(argv)), 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "player" / "store.sqlite"));
+}
+
+}  // namespace
