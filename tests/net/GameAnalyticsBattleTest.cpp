@@ -3,6 +3,10 @@
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "model/player/PlayerServerLink.h"
 #include "net/BHPlayerLink.h"
 #include "platform/services/AnalyticsService.h"
 #include "support/BrinholdTest.h"
@@ -56,6 +60,23 @@ TEST_F(GameAnalyticsBattleTest, SpendingOnSlotsAndEarlyFinishesNamesWhatWasBough
         {{"kind", "event"}, {"name", "unlockSlot"}, {"label", "3"}},
         {{"kind", "use"}, {"item", "crystal"}, {"amount", 50}, {"price", 1}},
         {{"kind", "event"}, {"name", "jumpMonsterUpdate"}, {"label", "1_" + monster->getMonsterName()}},
+    };
+    EXPECT_EQ(events(), expected);
+}
+
+TEST_F(GameAnalyticsBattleTest, ThePlayersSpendingIsReportedWhereItHappens)
+{
+    PlayerServerLink::plug();
+    auto player = GameData::shareInstance();
+    player->setToken(100);
+    player->unlockGameSlot(50);
+    player->setPotion(1);
+    player->slotLists[0]->monsterId = 1;
+    GameData::extendInstance()->addPotion(player->slotLists[0]);
+    const std::vector<Json> expected = {
+        {{"kind", "event"}, {"name", "unlockSlot"}, {"label", std::to_string(player->slotLists.size())}},
+        {{"kind", "use"}, {"item", "crystal"}, {"amount", 50}, {"price", 1}},
+        {{"kind", "use"}, {"item", "potion"}, {"amount", 1}, {"price", 0}},
     };
     EXPECT_EQ(events(), expected);
 }

@@ -15,6 +15,7 @@
 #include "model/skill/SkillBase.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
 
 VORLITH_PROPERTIES(SlotInfo)
@@ -228,7 +229,7 @@ void SlotInfo::jumpCallMonster(int32_t token)
     auto gameData = GameData::shareInstance();
     gameData->setToken(gameData->getToken() - token);
     updateMonsterEnd();
-    // GameAnalytics reports the early finish (jumpMonsterUpdate) once the analytics wrapper exists.
+    GameAnalytics::shareInstance()->jumpMonsterUpdate(monsterId, token);
 }
 
 void SlotInfo::updateMonsterEnd()

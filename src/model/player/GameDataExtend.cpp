@@ -7,6 +7,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
+#include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RandomSource.h"
 #include "platform/foundation/RunLoop.h"
@@ -76,7 +77,7 @@ void GameDataExtend::addPotion(const std::shared_ptr<SlotInfo>& slot)
     BHShareData::shareInstance()->increaseInteger("UsePotionCount");
     gameData->setPotion(gameData->getPotion() - 1);
     slot->addHp(GameInfo::configInstance()->getBloodHp(slot->getSlotHp()));
-    // GameAnalytics records the potion (usePotion with 1) here once the analytics wrapper exists.
+    GameAnalytics::shareInstance()->usePotion(1);
 }
 
 void GameDataExtend::addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>& slots)
@@ -90,7 +91,7 @@ void GameDataExtend::addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>
             slot->addHp(config->getGroupBloodHp(slot->getSlotHp()));
     BHShareData::shareInstance()->increaseInteger("UsePotionCount");
     gameData->setPotion2(gameData->getPotion2() - 1);
-    // GameAnalytics records the group potion (useGroupPotion with 1) here once the analytics wrapper exists.
+    GameAnalytics::shareInstance()->useGroupPotion(1);
 }
 
 void GameDataExtend::gotRune(int32_t runeId)

@@ -8,6 +8,7 @@
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
+#include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void GameData::addPower(int32_t index, int32_t count)
     case 5: setEnergy5(clamped(int64_t(getEnergy5()) + count)); break;
     case crystalIndex:
         setToken(clamped(int64_t(getToken()) + count));
-        // GameAnalytics records the crystal bonus (source 5) here once the analytics wrapper exists.
+        GameAnalytics::shareInstance()->bonusCrystal(5, count);
         break;
     default: break;
     }
@@ -164,7 +165,7 @@ void GameData::updateLevel(int32_t newLevel)
         slot->resetHpAndAttack();
         slot->resetHpLevelUp();
     }
-    // GameAnalytics is told the new level (setUserLevel) here once the analytics wrapper exists.
+    GameAnalytics::shareInstance()->setUserLevel();
     platform::NotificationCenter::defaultCenter().post("NotifyUserLevelChanged", shared_from_this());
 }
 
@@ -228,7 +229,7 @@ void GameData::unlockGameSlot(int32_t token)
     slot->monsterId = -1;
     slot->slotIndex = int32_t(slotLists.size());
     slotLists.push_back(slot);
-    // GameAnalytics records the unlock and its price (unlockSlot) here once the analytics wrapper exists.
+    GameAnalytics::shareInstance()->unlockSlot(token);
     BHShareData::shareInstance()->increaseInteger("UnlockSlotCount");
     platform::NotificationCenter::defaultCenter().post("NotifyUnlockSlotChanaged", shared_from_this());
 }
