@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 SdlPainter::~SdlPainter()
 {
+    while (!layers_.empty()) endLayer();
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
 }
 
@@ -21,6 +23,41 @@ void SdlPainter::setClip(const std::optional<Rect>& r)
     SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     if (x1 <= x0 || y1 <= y0) rect = {-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlPainter::beginLayer(int pixelWidth, int pixelHeight)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, pixelWidth),
+                                             std::max(1, pixelHeight));
+    if (!texture) return false;
+    Layer layer{texture, SDL_GetRenderTarget(renderer_), {}, SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE};
+    SDL_RenderGetClipRect(renderer_, &layer.previousClip);
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return false;
+    }
+    layers_.push_back(layer);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+ImagePtr SdlPainter::endLayer()
+{
+    if (layers_.empty()) return nullptr;
+    Layer layer = layers_.back();
+    layers_.pop_back();
+    int w = 0, h = 0;
+    SDL_QueryTexture(layer.texture, nullptr, nullptr, &w, &h);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    SDL_RenderFlush(renderer_);
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, layer.previousTarget);
+    SDL_RenderSetClipRect(renderer_, layer.previousClipped ? &layer.previousClip : nullptr);
+    SDL_DestroyTexture(layer.texture);
+    return read ? Image::fromPixels(w, h, 1, std::move(pixels)) : nullptr;
 }
 
 SDL_Texture* SdlPainter::textureFor(const Image& image)

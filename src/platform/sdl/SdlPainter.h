@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
 
     void setClip(const std::optional<Rect>& deviceRect) override;
     void drawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Image* texture) override;
+    bool beginLayer(int pixelWidth, int pixelHeight) override;
+    ImagePtr endLayer() override;
     // Drops textures of pictures that are gone; call once a frame.
     void collectTextures();
 
@@ -28,7 +31,14 @@ private:
         std::weak_ptr<const void> owner;
         SDL_Texture* texture;
     };
+    struct Layer {
+        SDL_Texture* texture;
+        SDL_Texture* previousTarget;
+        SDL_Rect previousClip;
+        bool previousClipped;
+    };
     SDL_Renderer* renderer_;
+    std::vector<Layer> layers_;
     std::unordered_map<const void*, Entry> textures_;
 };
 

@@ -22,6 +22,10 @@ public:
     virtual ~Painter() = default;
     virtual void setClip(const std::optional<Rect>& deviceRect) = 0;
     virtual void drawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Image* texture) = 0;
+    // Offscreen layers (for masks): drawing goes into a transparent picture of a pixel size until
+    // endLayer answers it; layers nest. A backend without layers answers false.
+    virtual bool beginLayer(int pixelWidth, int pixelHeight) { return false; }
+    virtual ImagePtr endLayer() { return nullptr; }
 };
 
 }  // namespace platform

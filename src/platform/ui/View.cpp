@@ -172,8 +172,15 @@ void View::setShadow(const Shadow& shadow)
     setNeedsDisplay();
 }
 
+void View::setMaskImage(ImagePtr mask, Rect frame)
+{
+    setMaskImage(std::move(mask));
+    maskFrame_ = frame;
+}
+
 void View::setMaskImage(ImagePtr mask)
 {
+    maskFrame_.reset();
     mask_ = std::move(mask);
     setNeedsDisplay();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -62,9 +63,12 @@ public:
     void setBorder(float width, const Color& color);
     const Shadow& shadow() const { return shadow_; }
     void setShadow(const Shadow& shadow);
-    // A picture whose alpha masks the view and its subviews.
+    // A picture whose alpha masks the view and its subviews, laid over the bounds or over a frame in
+    // the bounds' coordinates; outside that frame the view is hidden.
     const ImagePtr& maskImage() const { return mask_; }
     void setMaskImage(ImagePtr mask);
+    void setMaskImage(ImagePtr mask, Rect frame);
+    Rect maskFrame() const { return maskFrame_.value_or(bounds_); }
 
     // Identity and interaction.
     int tag() const { return tag_; }
@@ -185,6 +189,7 @@ private:
     Color borderColor_ = Color::black();
     Shadow shadow_;
     ImagePtr mask_;
+    std::optional<Rect> maskFrame_;
     int tag_ = 0;
     bool interaction_ = true;
     bool exclusiveTouch_ = false;

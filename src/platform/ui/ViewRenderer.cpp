@@ -4,6 +4,8 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -73,6 +75,45 @@ void renderContent(View& view, Painter& painter, const AffineTransform& toDevice
     if (view.borderWidth() > 0) ctx.strokeRoundedRect(bounds, view.cornerRadius(), view.borderWidth(), view.borderColor());
 }
 
+// The layer's pixels (straight colour is restored from the renderer's blend onto transparency)
+// with their alpha multiplied by the mask, sampled where each pixel's centre falls in the mask frame.
+void applyMask(Image& layer, const Image& mask, const Rect& maskFrame, const AffineTransform& layerToBounds)
+{
+    uint8_t* p = layer.mutablePixels();
+    for (int y = 0; y < layer.pixelHeight(); ++y)
+        for (int x = 0; x < layer.pixelWidth(); ++x, p += 4) {
+            if (p[3] == 0) continue;
+            Point local = layerToBounds.apply(Point{x + 0.5f, y + 0.5f});
+            float u = (local.x - maskFrame.minX()) / maskFrame.width(), v = (local.y - maskFrame.minY()) / maskFrame.height();
+            int mx = static_cast<int>(std::floor(u * mask.pixelWidth())), my = static_cast<int>(std::floor(v * mask.pixelHeight()));
+            float coverage = maskFrame.isEmpty() ? 0.f : mask.colorAt(mx, my).a;
+            float a = p[3] / 255.f;
+            for (int c = 0; c < 3; ++c) p[c] = Color::byte(std::min(1.f, p[c] / 255.f / a));
+            p[3] = Color::byte(a * coverage);
+        }
+}
+
+// Draws the view into an offscreen layer covering its device rectangle, masks it, and draws the layer.
+void renderMasked(View& view, Painter& painter, const AffineTransform& toDevice, float alpha, std::optional<Rect> clip)
+{
+    Rect device = toDevice.applyToRect(view.presentationBounds());
+    if (clip) device = device.intersection(*clip);
+    float x0 = std::floor(device.minX()), y0 = std::floor(device.minY());
+    int w = static_cast<int>(std::ceil(device.maxX()) - x0), h = static_cast<int>(std::ceil(device.maxY()) - y0);
+    if (w <= 0 || h <= 0) return;
+    if (!painter.beginLayer(w, h)) {
+        renderContent(view, painter, toDevice, alpha, clip);
+        return;
+    }
+    AffineTransform toLayer = toDevice.concat(AffineTransform::translation(-x0, -y0));
+    renderContent(view, painter, toLayer, alpha, std::nullopt);
+    ImagePtr layer = painter.endLayer();
+    painter.setClip(clip);
+    if (!layer) return;
+    applyMask(*layer, *view.maskImage(), view.maskFrame(), toLayer.inverted());
+    DrawContext(painter, AffineTransform::identity(), 1).drawImage(*layer, Rect(x0, y0, static_cast<float>(w), static_cast<float>(h)));
+}
+
 void renderView(View& view, Painter& painter, const AffineTransform& parent, float parentAlpha, std::optional<Rect> clip)
 {
     if (view.isHidden()) return;
@@ -86,7 +127,8 @@ void renderView(View& view, Painter& painter, const AffineTransform& parent, flo
                                    .concat(view.presentationTransform())
                                    .concat(AffineTransform::translation(center.x, center.y))
                                    .concat(parent);
-    renderContent(view, painter, toDevice, alpha, clip);
+    if (view.maskImage()) renderMasked(view, painter, toDevice, alpha, clip);
+    else renderContent(view, painter, toDevice, alpha, clip);
 }
 }  // namespace
 
