@@ -33,6 +33,13 @@ void setBlurLock(std::shared_ptr<std::mutex> lock)
     blurLockSlot = std::move(lock);
 }
 
+// Empties the slot only while it still holds this warm-up's lock.
+void clearBlurLock(const std::shared_ptr<std::mutex>& lock)
+{
+    std::lock_guard guard(slotMutex);
+    if (blurLockSlot == lock) blurLockSlot.reset();
+}
+
 platform::SerialQueue& warmUpQueue()
 {
     static platform::SerialQueue queue("ImageHelper.warmUp");
@@ -61,12 +68,13 @@ ImageHelper::ImagePtr ImageHelper::getBlurScreenShot() { return blurImage(getScr
 void ImageHelper::preloadBlurAsync(float width, float height)
 {
     if (platform::Device::current().systemVersion() < kFirstBlurringSystem) return;
-    setBlurLock(std::make_shared<std::mutex>());
+    auto lock = std::make_shared<std::mutex>();
+    setBlurLock(lock);
     float scale = platform::Screen::scale();
-    warmUpQueue().async([width, height, scale] {
+    warmUpQueue().async([width, height, scale, lock] {
         auto blank = std::make_shared<platform::Image>(static_cast<int>(width * scale), static_cast<int>(height * scale), scale);
         blurImage(blank, kScreenBlurRadius);
-        setBlurLock(nullptr);
+        clearBlurLock(lock);
     });
 }
 

@@ -8,11 +8,18 @@
 #include "platform/ui/Application.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
 constexpr int32_t kTickMs = 40;
 constexpr int32_t kMaxTicks = 15;
+
+// Sums of large counters are computed wide and kept in range instead of overflowing.
+int32_t clamped(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
 }  // namespace
 
 std::shared_ptr<NumberAnimalLabel> NumberAnimalLabel::initWithFormat(platform::Rect frame, int32_t number, const std::string& format)
@@ -49,10 +56,10 @@ void NumberAnimalLabel::addNumber(int32_t delta)
 {
     if (_isNumberAnimal) {
         // The running count ends on the new number.
-        _currentNumber += delta;
+        _currentNumber = clamped(int64_t{_currentNumber} + delta);
         return;
     }
-    int32_t target = std::max(0, _currentNumber + delta);
+    int32_t target = std::max(0, clamped(int64_t{_currentNumber} + delta));
     _fromNumber = _currentNumber;
     _currentNumber = target;
     doNumberAnimal(_fromNumber, target);
@@ -70,7 +77,7 @@ std::string NumberAnimalLabel::gen_uuid() { return PubFunction::gen_uuid(); }
 
 void NumberAnimalLabel::doNumberAnimal(int32_t fromNumber, int32_t toNumber)
 {
-    int32_t diff = toNumber - fromNumber;
+    int32_t diff = clamped(int64_t{toNumber} - fromNumber);
     if (diff == 0) return;
     int32_t step = diff / kMaxTicks;
     int32_t ticks = kMaxTicks;
@@ -91,7 +98,7 @@ void NumberAnimalLabel::doNumberAnimal(int32_t fromNumber, int32_t toNumber)
                 self->resetNumber();
                 return;
             }
-            int32_t shown = self->_fromNumber + step * static_cast<int32_t>(elapsed) / kTickMs;
+            int32_t shown = clamped(self->_fromNumber + int64_t{step} * elapsed / kTickMs);
             self->_tempStart = shown;
             if (shown < 0) {
                 platform::Log::warn(platform::format("text:%@,number:%d,ffset:%d,from:%d, to:%d, count:%d",

@@ -3,6 +3,7 @@
 #include "model/GameTimer.h"
 #include "platform/ui/Application.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,19 @@ TEST_F(NumberAnimalLabelTest, AddingDuringACountMovesItsEnd)
     shownTexts(*label, 15);
     EXPECT_EQ(label->text(), "170");
     EXPECT_FALSE(label->isNumberAnimal());
+}
+
+TEST_F(NumberAnimalLabelTest, HugeNumbersCountWithoutOverflowing)
+{
+    label->updateFormat(2000000000, "%d");
+    label->addNumber(2000000000);
+    EXPECT_EQ(label->currentNumber(), INT32_MAX);
+    int64_t previous = 2000000000;
+    for (auto& text : shownTexts(*label, 15)) {
+        EXPECT_GE(std::stoll(text), previous);
+        previous = std::stoll(text);
+    }
+    EXPECT_EQ(label->text(), "2147483647");
 }
 
 TEST_F(NumberAnimalLabelTest, CurrentAndTotalFormats)
