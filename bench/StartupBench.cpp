@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "app/AppDelegate.h"
 #include "app/GameLaunch.h"
 #include "model/battle/BattleWorld.h"
@@ -36,6 +37,7 @@ void StartupToFirstFrame(benchmark::State& state)
         renderer.draw(*window, 2);
 
         state.PauseTiming();
+        ImageHelper::waitForWarmUp();
         delegate.reset();
         BattleWorld::setShared(nullptr);
         platform::SdlAudioPlayer::closeAudio();

@@ -1,6 +1,10 @@
 #include "app/AppWiring.h"
 
 #include "BaseFunction/BaseView/ScreenHooks.h"
+#include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/ServiceManager.h"
+#include "app/LaunchScreens.h"
 #include "model/battle/BattleWorld.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
@@ -12,6 +16,8 @@
 void AppWiring::plugAll()
 {
     platform::SdlAudioPlayer::openAudio();
+    ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+    LaunchScreens::shareInstance()->preloadBlur = ImageHelper::preloadBlurAsync;
     BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
     PlayerServerLink::plug();
     ScreenHooks::shareInstance()->saveGameData = saveGameData;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Plugs the game's own implementations into the seams the model and the framework expose: the
-// battle's world and the server client's link on the player, the screens' throttled save and the
-// audio device. The start-up calls it once before the launch sequence.
+// battle's world and the server client's link on the player, the screens' throttled save, the image
+// service, the blur warm-up and the audio device. The start-up calls it once before the launch sequence.
 class AppWiring {
 public:
     static void plugAll();

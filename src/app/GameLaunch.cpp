@@ -1,5 +1,6 @@
 #include "app/GameLaunch.h"
 
+#include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "app/AppDelegate.h"
 #include "app/AppWiring.h"
 #include "app/BHApplication.h"
@@ -51,6 +52,7 @@ bool GameLaunch::writeScreenshot(const std::filesystem::path& file)
 int GameLaunch::main(int argc, char** argv)
 {
     int status = run(argc, argv);
+    ImageHelper::waitForWarmUp();
     // The game's objects go while the services they call on the way out still exist, never in
     // the unordered destruction of statics at exit.
     platform::SharedInstances::resetAll();

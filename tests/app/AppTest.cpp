@@ -1,5 +1,6 @@
 #include "AppTest.h"
 
+#include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "model/GameSaveWriter.h"
 #include "model/battle/BattleWorld.h"
 #include "model/player/GameData.h"
@@ -13,6 +14,7 @@ void AppTest::SetUp()
 
 void AppTest::TearDown()
 {
+    ImageHelper::waitForWarmUp();
     delegate.reset();
     app.reset();
     BattleWorld::setShared(nullptr);

@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/ControllerBase.h"
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -33,6 +34,7 @@ TEST_F(StartupTest, AFreshInstallStartsANewGameOnTheLabWithoutUpdateBonus)
     EXPECT_EQ(messages, 0);
     EXPECT_FALSE(BHShareData::shareInstance()->getData("fp0").has_value());
     EXPECT_EQ(data->towerType, 0);
+    EXPECT_NE(ServiceManager::getImageService(), nullptr);
 }
 
 TEST_F(StartupTest, AnExistingSaveIsRepairedBeforeTheFirstScreen)
