@@ -291,8 +291,8 @@ CreateButton::PopButtonPtr CreateButton::popButtonWithFrame(Rect frame, Owner ta
     return button;
 }
 
-CreateButton::PopButtonPtr CreateButton::popButton(Point point, Owner taregt, Action action, const std::string& title,
-                                                   const std::string& icon)
+CreateButton::PopButtonPtr CreateButton::popButtonTaregtActionTitleIcon(Point point, Owner taregt, Action action,
+                                                                        const std::string& title, const std::string& icon)
 {
     ImagePtr normal = ImageService::load("pop_btn");
     Size size = sizeOf(normal);

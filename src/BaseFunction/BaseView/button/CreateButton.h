@@ -57,13 +57,17 @@ public:
     static PopButtonPtr popButton(Point point, Owner taregt, Action action, const std::string& title);
     static PopButtonPtr popEngButton(Point point, Owner taregt, Action action, const std::string& title);
     static PopButtonPtr popButton(Point point, Owner taregt, Action action, const std::string& title, bool isEng);
+    // A picture name here would turn into isEng; the icon form is popButtonTaregtActionTitleIcon.
+    static PopButtonPtr popButton(Point point, Owner taregt, Action action, const std::string& title, const char* icon) = delete;
     static PopButtonPtr popButtonWithFrame(Rect frame, Owner taregt, Action action, const std::string& title);
     static PopButtonPtr popButtonWithFrame(Rect frame, Owner taregt, Action action, const std::string& title,
                                            const std::string& icon);
     static PopButtonPtr popButtonWithFrame(Rect frame, Owner taregt, Action action, const std::string& title,
                                            const std::string& icon, bool isEng);
-    // Title and icon side by side, centred as a group.
-    static PopButtonPtr popButton(Point point, Owner taregt, Action action, const std::string& title, const std::string& icon);
+    // Title and icon side by side, centred as a group. (Named apart from the isEng form, which a
+    // literal icon name would otherwise reach through its conversion to bool.)
+    static PopButtonPtr popButtonTaregtActionTitleIcon(Point point, Owner taregt, Action action, const std::string& title,
+                                                       const std::string& icon);
     static PopButtonPtr popSmallButtonWithFrame(Rect frame, Owner taregt, Action action, const std::string& title);
     static PopButtonPtr popSmallIconButton(Rect frame, Owner taregt, Action action, const std::string& title,
                                            const std::string& icon);

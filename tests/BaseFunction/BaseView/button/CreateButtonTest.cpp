@@ -72,6 +72,7 @@ TEST_F(CreateButtonTest, TheIconOfAFramedPopupButtonLiesRightOfTheButton)
     auto button = CreateButton::popButtonWithFrame(Rect(0, 0, 130, 48), {}, {}, "Buy", "crystal_element_icon");
     auto* icon = iconOf(*button);
     ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->image(), ImageService::load("crystal_element_icon"));
     platform::Size size = picture("crystal_element_icon");
     EXPECT_EQ(icon->frame(), Rect(132, (48 - size.height) * 0.5f - 2, size.width, size.height));
     EXPECT_FALSE(button->clipsToBounds());
@@ -79,10 +80,11 @@ TEST_F(CreateButtonTest, TheIconOfAFramedPopupButtonLiesRightOfTheButton)
 
 TEST_F(CreateButtonTest, TitleAndIconSitSideBySideCentredAsAGroup)
 {
-    auto button = CreateButton::popButton(Point{0, 0}, {}, {}, "10", "crystal_element_icon");
+    auto button = CreateButton::popButtonTaregtActionTitleIcon(Point{0, 0}, {}, {}, "10", "crystal_element_icon");
     auto* title = titleOf(*button);
     auto* icon = iconOf(*button);
     ASSERT_TRUE(title && icon);
+    EXPECT_EQ(icon->image(), ImageService::load("crystal_element_icon"));
     float width = button->frame().width();
     float left = title->frame().minX();
     float right = width - icon->frame().maxX();
@@ -101,6 +103,7 @@ TEST_F(CreateButtonTest, SmallPopupButtons)
     auto withIcon = CreateButton::popSmallIconButton(Rect(245, 32, 64, 35), {}, {}, "10", "crystal_element_icon");
     EXPECT_EQ(withIcon->frame(), Rect(245, 32, 64, 35));
     EXPECT_FLOAT_EQ(iconOf(*withIcon)->frame().minX(), titleOf(*withIcon)->frame().maxX() + 2);
+    EXPECT_EQ(iconOf(*withIcon)->image(), ImageService::load("crystal_element_icon"));
 }
 
 TEST_F(CreateButtonTest, TheCloseButtonIsAFiftyPointTouchArea)
