@@ -12,6 +12,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SeededRandom.h"
 #include "platform/foundation/SharedInstance.h"
+#include "support/BuildPaths.h"
 
 namespace {
 // The static data loaded once, a seeded source, and the starter team against floor 20 of tower 1.
@@ -23,7 +24,7 @@ public:
         std::filesystem::create_directories(dataDir_);
         platform::SharedInstances::resetAll();
         platform::Paths::setDataDir(dataDir_);
-        platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+        platform::Bundle::main().setRoot(brinholdBundleDir());
         platform::Log::setSink([](platform::Log::Level, std::string_view) {});
         platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(7));
     }

@@ -4,6 +4,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SharedInstance.h"
+#include "support/BuildPaths.h"
 
 VORLITH_PROPERTIES(BenchRune)
 {
@@ -124,7 +125,7 @@ BenchWorld::BenchWorld()
 {
     platform::SharedInstances::resetAll();
     platform::Paths::setDataDir(folder_.path());
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    platform::Bundle::main().setRoot(brinholdBundleDir());
     AppDataHelper::shareInstance()->getGameKey();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SharedInstance.h"
+#include "support/BuildPaths.h"
 
 // Start-up work on the static data: decrypting and building the four data files, then preparing
 // the floor data.
@@ -17,7 +18,7 @@ static void BM_LoadStaticData(benchmark::State& state)
         // A fresh world each time: resetting drops the bundle and path settings too.
         platform::SharedInstances::resetAll();
         platform::Paths::setDataDir(dataDir);
-        platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+        platform::Bundle::main().setRoot(brinholdBundleDir());
         const auto info = GameInfo::shareInstance();
         info->genFloorData();
         if (info->getMaxTowerId() != 7)

@@ -8,6 +8,7 @@
 #include "platform/ui/Window.h"
 
 #include <benchmark/benchmark.h>
+#include "support/BuildPaths.h"
 
 using namespace platform;
 
@@ -58,7 +59,7 @@ std::shared_ptr<Window> busyScene()
 
 void setUpWorld()
 {
-    Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    Bundle::main().setRoot(brinholdBundleDir());
     RunLoop::main().setClock(std::make_shared<FakeClock>());
 }
 }  // namespace

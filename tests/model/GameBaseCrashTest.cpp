@@ -14,6 +14,7 @@
 #include "platform/foundation/Files.h"
 #include "platform/foundation/Paths.h"
 #include "support/BrinholdTest.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(GameBaseSaveBurst, DISABLED_SavesUntilKilled)
     if (!dir)
         GTEST_SKIP();
     platform::Paths::setDataDir(dir);
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    platform::Bundle::main().setRoot(brinholdBundleDir());
     auto sample = SaveSample::create();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (int32_t round = 1; std::chrono::steady_clock::now() < deadline; ++round) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include "support/BuildPaths.h"
 
 namespace {
 std::mutex loggedMutex;
@@ -30,7 +31,7 @@ void BrinholdTest::SetUp()
 void BrinholdTest::useTestServices()
 {
     platform::Paths::setDataDir(dataDir);
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    platform::Bundle::main().setRoot(brinholdBundleDir());
     platform::RunLoop::main().setClock(clock);
     platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +33,8 @@ std::optional<PixelSize> pngSize(const fs::path& path)
 
 class AssetImagesTest : public ::testing::Test {
 protected:
-    AssetCatalog catalog{BRINHOLD_SOURCE_DIR};
-    fs::path imagesDir = fs::path(BRINHOLD_SOURCE_DIR) / "assets" / "images";
+    AssetCatalog catalog{brinholdSourceDir()};
+    fs::path imagesDir = fs::path(brinholdSourceDir()) / "assets" / "images";
 };
 
 TEST_F(AssetImagesTest, EveryManifestImageIsATwiceScalePngOfItsPointSize)

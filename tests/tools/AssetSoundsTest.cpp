@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,7 @@ bool isMp3(const std::string& bytes)
 
 TEST(AssetSoundsTest, TheTableNumbersFiftyOneSoundsInOrder)
 {
-    auto sounds = AssetCatalog(BRINHOLD_SOURCE_DIR).sounds();
+    auto sounds = AssetCatalog(brinholdSourceDir()).sounds();
     ASSERT_EQ(sounds.size(), 51u);
     for (size_t i = 0; i < sounds.size(); ++i)
         EXPECT_EQ(sounds[i].number, static_cast<int>(i));
@@ -43,8 +44,8 @@ TEST(AssetSoundsTest, TheTableNumbersFiftyOneSoundsInOrder)
 
 TEST(AssetSoundsTest, EverySoundIsInTheBundleInTheFormatItsNameSays)
 {
-    for (const auto& sound : AssetCatalog(BRINHOLD_SOURCE_DIR).sounds()) {
-        auto path = fs::path(BRINHOLD_BUNDLE_DIR) / "sounds" / sound.file;
+    for (const auto& sound : AssetCatalog(brinholdSourceDir()).sounds()) {
+        auto path = fs::path(brinholdBundleDir()) / "sounds" / sound.file;
         auto bytes = head(path, 12);
         ASSERT_FALSE(bytes.empty()) << "missing " << path;
         if (sound.file.ends_with(".wav"))

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ protected:
     {
         static const std::regex call(R"((?:getLocalString|LocalizedStrings::shared\(\)\.text)\(\s*\"([^\"]+)\"\s*\))");
         std::set<std::string> keys;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(BRINHOLD_SOURCE_DIR) / "src")) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(brinholdSourceDir()) / "src")) {
             auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h")
                 continue;
@@ -48,7 +49,7 @@ protected:
     }
 
     Json table;
-    AssetCatalog catalog{BRINHOLD_SOURCE_DIR};
+    AssetCatalog catalog{brinholdSourceDir()};
 };
 
 TEST_F(AssetStringsTest, TheTableIsAFlatObjectOfTexts)

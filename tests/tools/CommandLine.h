@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "support/BuildPaths.h"
+
 // Runs a shell command line and keeps its standard output and exit status.
 struct CommandResult {
     int status = -1;
@@ -37,5 +39,5 @@ inline std::string quoted(const std::filesystem::path& path)
 
 inline std::string dataTool(const std::string& arguments)
 {
-    return quoted(BRINHOLD_DATA_TOOL) + " " + arguments + " 2>&1";
+    return quoted(brinholdDataTool()) + " " + arguments + " 2>&1";
 }

@@ -4,6 +4,7 @@
 #include "model/static/GameInfo.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "model/monster/MonsterGrade.h"
 #include "model/monster/SlotInfo.h"
 
 #include <algorithm>
@@ -47,4 +48,11 @@ bool MonsterCard::checkSlotCall() const
         return false;
     auto slot = GameData::shareInstance()->getSlotMonster(monsterId);
     return slot && slot->monsterState == 0;
+}
+
+int32_t MonsterCard::compareCard(const MonsterCard& other) const
+{
+    const int32_t mine = MonsterGrade::getMonsterAbility(monsterId);
+    const int32_t theirs = MonsterGrade::getMonsterAbility(other.monsterId);
+    return mine > theirs ? 1 : (mine < theirs ? -1 : 0);
 }

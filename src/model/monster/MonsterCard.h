@@ -24,4 +24,6 @@ class MonsterCard : public GameBase {
     bool checkCanDecompose() const;
     bool checkInSlot() const;
     bool checkSlotCall() const;
+    // Orders cards by their monster's ability: 1 above, -1 below, 0 for equal scores.
+    int32_t compareCard(const MonsterCard& other) const;
 };

@@ -11,6 +11,7 @@ class GameDataExtend;
 class GameEnergy;
 class GameRecipe;
 class GameSlot;
+class GameFloor;
 class GameMonster;
 class MonsterBox;
 class MonsterCard;
@@ -124,9 +125,12 @@ class GameData : public GameBase {
     std::shared_ptr<MonsterCard> getMonsterCard(int32_t monsterId) const;
     bool checkMonsterCard(int32_t monsterId) const;
     std::shared_ptr<MonsterBox> getMonsterBox(int32_t towerId) const;
+    std::vector<std::shared_ptr<MonsterCard>> getMonsterCards() const;
     void addExistString(const std::string& text);
     bool checkExistString(const std::string& text) const;
     std::shared_ptr<GameMonster> getUserMonster(int32_t monsterId, int32_t level) const;
+    // The first new-monster floor of that monster over the normal towers, in tower order.
+    std::shared_ptr<GameFloor> getAppearFloor(int32_t monsterId) const;
 
 private:
     void initBoxAndSlots();

@@ -5,6 +5,7 @@
 
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/TowerList.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
@@ -305,4 +306,27 @@ bool GameData::checkExistString(const std::string& text) const
 std::shared_ptr<GameMonster> GameData::getUserMonster(int32_t monsterId, int32_t) const
 {
     return GameInfo::shareInstance()->getGameMonster(monsterId);
+}
+
+std::vector<std::shared_ptr<MonsterCard>> GameData::getMonsterCards() const
+{
+    std::vector<std::shared_ptr<MonsterCard>> cards;
+    for (const auto& box : boxs)
+        cards.insert(cards.end(), box->monsters.begin(), box->monsters.end());
+    return cards;
+}
+
+std::shared_ptr<GameFloor> GameData::getAppearFloor(int32_t monsterId) const
+{
+    auto towers = GameInfo::shareInstance()->getTowerList();
+    if (!towers)
+        return nullptr;
+    for (const auto& tower : towers->towers) {
+        if (tower->towerType > 0)
+            continue;
+        for (const auto& floor : tower->floors)
+            if (floor->isNew && floor->monsterId == monsterId)
+                return floor;
+    }
+    return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "model/monster/MonsterBox.h"
+#include "model/monster/MonsterGrade.h"
 #include "model/monster/SlotInfo.h"
+#include "model/static/GameInfo.h"
 #include "model/player/PlayerTest.h"
 
 namespace {
@@ -70,6 +72,18 @@ TEST_F(MonsterCardTest, TheDungeonBoxShowsItsMonstersByGroup)
     EXPECT_EQ(box->getMonsterArray().size(), 9u);
     EXPECT_EQ(box->getMonsterCard(100), box->monsters[2]);
     EXPECT_EQ(box->getMonsterCard(7), nullptr);
+}
+
+TEST_F(MonsterCardTest, CardsCompareByAbilityBothWaysAndEqualScoresAreEqual)
+{
+    auto weaker = gameData()->getMonsterCard(8);
+    auto stronger = gameData()->getMonsterCard(13);
+    auto strongerRow = GameInfo::shareInstance()->getMonsterLevel(13, 2);
+    ASSERT_TRUE(weaker && stronger && strongerRow);
+    EXPECT_EQ(weaker->compareCard(*weaker), 0);
+    strongerRow->hp += 1000;
+    EXPECT_EQ(stronger->compareCard(*weaker), 1);
+    EXPECT_EQ(weaker->compareCard(*stronger), -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "model/player/BHShareData.h"
 #include "model/player/PlayerTest.h"
 #include "model/static/GameInfo.h"
+#include "model/static/TowerList.h"
 
 namespace {
 
@@ -202,6 +203,32 @@ TEST_F(GameDataOperationsTest, LevelBonusUsesThePlainLevel)
     data->setExp(10);
     data->setLevel(3);
     EXPECT_EQ(data->getExpPercent(), 33);
+}
+
+TEST_F(GameDataOperationsTest, CardListsAndAppearFloorsFollowBoxAndTowerOrder)
+{
+    auto data = gameData();
+    std::vector<int32_t> expected;
+    for (const auto& box : data->boxs)
+        for (const auto& card : box->monsters)
+            expected.push_back(card->monsterId);
+    std::vector<int32_t> listed;
+    for (const auto& card : data->getMonsterCards())
+        listed.push_back(card->monsterId);
+    EXPECT_EQ(listed, expected);
+    EXPECT_FALSE(listed.empty());
+
+    std::shared_ptr<GameFloor> firstNew;
+    for (const auto& tower : GameInfo::shareInstance()->getTowerList()->towers)
+        for (const auto& floor : tower->floors)
+            if (!firstNew && tower->towerType <= 0 && floor->isNew)
+                firstNew = floor;
+    ASSERT_TRUE(firstNew);
+    EXPECT_EQ(data->getAppearFloor(firstNew->monsterId), firstNew);
+    EXPECT_EQ(data->getAppearFloor(-5), nullptr);
+
+    data->boxs.clear();
+    EXPECT_TRUE(data->getMonsterCards().empty());
 }
 
 }  // namespace

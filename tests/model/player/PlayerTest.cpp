@@ -8,6 +8,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SeededRandom.h"
 #include "platform/foundation/SharedInstance.h"
+#include "support/BuildPaths.h"
 
 std::shared_ptr<GameMonster> PlayerTest::monster(int32_t monsterId, int32_t rarity, int32_t hp, int32_t attack)
 {
@@ -54,7 +55,7 @@ void PlayerTest::restart()
 {
     platform::SharedInstances::resetAll();
     platform::Paths::setDataDir(dataDir);
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    platform::Bundle::main().setRoot(brinholdBundleDir());
     platform::RunLoop::main().setClock(clock);
     platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
     posted.clear();

@@ -10,6 +10,7 @@
 #include "model/static/GameInfo.h"
 #include "support/BrinholdTest.h"
 #include "tools/CommandLine.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -414,7 +415,7 @@ TEST_F(StaticDataTest, TheDataToolAcceptsEveryShippedFile)
         // The quest and achievement managers come with the world model.
         if (!VorlithClass::named(className))
             continue;
-        const auto result = runCommand(dataTool("check " + quoted(std::filesystem::path(BRINHOLD_BUNDLE_DIR) / file) + " " + className));
+        const auto result = runCommand(dataTool("check " + quoted(std::filesystem::path(brinholdBundleDir()) / file) + " " + className));
         EXPECT_EQ(result.status, 0) << file << " as " << className << ":\n" << result.output;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/Settings.h"
+#include "support/BuildPaths.h"
 
 using platform::Settings;
 
@@ -47,6 +48,6 @@ TEST_F(SettingsTest, TestsMayOverrideAValue)
 
 TEST_F(SettingsTest, TheBuildBundleShipsASettingsFile)
 {
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    platform::Bundle::main().setRoot(brinholdBundleDir());
     EXPECT_TRUE(platform::Bundle::main().readText("settings.json"));
 }

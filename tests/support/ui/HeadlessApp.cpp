@@ -6,6 +6,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <cmath>
+#include "support/BuildPaths.h"
 
 using namespace platform;
 
@@ -107,7 +108,7 @@ Color HeadlessApp::pixelAt(const ImagePtr& frame, Point p) const
 
 std::filesystem::path HeadlessApp::screenshotFolder()
 {
-    return std::filesystem::path(BRINHOLD_BUNDLE_DIR).parent_path() / "screenshots";
+    return std::filesystem::path(brinholdBundleDir()).parent_path() / "screenshots";
 }
 
 std::filesystem::path HeadlessApp::screenshot(const std::string& name)

@@ -1,0 +1,5 @@
+#include "support/BuildPaths.h"
+
+const char* brinholdBundleDir() { return BRINHOLD_BUNDLE_PATH; }
+const char* brinholdSourceDir() { return BRINHOLD_SOURCE_PATH; }
+const char* brinholdDataTool() { return BRINHOLD_DATA_TOOL_PATH; }

@@ -1,0 +1,7 @@
+#pragma once
+
+// Where this build put the game's bundle and the data tool, and the checkout it was built from. Only BuildPaths.cpp
+// sees the locations, so no other file's compilation depends on where the checkout lies.
+const char* brinholdBundleDir();
+const char* brinholdSourceDir();
+const char* brinholdDataTool();
