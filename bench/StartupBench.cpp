@@ -13,6 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "support/TemporaryFolder.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void StartupToFirstFrame(benchmark::State& state)
         state.PauseTiming();
         platform::SharedInstances::resetAll();
         platform::Paths::setDataDir(folder.path());
-        platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+        platform::Bundle::main().setRoot(brinholdBundleDir());
         platform::Screen::setSize(screen, 2);
         state.ResumeTiming();
 
