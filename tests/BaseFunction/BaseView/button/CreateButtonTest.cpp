@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "support/BuildPaths.h"
 
 using platform::Color;
 using platform::Point;
@@ -175,7 +176,7 @@ protected:
         for (const std::string name : {"tab_normal@2x.png", "tab_down_normal@2x.png", "tab_select_normal@2x.png"})
             ASSERT_TRUE(platform::Image(40, 30, 2).writePng(bundle / "images" / name));
         // The shipped fonts measure the title.
-        std::filesystem::create_directory_symlink(std::filesystem::path(BRINHOLD_BUNDLE_DIR) / "fonts", bundle / "fonts");
+        std::filesystem::create_directory_symlink(std::filesystem::path(brinholdBundleDir()) / "fonts", bundle / "fonts");
         platform::Bundle::main().setRoot(bundle);
     }
 };

@@ -12,11 +12,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path kSource = BRINHOLD_SOURCE_DIR;
+const fs::path kSource = brinholdSourceDir();
 
 std::vector<std::vector<std::string>> readTable(const fs::path& path)
 {
