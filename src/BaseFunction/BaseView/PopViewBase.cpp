@@ -3,6 +3,8 @@
 #include "BaseFunction/BaseView/PopViewSheduler.h"
 #include "BaseFunction/BaseView/TopMostPopView.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 
@@ -28,8 +30,12 @@ void PopViewBase::initUI()
     initParam();
     setFrame(platform::Screen::bounds());
     if (!_isSetBg) return;
-    // The blurred screenshot of the navigation view (the image helper) fills the backdrop through
-    // refreshBackground; until then the veil alone dims the screen.
+    // Older systems could not blur fast enough: a plain dark backdrop stands in for the blur.
+    if (platform::Device::current().systemVersion() < 7.0f) {
+        setBackgroundColor(platform::Color::black(200.0f / 255.0f));
+        return;
+    }
+    _background = ImageHelper::getBlurScreenShot();
     auto backgroundView = std::make_shared<platform::ImageView>(bounds());
     backgroundView->setImage(_background);
     backgroundView->setContentMode(platform::ContentMode::Center);

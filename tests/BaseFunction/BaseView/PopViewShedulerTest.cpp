@@ -2,6 +2,8 @@
 #include "BaseFunction/BaseView/PopViewSheduler.h"
 #include "BaseFunction/BaseView/TopMostPopView.h"
 #include "UiFrameworkTest.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 
 #include <vector>
@@ -173,4 +175,19 @@ TEST_F(PopViewShedulerTest, ASecondCloseTellsTheDelegateButLeavesTheCount)
     popup->closeWithoutAnimal();
     EXPECT_EQ(delegate->closed, 2);
     EXPECT_EQ(sheduler->count(), 1);
+}
+
+TEST_F(PopViewShedulerTest, TheBackdropIsTheBlurredScreenOrADarkVeilOnOldSystems)
+{
+    auto blurred = PopViewBase::create<PopViewBase>();
+    auto* backdrop = dynamic_cast<platform::ImageView*>(blurred->viewWithTag(123456));
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->image());
+    // The blur spreads past the screen's edges, so the picture is larger than the screen.
+    EXPECT_GT(backdrop->image()->size().width, platform::Screen::bounds().size.width);
+
+    platform::Device::current().setSystemVersion(6.1f);
+    auto plain = PopViewBase::create<PopViewBase>();
+    EXPECT_EQ(plain->viewWithTag(123456), nullptr);
+    EXPECT_FLOAT_EQ(plain->backgroundColor().a, 200.0f / 255.0f);
 }
