@@ -97,6 +97,12 @@ void RunLoop::setWakeHandler(std::function<void()> wake)
     wakeHandler_ = std::move(wake);
 }
 
+void RunLoop::setEventPump(EventPump pump)
+{
+    std::lock_guard lock(mutex_);
+    eventPump_ = std::move(pump);
+}
+
 void RunLoop::wake()
 {
     std::function<void()> handler;
@@ -195,21 +201,24 @@ void RunLoop::stop()
 {
     {
         std::lock_guard lock(mutex_);
-        stopRequested_ = true;
+        stopDepth_ = runDepth_;
     }
     changed_.notify_all();
 }
 
 void RunLoop::runUntil(int64_t endMs, bool untilStopped)
 {
+    int depth;
     {
         std::lock_guard lock(mutex_);
-        stopRequested_ = false;
+        depth = ++runDepth_;
+        stopDepth_ = 0;
     }
+    auto fake = std::dynamic_pointer_cast<FakeClock>(clock());
     for (;;) {
         runUntilIdle();
         std::unique_lock lock(mutex_);
-        if (stopRequested_)
+        if (stopDepth_ == depth)
             break;
         int64_t now = clock_->monotonicMs();
         if (!untilStopped && now >= endMs)
@@ -218,13 +227,29 @@ void RunLoop::runUntil(int64_t endMs, bool untilStopped)
         std::optional<int64_t> wakeAt = untilStopped ? std::nullopt : std::optional<int64_t>(endMs);
         if (!scheduled_.empty())
             wakeAt = std::min(wakeAt.value_or(INT64_MAX), scheduled_.begin()->first.first);
+        if (fake && wakeAt) {
+            // Fake time does not pass by itself: step it to the next thing due.
+            lock.unlock();
+            fake->advance(std::max<int64_t>(*wakeAt - now, 0));
+            continue;
+        }
+        if (eventPump_) {
+            auto pump = eventPump_;
+            lock.unlock();
+            pump(wakeAt);
+            continue;
+        }
         uint64_t seen = changes_;
-        auto changed = [this, seen] { return stopRequested_ || changes_ != seen || !posted_.empty(); };
+        auto changed = [this, seen, depth] { return stopDepth_ == depth || changes_ != seen || !posted_.empty(); };
         if (wakeAt)
             changed_.wait_for(lock, std::chrono::milliseconds(std::max<int64_t>(*wakeAt - now, 0)), changed);
         else
             changed_.wait(lock, changed);
     }
+    std::lock_guard lock(mutex_);
+    if (stopDepth_ == depth)
+        stopDepth_ = 0;
+    --runDepth_;
 }
 
 bool RunLoop::hasPendingWork() const

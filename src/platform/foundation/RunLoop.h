@@ -40,12 +40,18 @@ public:
     void cancel(uint64_t id);
     void cancelAll(const void* ownerKey);
     void setWakeHandler(std::function<void()> wake);
+    // The app's own event loop step (wait for input until the given monotonic time, if any, and
+    // handle it): a nested run() calls it in place of sleeping, so touches still arrive.
+    using EventPump = std::function<void(std::optional<int64_t> wakeAtMs)>;
+    void setEventPump(EventPump pump);
 
     // Runs posted work and every call due now, including ones they schedule for now.
     void runUntilIdle();
     // With a FakeClock: steps the clock, firing due calls in time order at their due times.
     // With a real clock: runs the loop for that long.
     void advance(int64_t ms);
+    // run() and runFor() may be nested inside a call that an outer run is running (a modal wait);
+    // stop() ends the innermost run only. On a FakeClock they step the clock to each due call.
     void run();
     void runFor(int64_t ms);
     void stop();
@@ -76,9 +82,11 @@ private:
     std::map<DueKey, Scheduled> scheduled_;
     std::unordered_map<uint64_t, DueKey> dueKeyOf_;
     std::function<void()> wakeHandler_;
+    EventPump eventPump_;
     uint64_t lastId_ = 0;
     uint64_t changes_ = 0;  // bumped by every post/schedule, so a sleeping run() re-plans
-    bool stopRequested_ = false;
+    int runDepth_ = 0;      // runs in progress, nested ones included
+    int stopDepth_ = 0;     // the run asked to stop (0: none)
 };
 
 }  // namespace platform

@@ -29,6 +29,7 @@ SdlApplication::SdlApplication(Options options) : options_(std::move(options))
 SdlApplication::~SdlApplication()
 {
     RunLoop::main().setWakeHandler({});
+    RunLoop::main().setEventPump({});
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
@@ -66,6 +67,8 @@ bool SdlApplication::start()
         e.type = type;
         SDL_PushEvent(&e);
     });
+    // A nested run of the main loop (a modal wait) keeps taking input and drawing.
+    RunLoop::main().setEventPump([this](std::optional<int64_t> wakeAtMs) { step(wakeAtMs); });
     Application::shared()->setURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     SDL_StopTextInput();
     window_->markNeedsDisplay();
@@ -135,32 +138,37 @@ void SdlApplication::drawFrame()
 int SdlApplication::run()
 {
     if (!renderer_ && !start()) return 1;
-    auto& loop = RunLoop::main();
-    while (!quit_) {
-        bool animating = Animator::shared()->hasRunningAnimations();
-        int timeout = -1;
-        if (window_->needsDisplay()) timeout = 0;
-        else if (animating) timeout = static_cast<int>(kFrameMs);
-        if (auto due = loop.nextDueMs()) {
-            int untilDue = static_cast<int>(std::max<int64_t>(0, *due - loop.nowMs()));
-            timeout = timeout < 0 ? untilDue : std::min(timeout, untilDue);
-        }
-        SDL_Event event;
-        // Sleeps until input, posted work, the next due call or the next animation frame.
-        if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) {
-            send(event);
-            while (SDL_PollEvent(&event)) send(event);
-        }
-        loop.runUntilIdle();
-        bool wantsText = window_->wantsTextInput();
-        if (wantsText != textInput_) {
-            textInput_ = wantsText;
-            if (wantsText) SDL_StartTextInput();
-            else SDL_StopTextInput();
-        }
-        if (window_->needsDisplay() || Animator::shared()->hasRunningAnimations()) drawFrame();
-    }
+    while (!quit_) step({});
     return 0;
+}
+
+void SdlApplication::step(std::optional<int64_t> wakeAtMs)
+{
+    auto& loop = RunLoop::main();
+    bool animating = Animator::shared()->hasRunningAnimations();
+    int timeout = -1;
+    if (window_->needsDisplay()) timeout = 0;
+    else if (animating) timeout = static_cast<int>(kFrameMs);
+    auto due = loop.nextDueMs();
+    if (wakeAtMs && (!due || *wakeAtMs < *due)) due = wakeAtMs;
+    if (due) {
+        int untilDue = static_cast<int>(std::max<int64_t>(0, *due - loop.nowMs()));
+        timeout = timeout < 0 ? untilDue : std::min(timeout, untilDue);
+    }
+    SDL_Event event;
+    // Sleeps until input, posted work, the next due call or the next animation frame.
+    if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) {
+        send(event);
+        while (SDL_PollEvent(&event)) send(event);
+    }
+    loop.runUntilIdle();
+    bool wantsText = window_->wantsTextInput();
+    if (wantsText != textInput_) {
+        textInput_ = wantsText;
+        if (wantsText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    if (window_->needsDisplay() || Animator::shared()->hasRunningAnimations()) drawFrame();
 }
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -48,6 +50,9 @@ public:
 
 private:
     void send(const SDL_Event& event);
+    // One turn of the event loop: waits for input (at most until wakeAtMs), handles it, runs what is
+    // due and draws when something changed.
+    void step(std::optional<int64_t> wakeAtMs);
     Point toPoints(int x, int y) const;
 
     Options options_;

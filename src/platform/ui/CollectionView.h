@@ -20,6 +20,8 @@ class CollectionReusableView : public View {
 public:
     using View::View;
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
+    // For views made by their owner rather than a registered factory.
+    void setReuseIdentifier(std::string identifier) { reuseIdentifier_ = std::move(identifier); }
     // Called before a view is handed out again.
     virtual void prepareForReuse() {}
 

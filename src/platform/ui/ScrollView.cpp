@@ -2,6 +2,7 @@
 
 #include "platform/ui/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -13,6 +14,10 @@ constexpr int64_t kScrollAnimationMs = 300;
 // How a flick slows down: the distance it still travels is velocity times this many seconds.
 constexpr float kMomentumSeconds = 0.35f;
 constexpr float kFlickVelocity = 200;  // points per second that count as a flick
+constexpr float kIndicatorThickness = 3;
+constexpr float kIndicatorMargin = 2;
+constexpr float kIndicatorMinLength = 7;
+constexpr int64_t kIndicatorRestMs = 500;
 }  // namespace
 
 ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
@@ -20,6 +25,7 @@ ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
 ScrollView::~ScrollView()
 {
     if (timer_) RunLoop::main().cancel(timer_);
+    if (indicatorFade_) RunLoop::main().cancel(indicatorFade_);
 }
 
 void ScrollView::setContentSize(Size size)
@@ -58,7 +64,59 @@ void ScrollView::moveTo(Point offset)
     if (b.origin == offset) return;
     b.origin = offset;
     setBounds(b);
+    flashScrollIndicators();
     contentOffsetDidChange();
+}
+
+void ScrollView::flashScrollIndicators()
+{
+    placeIndicator(verticalIndicator_, showsVerticalScrollIndicator && contentSize_.height > bounds().height(), true);
+    placeIndicator(horizontalIndicator_, showsHorizontalScrollIndicator && contentSize_.width > bounds().width(), false);
+    if (indicatorFade_) RunLoop::main().cancel(indicatorFade_);
+    std::weak_ptr<View> weakSelf = weak_from_this();
+    indicatorFade_ = RunLoop::main().after(kIndicatorRestMs, [this, weakSelf] {
+        if (!weakSelf.lock()) return;
+        indicatorFade_ = 0;
+        if (dragging_ || motion_ != Motion::None) {
+            flashScrollIndicators();  // still moving: look again later
+            return;
+        }
+        for (auto* indicator : {verticalIndicator_.get(), horizontalIndicator_.get()})
+            if (indicator) View::animate(0.2, [indicator] { indicator->setAlpha(0); });
+    });
+}
+
+void ScrollView::placeIndicator(std::shared_ptr<View>& indicator, bool shown, bool vertical)
+{
+    if (!shown) {
+        if (indicator) indicator->setAlpha(0);
+        return;
+    }
+    if (!indicator) {
+        indicator = std::make_shared<View>();
+        indicator->setBackgroundColor(Color::black(0.35f));
+        indicator->setCornerRadius(kIndicatorThickness / 2);
+        indicator->setUserInteractionEnabled(false);
+    }
+    // The bar's length is the visible share of the content, its position the offset's share.
+    Rect b = bounds();
+    float track = (vertical ? b.height() : b.width()) - 2 * kIndicatorMargin;
+    float content = vertical ? contentSize_.height : contentSize_.width;
+    float visible = vertical ? b.height() : b.width();
+    float length = std::max(kIndicatorMinLength, track * visible / content);
+    float offset = vertical ? b.y() : b.x();
+    float travel = std::clamp(offset / (content - visible), 0.f, 1.f) * (track - length);
+    View::performWithoutAnimation([&] {
+        if (vertical)
+            indicator->setFrame({b.maxX() - kIndicatorThickness - kIndicatorMargin, b.y() + kIndicatorMargin + travel,
+                                 kIndicatorThickness, length});
+        else
+            indicator->setFrame({b.x() + kIndicatorMargin + travel, b.maxY() - kIndicatorThickness - kIndicatorMargin, length,
+                                 kIndicatorThickness});
+        indicator->setAlpha(1);
+    });
+    if (indicator->superview() != this) addSubview(indicator);
+    else bringSubviewToFront(indicator.get());
 }
 
 void ScrollView::contentOffsetDidChange()

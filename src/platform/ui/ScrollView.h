@@ -39,6 +39,11 @@ public:
     bool alwaysBounceHorizontal = false;
     bool showsHorizontalScrollIndicator = true;
     bool showsVerticalScrollIndicator = true;
+    // Thin bars along the right and bottom edges that show where the visible part lies; they appear
+    // while the offset changes and fade out once it has rested for a moment.
+    void flashScrollIndicators();
+    const std::shared_ptr<View>& verticalScrollIndicator() const { return verticalIndicator_; }
+    const std::shared_ptr<View>& horizontalScrollIndicator() const { return horizontalIndicator_; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isDragging() const { return dragging_; }
@@ -71,6 +76,7 @@ private:
     Point clamp(Point offset) const;
     bool canScrollX() const;
     bool canScrollY() const;
+    void placeIndicator(std::shared_ptr<View>& indicator, bool shown, bool vertical);
 
     Size contentSize_;
     EdgeInsets inset_;
@@ -86,6 +92,8 @@ private:
     int64_t motionStartMs_ = 0, motionDurationMs_ = 0;
     bool motionEaseOut_ = true;
     TimerId timer_ = 0;
+    std::shared_ptr<View> verticalIndicator_, horizontalIndicator_;
+    CallId indicatorFade_ = 0;
 };
 
 }  // namespace platform

@@ -32,6 +32,11 @@ public:
     void setTextAlignment(TextAlignment alignment);
     void setSecureTextEntry(bool secure);
     void setBorderStyleRounded(bool rounded);
+    // What the keyboard offers: its return key's caption and its kind of keys.
+    enum class ReturnKeyType { Default, Next, Done };
+    enum class KeyboardType { Default, NumberPad, ASCIICapable };
+    ReturnKeyType returnKeyType = ReturnKeyType::Default;
+    KeyboardType keyboardType = KeyboardType::Default;
     std::weak_ptr<TextFieldDelegate> delegate;
 
     bool isEditing() const { return editing_; }

@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller)
 void Window::makeKeyAndVisible()
 {
     setHidden(false);
+    if (auto self = std::static_pointer_cast<Window>(weak_from_this().lock()))
+        Application::shared()->setKeyWindow(self);
     markNeedsDisplay();
 }
 

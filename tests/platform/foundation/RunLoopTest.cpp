@@ -165,3 +165,58 @@ TEST_F(RunLoopTest, RunForReturnsAfterItsTime)
     loop().runFor(20);
     EXPECT_GE(loop().nowMs() - start, 20);
 }
+
+TEST_F(RunLoopTest, RunOnTheFakeClockStepsToEachDueCallUntilStopped)
+{
+    loop().after(40, record("first"));
+    loop().after(250, [&] {
+        fired.push_back("stop@" + std::to_string(clock->monotonicMs() - startMs));
+        loop().stop();
+    });
+    loop().after(400, record("after-stop"));
+    loop().run();
+    EXPECT_EQ(fired, (std::vector<std::string>{"first@40", "stop@250"}));
+    EXPECT_EQ(clock->monotonicMs() - startMs, 250);
+}
+
+TEST_F(RunLoopTest, NestedRunEndsAloneAndTheOuterRunGoesOn)
+{
+    // A modal wait inside a call of the outer run: stopping it must not end the outer run.
+    loop().after(10, [&] {
+        loop().after(20, [&] {
+            fired.push_back("inner-stop");
+            loop().stop();
+        });
+        loop().run();
+        fired.push_back("inner-returned");
+    });
+    loop().after(100, [&] {
+        fired.push_back("outer-stop");
+        loop().stop();
+    });
+    loop().run();
+    EXPECT_EQ(fired, (std::vector<std::string>{"inner-stop", "inner-returned", "outer-stop"}));
+    EXPECT_EQ(clock->monotonicMs() - startMs, 100);
+}
+
+TEST_F(RunLoopTest, RunForOnTheFakeClockFiresWhatIsDueWithinItsTime)
+{
+    loop().after(15, record("within"));
+    loop().after(50, record("beyond"));
+    loop().runFor(30);
+    EXPECT_EQ(fired, (std::vector<std::string>{"within@15"}));
+    EXPECT_EQ(clock->monotonicMs() - startMs, 30);
+}
+
+TEST_F(RunLoopTest, RunHandsItsWaitsToTheAppsEventPump)
+{
+    // With nothing due, the run waits in the app's event loop, which delivers the input that ends it.
+    int pumped = 0;
+    loop().setEventPump([&](std::optional<int64_t> wakeAt) {
+        EXPECT_FALSE(wakeAt.has_value());
+        if (++pumped == 2) loop().post([&] { loop().stop(); });
+    });
+    loop().run();
+    loop().setEventPump({});
+    EXPECT_EQ(pumped, 2);
+}

@@ -168,3 +168,31 @@ TEST_F(ScrollingTest, TextFieldTakesTypingOnceTapped)
     EXPECT_FALSE(field->isEditing());
     EXPECT_FALSE(app->window().wantsTextInput());
 }
+
+TEST_F(ScrollingTest, IndicatorsShowWhereTheVisiblePartLiesAndFadeOnceAtRest)
+{
+    HeadlessApp app;
+    auto scroll = View::make<ScrollView>(Rect(0, 0, 200, 400));
+    scroll->setContentSize({200, 1600});
+    app.window().addSubview(scroll);
+    EXPECT_FALSE(scroll->verticalScrollIndicator()) << "nothing shows before the content moves";
+
+    scroll->setContentOffset({0, 600});
+    auto bar = scroll->verticalScrollIndicator();
+    ASSERT_TRUE(bar);
+    // A quarter of the content is visible: the bar is a quarter of the track, half way down it.
+    float track = 400 - 4, length = track / 4;
+    EXPECT_EQ(bar->frame(), Rect(200 - 3 - 2, 600 + 2 + 0.5f * (track - length), 3, length));
+    EXPECT_EQ(bar->alpha(), 1);
+    EXPECT_FALSE(scroll->horizontalScrollIndicator() && scroll->horizontalScrollIndicator()->alpha() > 0)
+        << "content as wide as the view has no horizontal bar";
+
+    app.advance(499);
+    EXPECT_EQ(bar->alpha(), 1);
+    app.advance(1 + 200);
+    EXPECT_EQ(bar->alpha(), 0);
+
+    scroll->showsVerticalScrollIndicator = false;
+    scroll->setContentOffset({0, 0});
+    EXPECT_EQ(bar->alpha(), 0);
+}
