@@ -2,8 +2,7 @@
 #include "BaseFunction/BaseView/alert/ModalAlertDelegate.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertView.h"
-#include "support/BrinholdTest.h"
-#include "support/ui/HeadlessApp.h"
+#include "support/ui/HeadlessAppTest.h"
 
 #include <functional>
 
@@ -11,18 +10,8 @@ using namespace platform;
 
 namespace {
 
-class ModalAlertTest : public BrinholdTest {
+class ModalAlertTest : public HeadlessAppTest {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        app = std::make_unique<HeadlessApp>(Size{320, 480});
-    }
-    void TearDown() override
-    {
-        app.reset();
-        BrinholdTest::TearDown();
-    }
 
     std::shared_ptr<AlertView> shownAlert()
     {
@@ -45,7 +34,6 @@ protected:
         });
     }
 
-    std::unique_ptr<HeadlessApp> app;
 };
 
 TEST_F(ModalAlertTest, YesNoAndConfirmAnswerTheTappedButton)

@@ -2,27 +2,15 @@
 #include "BaseFunction/BaseView/controls/LoadButtonView.h"
 #include "BaseFunction/BaseView/controls/LoadingButton.h"
 #include "BaseFunction/BaseView/controls/UITextViewWithPicker.h"
-#include "support/BrinholdTest.h"
-#include "support/ui/HeadlessApp.h"
+#include "support/ui/HeadlessAppTest.h"
 
 using namespace platform;
 
 namespace {
 
-class SmallControlsTest : public BrinholdTest {
+class SmallControlsTest : public HeadlessAppTest {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        app = std::make_unique<HeadlessApp>(Size{320, 480});
-    }
-    void TearDown() override
-    {
-        app.reset();
-        BrinholdTest::TearDown();
-    }
     Point centreOf(View& view) { return view.convertPointToView(view.bounds().center(), &app->window()); }
-    std::unique_ptr<HeadlessApp> app;
 };
 
 struct LinkTaps : LinkLabelDelegate {

@@ -2,8 +2,7 @@
 #include "BaseFunction/BaseView/table/CommonTableController.h"
 #include "BaseFunction/BaseView/table/GroupTableView.h"
 #include "platform/ui/Button.h"
-#include "support/BrinholdTest.h"
-#include "support/ui/HeadlessApp.h"
+#include "support/ui/HeadlessAppTest.h"
 
 using namespace platform;
 
@@ -30,18 +29,8 @@ public:
     }
 };
 
-class GenericTableTest : public BrinholdTest {
+class GenericTableTest : public HeadlessAppTest {
 protected:
-    void SetUp() override
-    {
-        BrinholdTest::SetUp();
-        app = std::make_unique<HeadlessApp>(Size{320, 480});
-    }
-    void TearDown() override
-    {
-        app.reset();
-        BrinholdTest::TearDown();
-    }
     void show(const std::shared_ptr<ViewController>& controller)
     {
         app->setRootViewController(controller);
@@ -57,9 +46,6 @@ protected:
         }
         return nullptr;
     }
-    void tapView(View& view) { app->tap(view.convertPointToView(view.bounds().center(), &app->window())); }
-
-    std::unique_ptr<HeadlessApp> app;
 };
 
 TEST_F(GenericTableTest, CommonTableBuildsEachNewCellOnceAndRefillsReusedOnes)
