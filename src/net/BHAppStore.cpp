@@ -104,7 +104,7 @@ void BHAppStore::completeTransaction(const platform::StoreTransaction& transacti
             return postWithIdentifier(kFailed, transaction.productIdentifier);
         }
         provideContent(transaction.productIdentifier);
-        if (saveGame_) saveGame_();
+        if (saveGame_) saveGame_(id);
         markCredited(id);
     }
     platform::Store::shared().finishTransaction(id);
@@ -139,6 +139,7 @@ void BHAppStore::logPurchaseMessage(const std::optional<std::string>& message) {
 }
 
 bool BHAppStore::wasCredited(const std::string& transactionIdentifier) const {
+    if (savedAsCredited_ && savedAsCredited_(transactionIdentifier)) return true;
     Json list = creditedList();
     return std::find(list.begin(), list.end(), Json(transactionIdentifier)) != list.end();
 }

@@ -15,10 +15,12 @@
 // pack no catalogue row sells stays unfinished; a transaction is never credited twice.
 class BHAppStore : public platform::StoreTransactionObserver, public std::enable_shared_from_this<BHAppStore> {
 public:
-    // Hooks the market plugs in: whether its catalogue sells an identifier, and saving the game
-    // after a credit.
+    // Hooks the market plugs in: whether its catalogue sells an identifier; saving the game after
+    // a credit with the transaction marked as credited in the same save; and whether a saved game
+    // holds that mark, so a payment delivered again is never credited twice.
     using SellsProduct = std::function<bool(const std::string& productIdentifier)>;
-    using SaveGame = std::function<void()>;
+    using SaveGame = std::function<void(const std::string& transactionIdentifier)>;
+    using SavedAsCredited = std::function<bool(const std::string& transactionIdentifier)>;
 
     static std::shared_ptr<BHAppStore> shareInstance();
     void didCreate();
@@ -42,6 +44,7 @@ public:
 
     void setSellsProduct(SellsProduct sells) { sellsProduct_ = std::move(sells); }
     void setSaveGame(SaveGame save) { saveGame_ = std::move(save); }
+    void setSavedAsCredited(SavedAsCredited saved) { savedAsCredited_ = std::move(saved); }
 
 private:
     bool wasCredited(const std::string& transactionIdentifier) const;
@@ -51,4 +54,5 @@ private:
     bool requestProcessing_ = false;
     SellsProduct sellsProduct_;
     SaveGame saveGame_;
+    SavedAsCredited savedAsCredited_;
 };

@@ -44,7 +44,9 @@ protected:
         store->setSellsProduct([sold](const std::string& id) {
             return std::find(sold.begin(), sold.end(), id) != sold.end();
         });
-        store->setSaveGame([this] { savesWithOpenTransactions.push_back(Store::shared().unfinishedTransactions().size()); });
+        store->setSaveGame([this](const std::string&) {
+            savesWithOpenTransactions.push_back(Store::shared().unfinishedTransactions().size());
+        });
         return store;
     }
 

@@ -1,5 +1,6 @@
 #include "model/player/BHShareData.h"
 
+#include "model/cloud/CloudData.h"
 #include "model/player/GameData.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -31,7 +32,7 @@ void BHShareData::didCreate()
     // key, the settings and the countdowns live in the same store and must stay.
     if (GameData::shareInstance()->isNewer != 0)
         platform::KeyValueStore::standard().removeWithPrefix(prefix);
-    // Registration with the cloud backup registry (CloudData) belongs here once that registry exists.
+    CloudData::shareInstance()->registerCloudDataItem(shared_from_this());
 }
 
 void BHShareData::setData(const std::string& name, const Json& value, bool postNotify)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cloud/CloudDataItem.h"
 #include "platform/foundation/Json.h"
 
 #include <functional>
@@ -9,7 +10,7 @@
 
 // Small named values (counters and flags) kept in the key/value store under "SD_" + name, outside
 // the saved player record; every change is announced so achievements and quests can follow it.
-class BHShareData : public std::enable_shared_from_this<BHShareData> {
+class BHShareData : public CloudDataItem, public std::enable_shared_from_this<BHShareData> {
 public:
     static std::shared_ptr<BHShareData> shareInstance();
 
@@ -23,8 +24,9 @@ public:
     void clearTest();
 
     // Cloud backup item: every "SD_" entry goes into the payload under its full key, and back.
-    bool write(Json& dictionary) const;
-    bool read(const Json& dictionary, const std::function<void(bool)>& handler);
+    bool write(Json& dictionary) const override;
+    bool read(const Json& dictionary, const std::function<void(bool)>& handler) override;
+    std::string cloudClassName() const override { return "BHShareData"; }
 
     void didCreate();
 };

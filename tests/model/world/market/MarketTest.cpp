@@ -1,0 +1,80 @@
+#include "model/world/market/MarketTest.h"
+
+#include <algorithm>
+
+#include "model/GameSaveWriter.h"
+#include "net/BHAppStore.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/RandomSource.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SeededRandom.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/SharedInstance.h"
+#include "platform/services/Reachability.h"
+
+void MarketTest::SetUp()
+{
+    BrinholdTest::SetUp();
+    configure(false);
+    data()->isNewer = 0;
+    data()->saveObject(false);
+    market();
+}
+
+void MarketTest::configure(bool english)
+{
+    english_ = english;
+    auto& settings = platform::Settings::shared();
+    settings.setOverride("IsEnVersion", english);
+    Json catalogue = Json::array();
+    for (bool edition : {false, true})
+        for (const auto& id : BHAppStore::productIdentifiers(edition))
+            catalogue.push_back({{"id", id}, {"price", 1.5}});
+    settings.setOverride("store.catalogue", catalogue);
+    platform::Reachability::shared().setInternetReachable(true);
+}
+
+void MarketTest::restart()
+{
+    GameSaveWriter::shareInstance()->waitUntilIdle();
+    platform::SharedInstances::resetAll();
+    platform::Paths::setDataDir(dataDir);
+    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
+    platform::RunLoop::main().setClock(clock);
+    platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
+    configure(english_);
+    posted.clear();
+}
+
+void MarketTest::useEnglishEdition(bool english)
+{
+    restart();
+    configure(english);
+    market();
+}
+
+void MarketTest::observe(const std::string& name)
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        platform::Owner::of(observerOwner_), name,
+        [this](const platform::Notification& notification) { posted.push_back(notification); });
+}
+
+int MarketTest::postsOf(const std::string& name) const
+{
+    return int(std::count_if(posted.begin(), posted.end(), [&](const auto& n) { return n.name == name; }));
+}
+
+void MarketTest::setCrystals(int32_t crystals)
+{
+    data()->setToken(crystals);
+    data()->saveObject(false);
+}
+
+std::shared_ptr<GameData> MarketTest::savedGameData() const
+{
+    GameSaveWriter::shareInstance()->waitUntilIdle();
+    return GameBase::genLocalObject<GameData>();
+}
