@@ -4,14 +4,8 @@
 
 #include "model/GameSaveWriter.h"
 #include "net/BHAppStore.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Paths.h"
-#include "platform/foundation/RandomSource.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SeededRandom.h"
 #include "platform/foundation/Settings.h"
-#include "platform/foundation/SharedInstance.h"
 #include "platform/services/Reachability.h"
 
 void MarketTest::SetUp()
@@ -39,11 +33,7 @@ void MarketTest::configure(bool english)
 void MarketTest::restart()
 {
     GameSaveWriter::shareInstance()->waitUntilIdle();
-    platform::SharedInstances::resetAll();
-    platform::Paths::setDataDir(dataDir);
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
-    platform::RunLoop::main().setClock(clock);
-    platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
+    restartKeepingData();
     configure(english_);
     posted.clear();
 }
