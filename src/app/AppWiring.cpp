@@ -12,6 +12,9 @@
 #include "model/player/PlayerServerLink.h"
 #include "net/GameAnalytics.h"
 #include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/ui/DesktopNotifier.h"
+#include "platform/ui/Screen.h"
+#include "model/world/tutorial/TutorialOption.h"
 
 void AppWiring::plugAll()
 {
@@ -21,6 +24,9 @@ void AppWiring::plugAll()
     BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
     PlayerServerLink::plug();
     ScreenHooks::shareInstance()->saveGameData = saveGameData;
+    platform::DesktopNotifier::install("Brinhold");
+    const auto screen = platform::Screen::bounds().size;
+    TutorialOption::setScreenSize(screen.width, screen.height);
 }
 
 void AppWiring::saveGameData()

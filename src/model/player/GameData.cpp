@@ -8,6 +8,9 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
+#include "model/cloud/CloudData.h"
+#include "model/cloud/GameDataCloudItem.h"
+#include "model/world/market/GameMarket.h"
 
 #define GAMEDATA_COUNTER_PROPERTY(name, Name)                           \
     table.add(#name, &GameData::name, &GameData::set##Name)             \
@@ -114,8 +117,10 @@ void GameData::didCreate()
         else
             initWithFirst();
     }
-    // The quest, achievement, market, alchemy and energy-field managers are created here, in this
-    // order, and the record registers its cloud backup item, once those classes exist.
+    // The managers may ask for the record while they are made: it is stored as the shared instance
+    // before this runs.
+    GameMarket::shareInstance();
+    CloudData::shareInstance()->registerCloudDataItem(std::make_shared<GameDataCloudItem>());
 }
 
 void GameData::initWithFirst()
