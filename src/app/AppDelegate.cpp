@@ -13,7 +13,6 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
-#include "model/world/market/GameMarket.h"
 #include "model/static/GameInfo.h"
 #include "net/BHAccountClient.h"
 #include "net/GameAnalytics.h"
@@ -67,8 +66,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<platform::
 void AppDelegate::repairPlayerState()
 {
     auto gameData = GameData::shareInstance();
-    // The mall manager comes right after the player: it plugs itself into the store.
-    GameMarket::shareInstance();
     const int32_t maxGrade = GameInfo::configInstance()->UpMaxMonsterGrade;
     for (const auto& slot : gameData->slotLists) {
         if (!slot || slot->monsterId == -1) continue;
