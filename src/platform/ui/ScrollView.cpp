@@ -186,6 +186,9 @@ void ScrollView::step()
 void ScrollView::touchesBegan(const TouchSet& touches, const Event& event)
 {
     if (!scrollEnabled_) {
+        // A fixed table still takes taps on its rows.
+        tracking_ = true;
+        tapStart_ = touches.front()->locationInView(this);
         View::touchesBegan(touches, event);
         return;
     }
@@ -200,7 +203,7 @@ void ScrollView::touchesBegan(const TouchSet& touches, const Event& event)
 
 void ScrollView::touchesMoved(const TouchSet& touches, const Event& event)
 {
-    if (!tracking_) return;
+    if (!tracking_ || !scrollEnabled_) return;
     // Measured in the superview: the content moves under the finger.
     Point p = touches.front()->locationInView(superview());
     if (!dragging_) {
@@ -224,6 +227,14 @@ void ScrollView::touchesMoved(const TouchSet& touches, const Event& event)
 
 void ScrollView::touchesEnded(const TouchSet& touches, const Event& event)
 {
+    if (!scrollEnabled_ && tracking_) {
+        tracking_ = false;
+        dragging_ = false;
+        Point end = touches.front()->locationInView(this);
+        if (std::abs(end.x - tapStart_.x) < 10 && std::abs(end.y - tapStart_.y) < 10) didTap(end);
+        View::touchesEnded(touches, event);
+        return;
+    }
     if (!tracking_) {
         View::touchesEnded(touches, event);
         return;

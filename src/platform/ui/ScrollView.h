@@ -84,7 +84,7 @@ private:
     bool tracking_ = false;
     bool dragging_ = false;
     bool decelerating_ = false;
-    Point touchStart_, offsetStart_, lastLocation_;
+    Point touchStart_, offsetStart_, lastLocation_, tapStart_;
     int64_t lastMoveMs_ = 0;
     Point velocity_;  // points per second, of the content offset
     Motion motion_ = Motion::None;

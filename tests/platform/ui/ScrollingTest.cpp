@@ -1,4 +1,5 @@
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "support/BrinholdTest.h"
 #include "support/ui/HeadlessApp.h"
@@ -195,4 +196,26 @@ TEST_F(ScrollingTest, IndicatorsShowWhereTheVisiblePartLiesAndFadeOnceAtRest)
     scroll->showsVerticalScrollIndicator = false;
     scroll->setContentOffset({0, 0});
     EXPECT_EQ(bar->alpha(), 0);
+}
+
+TEST_F(ScrollingTest, FixedTableStillTakesTapsOnItsRows)
+{
+    struct Rows : TableViewDataSource, TableViewDelegate {
+        std::vector<int> selected;
+        int numberOfRows(TableView&, int) override { return 3; }
+        std::shared_ptr<TableViewCell> cellForRow(TableView&, IndexPath) override { return View::make<TableViewCell>(); }
+        void didSelectRow(TableView&, IndexPath p) override { selected.push_back(p.item); }
+    };
+    HeadlessApp app;
+    auto rows = std::make_shared<Rows>();
+    auto table = View::make<TableView>(Rect(0, 0, 320, 200));
+    table->setScrollEnabled(false);
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    app.window().addSubview(table);
+    app.window().layoutIfNeeded();
+    app.tap({100, 60});
+    app.drag({100, 10}, {100, 150});
+    EXPECT_EQ(rows->selected, std::vector<int>{1}) << "a drag is no tap";
+    EXPECT_EQ(table->contentOffset(), (Point{0, 0}));
 }
