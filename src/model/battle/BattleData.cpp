@@ -490,7 +490,7 @@ void BattleData::dealBattleReward(BattleReward& reward, bool isDealed, bool isRe
             case 2:
                 GameInfo::configInstance()->getEndlessJumpOffset(floor->floorIndex, isRealWin ? userBattleCount : 0,
                                                                  &reward);
-                passed = world->endlessBattleWin(floor->floorIndex, isRealWin ? userBattleCount : 0);
+                passed = world->endlessBattleWin(world->selectFloorId(), slotArray, reward);
                 break;
             case 1:
                 passed = world->dungeonBattleWin(world->selectFloorId());

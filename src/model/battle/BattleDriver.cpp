@@ -10,6 +10,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameTower.h"
 
 namespace {
 std::shared_ptr<EffectTaget> placeOf(const std::shared_ptr<MonsterItem>& unit, bool isEnemy)
@@ -189,6 +190,11 @@ BattleDriver::Result BattleDriver::playRound(int32_t score)
     }
     data_->battleRoundEnd();
     auto round = std::make_shared<BattleRound>();
+    if (tower_ && tower_->isEndlessTower()) {
+        // The stop counts for the combo first; the round then attacks with the combo's bonus.
+        data_->world->endlessCombo(score, slots_);
+        round->extAddAttackPercent = data_->world->endlessComboValue();
+    }
     data_->doBattle(score, round);
     if (round->isFirst) {
         playUserSide(round);

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/battle/BattleAttack.h"
 #include "platform/foundation/Json.h"
+
+class BattleReward;
 
 // Everything a battle reads from or credits to the world around it: the player's state, the named
 // counters, the recipes and card boxes, the progress upload, analytics and the dungeon and endless
@@ -59,7 +62,14 @@ public:
 
     // Progress.
     virtual void passFloor() {}
-    virtual bool endlessBattleWin(int32_t /*floorIndex*/, int32_t /*userBattleCount*/) { return false; }
+    // The run moves on from the won endless floor by the reward's jump; NO when it cannot.
+    virtual bool endlessBattleWin(int32_t /*floorId*/, const MonsterItemArray& /*slots*/, BattleReward& /*reward*/)
+    {
+        return false;
+    }
+    // The endless combo: counted at each timing stop, its bonus added to the round's attack.
+    virtual void endlessCombo(int32_t /*attackPercent*/, const MonsterItemArray& /*slots*/) {}
+    virtual int32_t endlessComboValue() const { return 0; }
     virtual bool dungeonBattleWin(int32_t /*selectFloorId*/) { return false; }
     virtual void sendProgress(const Json& /*arguments*/) {}
     virtual void analytics(const std::string& /*event*/, const Json& /*values*/) {}
