@@ -1,10 +1,13 @@
 #include "model/player/GameData.h"
 
+#include "model/alchemy/BHAlchemist.h"
 #include "model/static/GameInfo.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/CounterShadow.h"
 #include "model/player/GameDataExtend.h"
+#include "model/world/endless/GameEndless.h"
+#include "model/world/field/GameField.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
@@ -120,6 +123,8 @@ void GameData::didCreate()
     // The managers may ask for the record while they are made: it is stored as the shared instance
     // before this runs.
     GameMarket::shareInstance();
+    BHAlchemist::shareInstance();
+    GameField::shareInstance();
     CloudData::shareInstance()->registerCloudDataItem(std::make_shared<GameDataCloudItem>());
 }
 
@@ -173,8 +178,8 @@ bool GameData::saveObject(bool async)
 
 void GameData::saveCompanionEntries(bool async)
 {
-    // GameDungeon and GameEndless save their own entries here (saveObject with the same flag)
-    // once those classes exist.
+    // GameDungeon saves its own entry here too (saveObject with the same flag) once it exists.
+    GameEndless::shareInstance()->saveObject(async);
 }
 
 void GameData::applicationDidEnterBackground()

@@ -9,6 +9,7 @@
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
+#include "model/world/field/GameField.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
 
@@ -152,9 +153,8 @@ void GameData::addExp(int32_t count)
     setExp(clamped(required + rest));
     if (newLevel != level_) {
         updateLevel(clamped(newLevel));
-        // A level-up refills the collect energy for free (GameField chargeEnergyFull with cost 0,
-        // which also ends the "RestoreEnergy" countdown, takes this over once it exists).
-        setEnergyCount(getEnergyMax());
+        // A level-up refills the collect energy for free, ending its refill countdown.
+        GameField::shareInstance()->chargeEnergyFull(0);
     }
 }
 

@@ -1,12 +1,15 @@
 #include "model/player/PlayerBattleWorld.h"
 
 #include "BaseFunction/ServiceManager.h"
+#include "model/alchemy/BHAlchemist.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/MonsterCard.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "model/world/endless/EndlessData.h"
+#include "model/world/endless/GameEndless.h"
 #include "net/GameAnalytics.h"
 #include "net/NetService.h"
 
@@ -30,6 +33,21 @@ int32_t intValue(const Json& values, const char* key)
 {
     auto it = values.find(key);
     return it != values.end() && it->is_number() ? it->get<int32_t>() : 0;
+}
+
+BattleWorld::Recipe recipeOf(const BHRecipe& recipe) { return {recipe.referenceId, recipe.isOwn(), recipe.identifier}; }
+
+std::optional<BattleWorld::Recipe> optionalRecipe(const std::shared_ptr<BHRecipe>& recipe)
+{
+    if (!recipe) return std::nullopt;
+    return recipeOf(*recipe);
+}
+
+std::vector<BattleWorld::Recipe> recipesOf(const std::vector<std::shared_ptr<BHRecipe>>& recipes)
+{
+    std::vector<BattleWorld::Recipe> list;
+    for (const auto& recipe : recipes) list.push_back(recipeOf(*recipe));
+    return list;
 }
 
 }  // namespace
@@ -169,4 +187,51 @@ int32_t PlayerBattleWorld::getMixMonsterId(int32_t towerId, int32_t index) const
     for (const auto& card : box->monsters)
         if (card && card->isMix && seen++ == index) return card->monsterId;
     return -1;
+}
+
+void PlayerBattleWorld::unlockRecipe(const std::string& identifier)
+{
+    auto alchemist = BHAlchemist::shareInstance();
+    if (auto recipe = alchemist->getRecipe(identifier)) alchemist->unlock(recipe);
+}
+
+std::vector<BattleWorld::Recipe> PlayerBattleWorld::getTowerRecipes(int32_t towerId) const
+{
+    return recipesOf(BHAlchemist::shareInstance()->getTowerRecipes(towerId));
+}
+
+std::vector<BattleWorld::Recipe> PlayerBattleWorld::getExpectRecipes() const
+{
+    return recipesOf(BHAlchemist::shareInstance()->getExpectRecipes());
+}
+
+std::optional<BattleWorld::Recipe> PlayerBattleWorld::getCardRecipe(int32_t monsterId) const
+{
+    return optionalRecipe(BHAlchemist::shareInstance()->getCardRecipe(monsterId));
+}
+
+std::optional<BattleWorld::Recipe> PlayerBattleWorld::getRuneRecipe(int32_t runeId) const
+{
+    return optionalRecipe(BHAlchemist::shareInstance()->getRuneRecipe(runeId));
+}
+
+bool PlayerBattleWorld::endlessBattleWin(int32_t floorId, const MonsterItemArray& slots, BattleReward& reward)
+{
+    return GameEndless::shareInstance()->doBattleWin(floorId, slots, reward);
+}
+
+void PlayerBattleWorld::endlessCombo(int32_t attackPercent, const MonsterItemArray& slots)
+{
+    GameEndless::shareInstance()->celCombo(attackPercent, slots);
+}
+
+int32_t PlayerBattleWorld::endlessComboValue() const { return GameEndless::shareInstance()->comboValue; }
+
+int32_t PlayerBattleWorld::endlessMaxFloorId() const { return GameEndless::shareInstance()->maxFloorId; }
+
+bool PlayerBattleWorld::isMustGotCard(int32_t floorId) const { return EndlessData::isMustGotCard(floorId); }
+
+void PlayerBattleWorld::addMonsterToEndlessBox(int32_t monsterId)
+{
+    GameEndless::shareInstance()->addMonsterToBox(monsterId);
 }

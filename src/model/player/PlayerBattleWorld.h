@@ -3,8 +3,9 @@
 #include "model/battle/BattleWorld.h"
 
 // The battle's world on the player: reads and credits go to GameData and its rule companion, the
-// named counters, the progress upload and the analytics reports. The world managers (endless
-// tower, dungeon, alchemy) answer through the BattleWorld defaults until they forward here.
+// named counters, the progress upload and the analytics reports; the endless run and the alchemy
+// recipes answer through their managers. The dungeon answers through the BattleWorld default until
+// it forwards here.
 class PlayerBattleWorld : public BattleWorld {
 public:
     // Player state.
@@ -34,13 +35,24 @@ public:
     void addEnergy(int32_t element, int32_t amount) override;
     void addDust(int32_t amount) override;
     void markCardMet(int32_t monsterId) override;
+    void unlockRecipe(const std::string& identifier) override;
 
     // Progress and reports.
     void passFloor() override;
     void sendProgress(const Json& arguments) override;
     void analytics(const std::string& event, const Json& values) override;
+    bool endlessBattleWin(int32_t floorId, const MonsterItemArray& slots, BattleReward& reward) override;
+    void endlessCombo(int32_t attackPercent, const MonsterItemArray& slots) override;
+    int32_t endlessComboValue() const override;
 
     // Cards for the reward lists.
     std::optional<int32_t> getMonsterCard(int32_t monsterId) const override;
     int32_t getMixMonsterId(int32_t towerId, int32_t index) const override;
+    std::vector<Recipe> getTowerRecipes(int32_t towerId) const override;
+    std::vector<Recipe> getExpectRecipes() const override;
+    std::optional<Recipe> getCardRecipe(int32_t monsterId) const override;
+    std::optional<Recipe> getRuneRecipe(int32_t runeId) const override;
+    int32_t endlessMaxFloorId() const override;
+    bool isMustGotCard(int32_t floorId) const override;
+    void addMonsterToEndlessBox(int32_t monsterId) override;
 };

@@ -1,13 +1,14 @@
-#include "EndlessTestWorld.h"
-
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleDriver.h"
 #include "model/battle/BattleReward.h"
 #include "model/battle/BattleRound.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/player/PlayerBattleWorld.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"
+#include "model/world/endless/GameEndless.h"
 #include "platform/foundation/SeededRandom.h"
 #include "support/BrinholdTest.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
-        BattleWorld::setShared(std::make_shared<EndlessTestWorld>());
+        BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
         gameData = GameData::shareInstance();
         endless = GameEndless::shareInstance();
         gameData->setEndlessKey(1);

@@ -1,13 +1,14 @@
-#include "EndlessTestWorld.h"
-
 #include "model/battle/BattleReward.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
+#include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/skill/SkillFactory.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"
+#include "model/world/endless/EndlessData.h"
+#include "model/world/endless/GameEndless.h"
 #include "support/BrinholdTest.h"
 
 #include <gtest/gtest.h>
