@@ -57,6 +57,8 @@ class GameInfo : public GameBase {
     void setNightmareList(std::shared_ptr<TowerList> list) { nightmareList_ = std::move(list); }
     const OutsideContent& outsideContent() const { return outside_; }
     void setOutsideContent(OutsideContent content) { outside_ = std::move(content); }
+    // What is plugged in now, so one provider can replace its part and keep the others'.
+    const OutsideContent& outsideContent() const { return outside_; }
 
     // Applies the fixed tower offsets and monster display offsets over the file's values.
     void genFloorData();
