@@ -207,13 +207,19 @@ TEST_F(AppDataHelperTest, DeveloperWriterEncryptsThePlainFilesWithoutLocalizable
     EXPECT_EQ(tower["towerId"], 1);
     EXPECT_FALSE(tower.contains("towerStr"));
     EXPECT_FALSE(tower["floors"][0].contains("skillStr"));
-    EXPECT_EQ(strings->dungeonDic, (std::map<std::string, std::string>{{"fb_2005_1.txt", R"({"id":"5"})"}}));
+    // A dungeon file is rebuilt through the dungeon configuration class.
+    ASSERT_EQ(strings->dungeonDic.count("fb_2005_1.txt"), 1u);
+    const Json dungeon = Json::parse(strings->dungeonDic["fb_2005_1.txt"]);
+    EXPECT_EQ(dungeon["id"], "5");
+    EXPECT_FALSE(dungeon.contains("monsterStr"));
+    EXPECT_FALSE(dungeon.contains("monsterDescStr"));
     EXPECT_TRUE(strings->questString.empty());
 
     EXPECT_TRUE(AppDataHelper::createCryptGameData(*strings));
     auto out = platform::Paths::documentsDir();
     EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "TC")), strings->towerString);
-    EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "fb_2005_1.txt")), R"({"id":"5"})");
+    EXPECT_EQ(AppDataHelper::getDecryptString(*platform::Files::read(out / "fb_2005_1.txt")),
+              strings->dungeonDic["fb_2005_1.txt"]);
     EXPECT_FALSE(std::filesystem::exists(out / "MC"));
 }
 

@@ -6,6 +6,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/CounterShadow.h"
 #include "model/player/GameDataExtend.h"
+#include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "model/world/field/GameField.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -178,7 +179,7 @@ bool GameData::saveObject(bool async)
 
 void GameData::saveCompanionEntries(bool async)
 {
-    // GameDungeon saves its own entry here too (saveObject with the same flag) once it exists.
+    GameDungeon::shareInstance()->saveObject(async);
     GameEndless::shareInstance()->saveObject(async);
 }
 
@@ -193,7 +194,7 @@ void GameData::applicationDidEnterBackground()
 void GameData::applicationDidBecomeActive()
 {
     dataExtend->applicationDidBecomeActive();
-    // GameDungeon refreshes its added monsters' data here (loadAddMonsterData) once it exists.
+    GameDungeon::shareInstance()->loadAddMonsterData();
     platform::NotificationCenter::defaultCenter().post("NSNotification_RestartApplication", shared_from_this());
 }
 

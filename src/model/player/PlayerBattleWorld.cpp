@@ -8,6 +8,7 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/EndlessData.h"
 #include "model/world/endless/GameEndless.h"
 #include "net/GameAnalytics.h"
@@ -154,6 +155,11 @@ void PlayerBattleWorld::markCardMet(int32_t monsterId)
 }
 
 void PlayerBattleWorld::passFloor() { GameData::extendInstance()->passFloor(); }
+
+bool PlayerBattleWorld::dungeonBattleWin(int32_t selectFloorId)
+{
+    return GameDungeon::shareInstance()->doBattleWin(selectFloorId);
+}
 
 void PlayerBattleWorld::sendProgress(const Json& arguments)
 {

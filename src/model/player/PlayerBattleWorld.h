@@ -3,9 +3,8 @@
 #include "model/battle/BattleWorld.h"
 
 // The battle's world on the player: reads and credits go to GameData and its rule companion, the
-// named counters, the progress upload and the analytics reports; the endless run and the alchemy
-// recipes answer through their managers. The dungeon answers through the BattleWorld default until
-// it forwards here.
+// named counters, the progress upload and the analytics reports; a won dungeon floor goes to the
+// dungeon mode, and the endless run and the alchemy recipes answer through their managers.
 class PlayerBattleWorld : public BattleWorld {
 public:
     // Player state.
@@ -39,6 +38,7 @@ public:
 
     // Progress and reports.
     void passFloor() override;
+    bool dungeonBattleWin(int32_t selectFloorId) override;
     void sendProgress(const Json& arguments) override;
     void analytics(const std::string& event, const Json& values) override;
     bool endlessBattleWin(int32_t floorId, const MonsterItemArray& slots, BattleReward& reward) override;

@@ -7,47 +7,11 @@
 #include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
-#include "model/player/BHShareData.h"
-#include "model/player/GameData.h"
+#include "model/player/PlayerBattleWorld.h"
 #include "model/static/GameInfo.h"
 #include "model/world/dungeon/DungeonItem.h"
 #include "model/world/dungeon/DungeonLoader.h"
-#include "model/world/dungeon/GameDungeon.h"
 #include "support/MainLoopWait.h"
-
-int32_t DungeonBattleWorld::towerType() const { return GameData::shareInstance()->towerType; }
-int32_t DungeonBattleWorld::selectFloorId() const { return GameData::shareInstance()->selectFloorId; }
-void DungeonBattleWorld::increaseInteger(const std::string& counter)
-{
-    BHShareData::shareInstance()->increaseInteger(counter);
-}
-void DungeonBattleWorld::addExp(int32_t amount)
-{
-    creditedExp += amount;
-    GameData::shareInstance()->addExp(amount);
-}
-void DungeonBattleWorld::addToken(int32_t amount)
-{
-    const auto data = GameData::shareInstance();
-    data->setToken(data->getToken() + amount);
-}
-void DungeonBattleWorld::addMonsterCard(int32_t monsterId) { GameData::shareInstance()->addMonsterCard(monsterId); }
-void DungeonBattleWorld::addDust(int32_t amount)
-{
-    const auto data = GameData::shareInstance();
-    data->setDust(data->getDust() + amount);
-}
-void DungeonBattleWorld::addSoul(int32_t amount)
-{
-    const auto data = GameData::shareInstance();
-    data->setSoul(data->getSoul() + amount);
-}
-void DungeonBattleWorld::addEndlessKey(int32_t amount)
-{
-    const auto data = GameData::shareInstance();
-    data->setEndlessKey(data->getEndlessKey() + amount);
-}
-bool DungeonBattleWorld::dungeonBattleWin(int32_t floorId) { return GameDungeon::shareInstance()->doBattleWin(floorId); }
 
 void DungeonTest::SetUp()
 {
@@ -55,8 +19,7 @@ void DungeonTest::SetUp()
     ASSERT_TRUE(server.start());
     ServiceManager::shareInstance()->startServerManager();
     GameInfo::shareInstance();
-    world = std::make_shared<DungeonBattleWorld>();
-    BattleWorld::setShared(world);
+    BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
 }
 
 void DungeonTest::TearDown()

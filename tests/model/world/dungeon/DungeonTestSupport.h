@@ -7,32 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "model/battle/BattleWorld.h"
 #include "support/BrinholdTest.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ZipBuilder.h"
 
 class DungeonItem;
 
-// What the dungeon's battles read and credit, on the real player state and dungeon mode.
-class DungeonBattleWorld : public BattleWorld {
-public:
-    int32_t towerType() const override;
-    int32_t selectFloorId() const override;
-    void increaseInteger(const std::string& counter) override;
-    void addExp(int32_t amount) override;
-    void addToken(int32_t amount) override;
-    void addMonsterCard(int32_t monsterId) override;
-    void addDust(int32_t amount) override;
-    void addSoul(int32_t amount) override;
-    void addEndlessKey(int32_t amount) override;
-    bool dungeonBattleWin(int32_t selectFloorId) override;
-
-    int64_t creditedExp = 0;  // experience is counted in levels by the player; the sum is kept here
-};
-
-// A fresh world with the static data, the data folder "GD" and a loopback game server that
-// serves the dungeons' files under /GD/.
+// A fresh world with the static data, the data folder "GD", the player's battle world and a
+// loopback game server that serves the dungeons' files under /GD/.
 class DungeonTest : public BrinholdTest {
 protected:
     void SetUp() override;
@@ -56,5 +38,4 @@ protected:
     bool download(const std::shared_ptr<DungeonItem>& item, bool force = false);
 
     brinhold_test::LoopbackGameServer server;
-    std::shared_ptr<DungeonBattleWorld> world;
 };

@@ -16,7 +16,6 @@
 #include "net/BHAccountClient.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/SeededRandom.h"
-#include "platform/foundation/SharedInstance.h"
 #include "platform/services/GameCentre.h"
 
 namespace fs = std::filesystem;
@@ -200,6 +199,9 @@ TEST_F(GameDungeonTest, ADungeonIsListedDownloadedPlayedAndCredited)
 
     platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(7));
     const auto data = GameData::shareInstance();
+    // High enough that the run's experience stays within one level.
+    data->setLevel(50);
+    data->setExp(0);
     const int32_t tokensBefore = data->getToken();
     data->towerType = 1;
     data->selectTowerId = towerId;
@@ -229,8 +231,9 @@ TEST_F(GameDungeonTest, ADungeonIsListedDownloadedPlayedAndCredited)
     EXPECT_EQ(dungeon->battleCount, 1);
     EXPECT_EQ(dungeon->floorId, towerId * 10 + 3);
     EXPECT_EQ(BHShareData::shareInstance()->getIntData("DungeonExplorer"), 1);
-    EXPECT_EQ(world->creditedExp, expectedExp);
     EXPECT_GE(expectedExp, 10 + 20 + 30);
+    EXPECT_EQ(data->getExp(), expectedExp);
+    EXPECT_EQ(data->getLevel(), 50);
     EXPECT_GE(crystals, 4);
     EXPECT_EQ(data->getToken(), tokensBefore + crystals);
 }
@@ -321,7 +324,7 @@ TEST_F(GameDungeonTest, TheModeIsSavedWithoutItsConfiguration)
     EXPECT_FALSE(dungeon->toDictionary().contains("dungeonTower"));
     ASSERT_TRUE(dungeon->saveObject(false));
     GameSaveWriter::shareInstance()->waitUntilIdle();
-    platform::SharedInstances::resetAll();
+    restartKeepingData();
     ServiceManager::shareInstance()->startServerManager();
     const auto restored = GameDungeon::shareInstance();
     EXPECT_EQ(restored->dungeonState, GameDungeon::stateEntered);
