@@ -3,7 +3,9 @@
 #include "BaseFunction/BaseView/PopViewSheduler.h"
 #include "BaseFunction/BaseView/TopMostPopView.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "BaseFunction/SoundEngine.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
@@ -15,6 +17,8 @@
 namespace {
 constexpr int kBackgroundTag = 123456;
 constexpr double kFadeSeconds = 0.25;
+constexpr double kTransitionSeconds = 1.0;
+constexpr int kCloseSound = 4;
 constexpr float kHiddenAlpha = 0.01f;
 }  // namespace
 
@@ -100,6 +104,12 @@ void PopViewBase::closeWithoutAnimal()
     removeFromSuperview();
 }
 
+void PopViewBase::closeWithTransition(std::function<void()> completion)
+{
+    setUserInteractionEnabled(false);
+    AnimationHelper::transitionRemoveView(shared_from_this(), kTransitionSeconds, std::move(completion));
+}
+
 void PopViewBase::removeFromSuperview()
 {
     // The host may hold the last reference; the popup must outlive its own removal.
@@ -112,7 +122,7 @@ void PopViewBase::removeFromSuperview()
 
 void PopViewBase::CloseButtonTouch(platform::View*)
 {
-    // The close sound of the sound engine plays here.
+    SoundEngine::shareInstance()->playSound(kCloseSound);
     closeWithAnimal();
 }
 

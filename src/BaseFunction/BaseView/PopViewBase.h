@@ -4,6 +4,7 @@
 #include "BaseFunction/BaseView/InfoViewDelegate.h"
 #include "platform/ui/Image.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     void doViewAnimal(bool closing);
     virtual void closeWithAnimal();
     void closeWithoutAnimal();
+    // Removes the popup while the curtain covers the screen; the callback runs once it has opened.
+    void closeWithTransition(std::function<void()> completion);
     void removeFromSuperview() override;
     virtual void CloseButtonTouch(platform::View* sender);
     void touchesEnded(const platform::TouchSet& touches, const platform::Event& event) override;

@@ -2,7 +2,14 @@
 
 #include "BaseFunction/BaseView/ControllerBase.h"
 #include "BaseFunction/BaseView/PopViewBase.h"
+#include "BaseFunction/BaseView/transition/TransitionView.h"
+#include "platform/sdl/HeadlessRenderer.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
+
+namespace {
+constexpr float kCubeTurnSeconds = 0.5f;
+}  // namespace
 
 ViewManager::ViewManager()
     : navigationController(std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>())),
@@ -112,9 +119,30 @@ void ViewManager::pushController(const std::shared_ptr<platform::ViewController>
 
 void ViewManager::popToController(const platform::ViewController* controller, bool animal)
 {
-    // The animated return is a cube turn played over pictures of the two screens, so the target
-    // screen's view stays in the navigation view throughout; until that turn exists the return is
-    // immediate either way.
-    (void)animal;
-    navigationController->popToViewController(controller, false);
+    auto leaving = getLastController();
+    auto released = navigationController->popToViewController(controller, false);
+    if (!animal || released.empty() || !leaving || !controller) return;
+    auto cube = std::make_shared<TransitionView>(platform::Screen::bounds());
+    cube->setDelegate(shareInstance());
+    cube->setBackgroundColor(platform::Color::white());
+    cube->addSubview(leaving->view());
+    // The cube turns to a picture of the target screen, so the screen's own view stays in the
+    // navigation view under the cube (and under the bars and popups) the whole time.
+    auto target = navigationController->viewControllers().back()->view();
+    navigationController->view()->insertSubviewAbove(cube, target.get());
+    auto picture = std::make_shared<platform::ImageView>(platform::HeadlessRenderer::snapshot(*target, platform::Screen::scale()));
+    turningAway = std::move(released);
+    cube->replaceSubviewInCube(picture, 0, kCubeTurnSeconds);
+}
+
+void ViewManager::TransitionViewDidFinish(TransitionView* view)
+{
+    if (view) view->removeFromSuperview();
+    turningAway.clear();
+}
+
+void ViewManager::TransitionViewDidCancel(TransitionView* view)
+{
+    // A stopped turn must not leave the cube covering the screen.
+    TransitionViewDidFinish(view);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFunction/BaseView/IViewFactory.h"
+#include "BaseFunction/BaseView/transition/TransitionViewDelegate.h"
 #include "net/ShareProvider.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/ui/NavigationController.h"
@@ -10,7 +11,7 @@
 
 // Shows screens by number on the one navigation controller, whose view is the root of the window
 // and hosts everything that lies over the screens: the bars, the corner panel and the popups.
-class ViewManager {
+class ViewManager : public TransitionViewDelegate {
 public:
     static std::shared_ptr<ViewManager> shareInstance() { return platform::SharedInstance<ViewManager>::get(); }
 
@@ -42,7 +43,10 @@ public:
     void showModalViewInternal(int viewType, bool isAnimal, bool isObject, const std::any& object);
 
     void pushController(const std::shared_ptr<platform::ViewController>& controller, bool animal);
+    // Animated: a cube turn from the left screen to a picture of the target, laid over the target.
     void popToController(const platform::ViewController* controller, bool animal);
+    void TransitionViewDidFinish(TransitionView* view) override;
+    void TransitionViewDidCancel(TransitionView* view) override;
 
 private:
     friend class platform::SharedInstance<ViewManager>;
@@ -53,4 +57,6 @@ private:
     std::shared_ptr<ShareProvider> shareProvider_;
     std::shared_ptr<platform::View> bottomBar;
     std::shared_ptr<platform::View> gameTop;
+    // The screens an animated pop left, kept until the turn that shows their view has ended.
+    std::vector<std::shared_ptr<platform::ViewController>> turningAway;
 };

@@ -142,6 +142,14 @@ struct Transform3D {
         t.m[0][0] = cs; t.m[0][2] = -sn; t.m[2][0] = sn; t.m[2][2] = cs;
         return t;
     }
+    // Depth seen from a viewer on the z axis: a point's z divides x and y by 1 + z * m34 (a
+    // negative m34 makes far points, of negative z, smaller).
+    static Transform3D perspective(float m34)
+    {
+        Transform3D t;
+        t.m[2][3] = m34;
+        return t;
+    }
     // this applied first, then o (row vectors).
     Transform3D concat(const Transform3D& o) const
     {
@@ -153,6 +161,13 @@ struct Transform3D {
                 r.m[i][j] = s;
             }
         return r;
+    }
+    // The depth (z over w) at which a point of the z = 0 plane lands; larger is nearer the viewer.
+    float depth(Point p) const
+    {
+        float z = p.x * m[0][2] + p.y * m[1][2] + m[3][2];
+        float w = p.x * m[0][3] + p.y * m[1][3] + m[3][3];
+        return z / (w == 0 ? 1e-6f : w);
     }
     Point project(Point p) const
     {
