@@ -109,7 +109,7 @@ TEST_F(AnimationHelperTest, DamageNumbersFloatFadeAndReset)
 TEST_F(AnimationHelperTest, ComboIgnoresTheOffsetAndAlwaysAnswersYes)
 {
     AnimationHelper::animateCombo(view, true, 500, [&](bool finished) { answers.push_back(finished); });
-    EXPECT_EQ(view->alpha(), 0);
+    EXPECT_NEAR(view->presentationAlpha(), 0, 1e-3);
     advance(150);
     EXPECT_NEAR(drawnScale(), 1.1f, 1e-3);
     EXPECT_NEAR(view->presentationAlpha(), 1, 1e-3);
