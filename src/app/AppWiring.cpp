@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/ui/DesktopNotifier.h"
 #include "platform/ui/Screen.h"
+#include "model/world/dungeon/GameDungeon.h"
 #include "model/world/tutorial/TutorialOption.h"
 
 void AppWiring::plugAll()
@@ -21,6 +22,9 @@ void AppWiring::plugAll()
     platform::SdlAudioPlayer::openAudio();
     ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
     LaunchScreens::shareInstance()->preloadBlur = ImageHelper::preloadBlurAsync;
+    // The dungeon mode plugs its monsters and towers into the static lookups when it is made, before
+    // any saved card of a dungeon monster is read.
+    GameDungeon::shareInstance();
     BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
     PlayerServerLink::plug();
     ScreenHooks::shareInstance()->saveGameData = saveGameData;

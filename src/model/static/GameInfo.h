@@ -55,10 +55,9 @@ class GameInfo : public GameBase {
     void setTowerList(std::shared_ptr<TowerList> list) { towerList_ = std::move(list); }
     std::shared_ptr<TowerList> getNightmareList() const { return nightmareList_; }
     void setNightmareList(std::shared_ptr<TowerList> list) { nightmareList_ = std::move(list); }
-    const OutsideContent& outsideContent() const { return outside_; }
-    void setOutsideContent(OutsideContent content) { outside_ = std::move(content); }
     // What is plugged in now, so one provider can replace its part and keep the others'.
     const OutsideContent& outsideContent() const { return outside_; }
+    void setOutsideContent(OutsideContent content) { outside_ = std::move(content); }
 
     // Applies the fixed tower offsets and monster display offsets over the file's values.
     void genFloorData();
