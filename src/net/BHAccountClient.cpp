@@ -111,6 +111,7 @@ void BHAccountClient::authorizePlayer() {
             platform::NotificationCenter::defaultCenter().post("NotifyAccountLoaded");
             compensate();
             if (!notice_) loadNotice({});
+            loadDailyQuest();
         });
     });
 }

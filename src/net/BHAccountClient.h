@@ -13,6 +13,7 @@
 #include "platform/foundation/Notification.h"
 
 class BHCheckInfo;
+class DailyQuest;
 class BHFriend;
 class BHHead;
 class BHMessage;
@@ -98,7 +99,12 @@ public:
     void redeem(const std::string& code, BoolHandler handler);
     void checkin(BoolHandler handler);
     void getCheckInfo(BoolHandler handler);
+
+    // Daily quests.
+    const std::vector<std::shared_ptr<DailyQuest>>& dailyQuests() const { return dailyQuests_; }
+    void loadDailyQuest();
     void uploadDailyProgress(int32_t dailyId, int32_t increasement);
+    void rewardDailyQuest(const std::shared_ptr<DailyQuest>& quest, BoolHandler handler);
 
 private:
     // Sends a method; the answer reaches `done` only while this client is alive.
@@ -107,6 +113,11 @@ private:
     std::shared_ptr<BHAccountDelegate> delegate() const { return delegate_.lock(); }
     void showMsg(const std::string& key, std::initializer_list<platform::FormatArg> args);
     void grantCards(const std::string& cards, BoolHandler handler);
+    // Each credits an amount within its sane range and answers whether it did.
+    bool grantExp(int32_t exp);
+    bool grantCrystals(int32_t crystals);
+    // Counts by position: heal, rebirth, group-heal and invincibility potions, soul, dust, keys.
+    void grantItems(const std::string& counts, bool announce);
 
     int64_t loadState_ = idle;
     uint64_t session_ = 0;  // bumped by clear(): answers of an earlier login are dropped
@@ -115,6 +126,7 @@ private:
     std::vector<std::shared_ptr<BHFriend>> friends_;
     std::vector<std::shared_ptr<BHMessage>> messages_;
     std::shared_ptr<BHNotice> notice_;
+    std::vector<std::shared_ptr<DailyQuest>> dailyQuests_;
     std::weak_ptr<BHAccountDelegate> delegate_;
     std::weak_ptr<AccountPopMsgDelegate> msgDelegate_;
 };

@@ -70,23 +70,40 @@ void BHAccountClient::showMsg(const std::string& key, std::initializer_list<plat
     if (auto delegate = msgDelegate_.lock()) delegate->showMsg(platform::format(GameBase::getLocalString(key), args));
 }
 
+bool BHAccountClient::grantExp(int32_t exp) {
+    if (!inRange(exp, kMaxExp)) return false;
+    BHPlayerLink::shared().addExp(exp);
+    return true;
+}
+
+bool BHAccountClient::grantCrystals(int32_t crystals) {
+    if (!inRange(crystals, kMaxCrystals)) return false;
+    auto& link = BHPlayerLink::shared();
+    link.setCrystals(link.crystals() + crystals);
+    return true;
+}
+
+void BHAccountClient::grantItems(const std::string& counts, bool announce) {
+    auto parts = splitList(counts);
+    for (size_t i = 0; i < std::size(kPotionOrder); ++i) {
+        int32_t count = getIntFromStringArray(parts, i);
+        if (!inRange(count, kMaxItems)) continue;
+        BHPlayerLink::shared().addItem(kPotionOrder[i], count);
+        if (announce) showMsg("gmGotInfo" + std::to_string(8 + i), {count});
+    }
+}
+
 void BHAccountClient::addCompensation(const Json& grant, BoolHandler handler) {
     auto& link = BHPlayerLink::shared();
     int32_t exp = Extends::getIntValueForKey(grant, "exp");
-    if (inRange(exp, kMaxExp)) {
-        link.addExp(exp);
-        showMsg("gmGotInfo1", {exp});
-    }
+    if (grantExp(exp)) showMsg("gmGotInfo1", {exp});
     int32_t level = Extends::getIntValueForKey(grant, "level");
     if (inRange(level, kMaxLevel) && level > link.level()) {
         link.raiseLevel(level);
         showMsg("gmGotInfo2", {level});
     }
     int32_t crystals = Extends::getIntValueForKey(grant, "crystal");
-    if (inRange(crystals, kMaxCrystals)) {
-        link.setCrystals(link.crystals() + crystals);
-        showMsg("gmGotInfo3", {crystals});
-    }
+    if (grantCrystals(crystals)) showMsg("gmGotInfo3", {crystals});
     int32_t tower = Extends::getIntValueForKey(grant, "tower");
     int32_t floor = Extends::getIntValueForKey(grant, "floor");
     if (inRange(tower, kMaxId) && inRange(floor, kMaxId)) {
@@ -102,13 +119,7 @@ void BHAccountClient::addCompensation(const Json& grant, BoolHandler handler) {
     for (int32_t id : idList(ServerReply::text(grant, "rune_recipe"))) {
         if (auto name = link.unlockRuneRecipe(id)) showMsg("gmGotInfo7", {*name});
     }
-    auto potions = splitList(ServerReply::text(grant, "potion"));
-    for (size_t i = 0; i < std::size(kPotionOrder); ++i) {
-        int32_t count = getIntFromStringArray(potions, i);
-        if (!inRange(count, kMaxItems)) continue;
-        link.addItem(kPotionOrder[i], count);
-        showMsg("gmGotInfo" + std::to_string(8 + i), {count});
-    }
+    grantItems(ServerReply::text(grant, "potion"), true);
     link.save();
     grantCards(ServerReply::text(grant, "cards"), std::move(handler));
 }
@@ -178,9 +189,4 @@ void BHAccountClient::getCheckInfo(BoolHandler handler) {
              if (ok) checkInfo_ = BHCheckInfo::parseFrom(result);
              handler(ok);
          });
-}
-
-void BHAccountClient::uploadDailyProgress(int32_t dailyId, int32_t increasement) {
-    if (!me_) return;
-    send("UPDATEDAILYPROGRESS", userArgs({{"daily_id", dailyId}, {"step", increasement}}));
 }

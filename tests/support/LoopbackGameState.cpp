@@ -58,10 +58,26 @@ Json LoopbackGameState::answer(const std::string& method, const Json& arg) {
     if (method == "QUERYDUNGEONCD") return reply({{"is_cd", false}});
     if (method == "QUERYDUNGEONTIME" || method == "UPDATEDUNGEONTIME") return reply({{"time", 0}});
     if (method == "QUERYDAILYQUESTS") return inner(dailyQuests);
+    if (method == "UPDATEDAILYPROGRESS" || method == "DAILYREWARD") return answerDaily(method, arg);
     if (kInformOnly.count(method) || kPlainYes.count(method)) return inner(true);
     User* caller = user(intArg(arg, "user_id"));
     if (!caller) return reply(Json());
     return answerForUser(method, arg, *caller);
+}
+
+// Steps add to a known daily quest's progress; its reward is given once, when progress reached need.
+Json LoopbackGameState::answerDaily(const std::string& method, const Json& arg) {
+    for (auto& quest : dailyQuests) {
+        if (!quest.is_object() || quest.value("id", Json()) != arg.value("daily_id", Json())) continue;
+        if (method == "UPDATEDAILYPROGRESS") {
+            quest["progress"] = quest.value("progress", 0) + intArg(arg, "step");
+            return inner(true);
+        }
+        bool due = !quest.value("is_reward", false) && quest.value("progress", 0) >= quest.value("need", 0);
+        if (due) quest["is_reward"] = true;
+        return inner(due);
+    }
+    return inner(method == "UPDATEDAILYPROGRESS");
 }
 
 Json LoopbackGameState::answerForUser(const std::string& method, const Json& arg, User& user) {

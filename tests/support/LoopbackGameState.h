@@ -43,6 +43,7 @@ public:
 
 private:
     Json answerForUser(const std::string& method, const Json& arg, User& user);
+    Json answerDaily(const std::string& method, const Json& arg);
     std::map<std::string, int64_t> idByAuthorizeId_;
     std::map<int64_t, std::map<std::string, bool>> usedCodes_;
     int64_t nextUserId_ = 1001;

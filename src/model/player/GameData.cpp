@@ -9,6 +9,8 @@
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "model/world/field/GameField.h"
+#include "model/world/quest/BHAchievementManager.h"
+#include "model/world/quest/GameQuestManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
@@ -123,6 +125,8 @@ void GameData::didCreate()
     }
     // The managers may ask for the record while they are made: it is stored as the shared instance
     // before this runs.
+    GameQuestManager::shareInstance();
+    BHAchievementManager::shareInstance();
     GameMarket::shareInstance();
     BHAlchemist::shareInstance();
     GameField::shareInstance();

@@ -1,9 +1,9 @@
 #include "platform/services/GameCentre.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/foundation/KeyValueStore.h"
-#include "platform/foundation/RandomSource.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
@@ -18,8 +18,10 @@ constexpr const char* kLocalPlayerKey = "GameCentreLocalPlayer";
 std::string installationPlayerId() {
     auto& store = KeyValueStore::standard();
     if (auto saved = store.stringForKey(kLocalPlayerKey); saved && !saved->empty()) return *saved;
+    // An identity, not a game draw: it must not take numbers from the game's random source.
+    std::random_device device;
     std::string id = "L:";
-    for (int i = 0; i < 4; ++i) id += std::to_string(RandomSource::shared().next() % 100000);
+    for (int i = 0; i < 4; ++i) id += std::to_string(device() % 100000);
     store.setString(kLocalPlayerKey, id);
     return id;
 }

@@ -61,22 +61,22 @@ TEST_F(BHShareDataTest, CountingAlwaysAnnouncesTheIncreaseAndTheChangeOnlyWhenTh
 TEST_F(BHShareDataTest, BackupAndRestoreCarryOnlyTheNamedValues)
 {
     auto shared = store();
-    shared->setIntData("WinCount", 12);
+    shared->setIntData("TestCount", 12);  // a counter no achievement watches
     shared->setData("fp1", true, true);
     shared->removeData("Missing");
     platform::KeyValueStore::standard().setInteger("HasRate", 1);
     Json backup = Json::object();
     EXPECT_TRUE(shared->write(backup));
-    EXPECT_EQ(backup, (Json{{"SD_WinCount", 12}, {"SD_fp1", true}}));
+    EXPECT_EQ(backup, (Json{{"SD_TestCount", 12}, {"SD_fp1", true}}));
 
     shared->clearTest();
-    EXPECT_EQ(shared->getIntData("WinCount"), 0);
+    EXPECT_EQ(shared->getIntData("TestCount"), 0);
     EXPECT_TRUE(platform::KeyValueStore::standard().contains("HasRate"));
 
     backup["HasRate"] = 0;
     posted.clear();
     EXPECT_TRUE(shared->read(backup, nullptr));
-    EXPECT_EQ(shared->getIntData("WinCount"), 12);
+    EXPECT_EQ(shared->getIntData("TestCount"), 12);
     EXPECT_EQ(platform::KeyValueStore::standard().integerForKey("HasRate"), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"NotifyShareDataReloaded:"}));
     EXPECT_EQ(posted[0].object, nullptr);
@@ -99,8 +99,10 @@ TEST_F(BHShareDataTest, ANewPlayersStoreStartsEmptyAndLeavesEverythingElse)
 
 TEST_F(BHShareDataTest, AReturningPlayersStoreKeepsItsValues)
 {
-    platform::KeyValueStore::standard().setInteger("SD_WinCount", 9);
     gameData()->isNewer = 0;
+    gameData()->saveObject(false);
+    restart();
+    platform::KeyValueStore::standard().setInteger("SD_WinCount", 9);
     EXPECT_EQ(BHShareData::shareInstance()->getIntData("WinCount"), 9);
 }
 
