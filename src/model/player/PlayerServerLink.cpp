@@ -1,6 +1,5 @@
 #include "model/player/PlayerServerLink.h"
 
-#include "model/battle/BattleMath.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -8,6 +7,7 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 #include "model/static/GameRune.h"
+#include "model/world/reward/GameGM.h"
 #include "net/BHPlayerLink.h"
 
 
@@ -18,15 +18,15 @@ std::shared_ptr<GameData> player() { return GameData::shareInstance(); }
 
 void addItem(BHPlayerLink::Item item, int32_t count)
 {
-    auto data = player();
+    auto gm = GameGM::shareInstance();
     switch (item) {
-    case BHPlayerLink::Item::healPotion: data->setPotion(BattleMath::add(data->getPotion(), count)); break;
-    case BHPlayerLink::Item::rebirthPotion: data->setPotion1(BattleMath::add(data->getPotion1(), count)); break;
-    case BHPlayerLink::Item::groupHealPotion: data->setPotion2(BattleMath::add(data->getPotion2(), count)); break;
-    case BHPlayerLink::Item::invinciblePotion: data->setPotion3(BattleMath::add(data->getPotion3(), count)); break;
-    case BHPlayerLink::Item::soul: data->setSoul(BattleMath::add(data->getSoul(), count)); break;
-    case BHPlayerLink::Item::dust: data->setDust(BattleMath::add(data->getDust(), count)); break;
-    case BHPlayerLink::Item::endlessKey: data->setEndlessKey(BattleMath::add(data->getEndlessKey(), count)); break;
+    case BHPlayerLink::Item::healPotion: gm->addPotion(count); break;
+    case BHPlayerLink::Item::rebirthPotion: gm->addStarPotion(count); break;
+    case BHPlayerLink::Item::groupHealPotion: gm->addAoeHealingPotion(count); break;
+    case BHPlayerLink::Item::invinciblePotion: gm->addInvinciblePotion(count); break;
+    case BHPlayerLink::Item::soul: gm->addSoul(count); break;
+    case BHPlayerLink::Item::dust: gm->addDust(count); break;
+    case BHPlayerLink::Item::endlessKey: gm->addKey(count); break;
     }
 }
 
@@ -65,8 +65,9 @@ void PlayerServerLink::plug()
     link.floorId = [] { return player()->getFloorId(); };
     link.slotCount = [] { return int32_t(player()->slotLists.size()); };
     link.addItem = addItem;
-    link.addExp = [](int32_t exp) { player()->addExp(exp); };
-    link.raiseLevel = [](int32_t level) { player()->updateLevel(level); };
+    link.addExp = [](int32_t exp) { GameGM::shareInstance()->addExp(exp); };
+    link.raiseLevel = [](int32_t level) { GameGM::shareInstance()->setUserLv(level); };
+    link.openTower = [](int32_t tower, int32_t floor) { return GameGM::shareInstance()->openTower(tower, floor); };
     link.addRune = addRune;
     link.addMonsterCards = addMonsterCards;
     link.countCheckIn = [] { BHShareData::shareInstance()->increaseInteger("CheckIn"); };
