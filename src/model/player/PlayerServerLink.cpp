@@ -38,18 +38,16 @@ std::optional<std::string> addRune(int32_t runeId)
     return rune->getRuneName();
 }
 
-// Cards of monsters the static data knows; the dungeon's card loader replaces this with its
-// download of monsters that are not on the device yet.
+// The cards GameGM credits, each with the monster's name for the grant's message.
 void addMonsterCards(std::vector<int32_t> ids, std::function<void(std::vector<std::pair<int32_t, std::string>>)> done)
 {
-    std::vector<std::pair<int32_t, std::string>> credited;
-    for (int32_t monsterId : ids) {
-        auto monster = GameInfo::shareInstance()->getGameMonster(monsterId);
-        if (!monster) continue;
-        player()->addMonsterCard(monsterId);
-        credited.emplace_back(monsterId, monster->getMonsterName());
-    }
-    done(std::move(credited));
+    GameGM::shareInstance()->addMonsterCards(ids, [done](std::vector<int32_t> handled, bool) {
+        std::vector<std::pair<int32_t, std::string>> credited;
+        for (int32_t monsterId : handled)
+            if (auto monster = GameInfo::shareInstance()->getGameMonster(monsterId))
+                credited.emplace_back(monsterId, monster->getMonsterName());
+        done(std::move(credited));
+    });
 }
 
 BHPlayerLink::MonsterAtLevel atLevel(const SlotInfo& slot) { return {slot.monsterId, slot.monsterLevel}; }

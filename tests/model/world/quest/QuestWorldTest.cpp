@@ -1,12 +1,7 @@
 #include "QuestWorldTest.h"
 
 #include "model/GameSaveWriter.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Paths.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SeededRandom.h"
-#include "platform/foundation/SharedInstance.h"
 
 #include <algorithm>
 
@@ -19,11 +14,7 @@ void QuestWorldTest::SetUp()
 void QuestWorldTest::restart()
 {
     GameSaveWriter::shareInstance()->waitUntilIdle();
-    platform::SharedInstances::resetAll();
-    platform::Paths::setDataDir(dataDir);
-    platform::Bundle::main().setRoot(BRINHOLD_BUNDLE_DIR);
-    platform::RunLoop::main().setClock(clock);
-    platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
+    restartKeepingData();
     posted.clear();
     gameData();
 }
