@@ -163,12 +163,16 @@ TEST_F(DungeonLoaderTest, AFailedConfigurationIsReportedAtOnceAndAgainWhenTheDat
     const auto item = listedItem(7);
     server.serveFile("/GD/d7.cfg", "", 500);
     DungeonLoader::loadDungeonItemFile(item, false, recorder());
-    waitFor([&] { return item->isLoaded != DungeonItem::fileNone && item->isDataLoaded != DungeonItem::fileNone; });
-    std::vector<bool> ends;
-    for (const auto& report : reports)
-        if (!report.inProgress)
-            ends.push_back(report.ok);
-    EXPECT_EQ(ends, (std::vector<bool>{false, false}));
+    // The second end is reported after the data archive's state is set, so wait for the reports.
+    auto ends = [&] {
+        std::vector<bool> found;
+        for (const auto& report : reports)
+            if (!report.inProgress)
+                found.push_back(report.ok);
+        return found;
+    };
+    waitFor([&] { return ends().size() >= 2; });
+    EXPECT_EQ(ends(), (std::vector<bool>{false, false}));
     EXPECT_EQ(item->isDataLoaded, DungeonItem::filePresent);
 }
 
