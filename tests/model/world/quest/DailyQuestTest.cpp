@@ -2,6 +2,8 @@
 #include "model/world/quest/DailyQuest.h"
 #include "net/AccountClientFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using Item = BHPlayerLink::Item;
@@ -113,8 +115,12 @@ TEST_F(DailyQuestTest, IncreasesOfTheirCounterAdvanceRecordsAndReachTheServer)
     waitFor([&] { return server.requestsFor("UPDATEDAILYPROGRESS").size() == 2; });
     EXPECT_EQ(serverQuest(1).value("progress", 0), 14);
     EXPECT_EQ(serverQuest(2).value("progress", 0), 5);
-    auto steps = server.requestsFor("UPDATEDAILYPROGRESS");
-    EXPECT_EQ(steps[0].arg, (Json{{"daily_id", 1}, {"step", 5}, {"user_id", client->me()->userId}}));
+    // The two uploads travel at once, so they may reach the server in either order.
+    std::vector<Json> steps;
+    for (const auto& request : server.requestsFor("UPDATEDAILYPROGRESS"))
+        steps.push_back(request.arg);
+    EXPECT_NE(std::find(steps.begin(), steps.end(), Json{{"daily_id", 1}, {"step", 5}, {"user_id", client->me()->userId}}),
+              steps.end());
 
     BHShareData::shareInstance()->setIntData("WinCount", 4);
     EXPECT_EQ(loaded(5)->progress, 0) << "a counter written directly advances nothing";
