@@ -19,3 +19,10 @@ public:
     std::shared_ptr<ControllerBase> GetExistController(const std::vector<std::shared_ptr<platform::ViewController>>& controllers,
                                                        int viewType) override;
 };
+
+// A screen registers its class under its number in its own source file:
+//     SCREEN_CLASS_REGISTER(ViewTypeLab, LabController);
+// Screens built from an object call ViewFactory::registerClass with their own ControllerClass.
+#define SCREEN_CLASS_REGISTER(viewType, Class)                                                             \
+    [[maybe_unused]] static const bool screenClassRegistered_##viewType##_##Class =                                     \
+        (ViewFactory::registerClass(viewType, ControllerClass::of<Class>(#Class)), true)
