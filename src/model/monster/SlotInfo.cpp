@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "BaseFunction/AppDataHelper.h"
+#include "BaseFunction/RandomHelper.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameTimer.h"
 #include "model/battle/BattleMath.h"
@@ -15,6 +16,7 @@
 #include "model/skill/SkillBase.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/world/reward/BaseReward.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
 
@@ -34,6 +36,8 @@ VORLITH_PROPERTIES(SlotInfo)
 
 namespace {
 constexpr int32_t soundCallEnd = 5;
+constexpr int32_t bonusTypeRelease = 4;
+constexpr int32_t elementPowerCount = 5;
 }  // namespace
 
 void SlotInfo::init()
@@ -271,7 +275,7 @@ void SlotInfo::rebornSlot()
     gameData->onMonsterChanged(monsterId, 4);
 }
 
-void SlotInfo::clearMonster()
+void SlotInfo::clearMonster(const std::shared_ptr<BaseReward>& reward)
 {
     // Described before emptying, so the announcement names the monster that leaves.
     Json announcement = getSlotDataDic("clearMonster");
@@ -284,6 +288,36 @@ void SlotInfo::clearMonster()
     setGrade(0);
     runes.clear();
     platform::NotificationCenter::defaultCenter().post("NotifySlotClearChanaged", shared_from_this(), announcement);
+    if (!reward)
+        return;
+    reward->updateToData();
+    BaseReward::saveCreditedData();
+}
+
+std::shared_ptr<BaseReward> SlotInfo::getClearReward() const
+{
+    if (checkEmptyOrDead())
+        return nullptr;
+    const auto monster = getGameMonster();
+    const int32_t rarity = monster ? monster->rarity : 0;
+    auto reward = BaseReward::create();
+    reward->setBonusType(bonusTypeRelease);
+    reward->setRewExp(GameInfo::shareInstance()->getMonsterExp(monsterId) / 4);
+    const int32_t most = rarity / 2 + 1;
+    if (RandomHelper::genRateByFloat(float(rarity) * 0.03f))
+        reward->setRewPotion(RandomHelper::getRawByRange(0, most));
+    reward->setRewChip(RandomHelper::getRawByRange(1, most));
+    // Besides the chips a release gives either potions or at most one element power.
+    bool kindGiven = reward->rewPotion() > 0;
+    std::vector<int32_t> powers;
+    for (int32_t element = 1; element <= elementPowerCount; ++element) {
+        const int32_t amount = RandomHelper::getRawByRange(0, most);
+        powers.push_back(amount > 0 && !kindGiven ? amount : 0);
+        if (amount > 0)
+            kindGiven = true;
+    }
+    reward->setRewPowers(std::move(powers));
+    return reward;
 }
 
 void SlotInfo::addHp(int32_t amount)

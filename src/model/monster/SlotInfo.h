@@ -5,6 +5,8 @@
 
 #include "model/monster/MonsterItem.h"
 
+class BaseReward;
+
 // A team slot of the player: a battle unit with the slot's own maximum HP and attack, worked out
 // from the monster's level row, its stars, grade and runes, and the timed job it is busy with
 // (summon, level update, grade upgrade, revival). Saved with the player's state.
@@ -60,7 +62,10 @@ class SlotInfo : public MonsterItem {
     void updateMonsterEnd();
     void addMonsterExp();
     void rebornSlot();
-    void clearMonster();
+    // Empties the slot, announces it, then credits the release reward when one is given.
+    void clearMonster(const std::shared_ptr<BaseReward>& reward = nullptr);
+    // What releasing the slot's monster gives; nothing for an empty or dead slot.
+    std::shared_ptr<BaseReward> getClearReward() const;
     bool checkDeadState() const { return monsterState == stateDead || monsterState == stateReviving; }
     bool checkEmptyAndNoDead() const { return monsterId == -1 && monsterState != stateDead; }
 

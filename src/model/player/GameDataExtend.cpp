@@ -7,6 +7,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
+#include "model/world/reward/BaseReward.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RandomSource.h"
@@ -69,22 +70,33 @@ void GameDataExtend::saveGameData()
     }, platform::Owner::of(shared_from_this()));
 }
 
-void GameDataExtend::addPotion(const std::shared_ptr<SlotInfo>& slot)
+std::shared_ptr<BaseReward> GameDataExtend::getUpgradeReward() const
+{
+    auto reward = BaseReward::create();
+    const auto row = GameInfo::shareInstance()->getGameExp(GameData::shareInstance()->getLevel());
+    reward->setRewPotion(row ? row->rewPotion : 0);
+    reward->setRewCrystal(0);
+    reward->setRewMonsterCard(-1);
+    return reward;
+}
+
+bool GameDataExtend::addPotion(const std::shared_ptr<SlotInfo>& slot)
 {
     auto gameData = GameData::shareInstance();
     if (!slot || gameData->getPotion() < 1)
-        return;
+        return false;
     BHShareData::shareInstance()->increaseInteger("UsePotionCount");
     gameData->setPotion(gameData->getPotion() - 1);
     slot->addHp(GameInfo::configInstance()->getBloodHp(slot->getSlotHp()));
     GameAnalytics::shareInstance()->usePotion(1);
+    return true;
 }
 
-void GameDataExtend::addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>& slots)
+bool GameDataExtend::addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>& slots)
 {
     auto gameData = GameData::shareInstance();
     if (gameData->getPotion2() < 1)
-        return;
+        return false;
     auto config = GameInfo::configInstance();
     for (const auto& slot : slots)
         if (slot && slot->monsterId != -1 && !slot->checkEmptyOrDead())
@@ -92,6 +104,7 @@ void GameDataExtend::addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>
     BHShareData::shareInstance()->increaseInteger("UsePotionCount");
     gameData->setPotion2(gameData->getPotion2() - 1);
     GameAnalytics::shareInstance()->useGroupPotion(1);
+    return true;
 }
 
 void GameDataExtend::gotRune(int32_t runeId)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class BaseReward;
 class GameRune;
 class MonsterBox;
 class MonsterCard;
@@ -36,9 +37,12 @@ class GameDataExtend : public GameBase {
     // of the throttle window (a save asked for inside the window is deferred, never dropped).
     void saveGameData();
 
-    // Potions.
-    void addPotion(const std::shared_ptr<SlotInfo>& slot);
-    void addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>& slots);
+    // The level-up reward of the player's current level: that experience row's heal potions only.
+    std::shared_ptr<BaseReward> getUpgradeReward() const;
+
+    // Potions; each answers whether one was used (none is used without one held).
+    bool addPotion(const std::shared_ptr<SlotInfo>& slot);
+    bool addGroupPotion(const std::vector<std::shared_ptr<SlotInfo>>& slots);
 
     // Rune inventory.
     void gotRune(int32_t runeId);

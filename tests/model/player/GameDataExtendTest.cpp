@@ -3,6 +3,8 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/PlayerTest.h"
+#include "model/static/GameInfo.h"
+#include "model/world/reward/BaseReward.h"
 #include "platform/foundation/KeyValueStore.h"
 
 namespace {
@@ -211,6 +213,23 @@ TEST_F(GameDataExtendTest, PreviewSlotsCarryTheStarBonus)
     EXPECT_EQ(preview->getAttack(), int32_t((2 * 0.1f + 1.0f) * 100.0f));
     EXPECT_EQ(gameData()->slotLists.size(), 2u);
     EXPECT_EQ(extend()->getMonsterBattleInfo(999, 0, 1)->getHp(), 0);
+}
+
+TEST_F(GameDataExtendTest, TheLevelUpRewardHoldsThePotionsOfTheLevelsRow)
+{
+    GameInfo::shareInstance()->getGameExp(3)->rewPotion = 2;
+    const int32_t potionsBefore = gameData()->getPotion();
+    for (auto [level, potions] : std::vector<std::pair<int32_t, int32_t>>{{3, 2}, {4, 0}, {5, 0}}) {
+        SCOPED_TRACE(level);
+        gameData()->setLevel(level);
+        auto reward = extend()->getUpgradeReward();
+        EXPECT_EQ(reward->rewPotion(), potions);
+        EXPECT_EQ(reward->rewCrystal(), 0);
+        EXPECT_EQ(reward->rewMonsterCard(), -1);
+        EXPECT_EQ(reward->rewExp(), 0);
+        EXPECT_TRUE(reward->rewPowers().empty());
+    }
+    EXPECT_EQ(gameData()->getPotion(), potionsBefore);  // building it credits nothing
 }
 
 }  // namespace
