@@ -1,5 +1,10 @@
 #include "model/battle/BattleDriver.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "BaseFunction/SoundEngine.h"
+
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleReward.h"
 #include "model/battle/BattleRound.h"
@@ -8,11 +13,19 @@
 #include "model/battle/EffectItem.h"
 #include "model/battle/EffectTaget.h"
 #include "model/monster/SlotInfo.h"
+#include "model/skill/SkillFactory.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"
 
 namespace {
+constexpr int32_t potionHeal = 1;
+constexpr int32_t potionGroupHeal = 2;
+constexpr int32_t potionInvincible = 3;
+constexpr int32_t skillInvincible = 40;
+constexpr int32_t soundInvincible = 37;
+
 std::shared_ptr<EffectTaget> placeOf(const std::shared_ptr<MonsterItem>& unit, bool isEnemy)
 {
     auto taget = EffectTaget::create();
@@ -180,16 +193,81 @@ void BattleDriver::checkEnd()
     result_ = Result::Lost;
 }
 
-BattleDriver::Result BattleDriver::playRound(int32_t score)
+bool BattleDriver::beginRound()
 {
     if (result_ != Result::Running)
-        return result_;
+        return false;
+    if (currentRound_)
+        return true;
     if (mainFloor_->isTM && mainFloor_->checkTMRound(data_->getRoundCount())) {
         result_ = Result::RanAway;
-        return result_;
+        return false;
     }
     data_->battleRoundEnd();
-    auto round = std::make_shared<BattleRound>();
+    currentRound_ = std::make_shared<BattleRound>();
+    return true;
+}
+
+bool BattleDriver::isHurt(const MonsterItem& slot) const
+{
+    return !slot.checkEmptyOrDead() && slot.getBattleCurrentHp() < slot.getBattleHp();
+}
+
+// Every living slot gets a charge of the invincible buff; the potion is spent only when one did.
+bool BattleDriver::giveInvincibility()
+{
+    if (data_->world->getPotion3() < 1)
+        return false;
+    bool given = false;
+    for (const auto& slot : slots_) {
+        if (!slot || slot->checkEmptyOrDead())
+            continue;
+        auto skill = SkillFactory::shareInstance()->CreateSkillBase(skillInvincible, slot->monsterId,
+                                                                    slot->monsterLevel, false, slot);
+        if (!skill)
+            continue;
+        slot->addBuff(skill, true);
+        given = true;
+    }
+    if (!given)
+        return false;
+    SoundEngine::shareInstance()->playSound(soundInvincible);
+    data_->world->spendInvinciblePotion();
+    return true;
+}
+
+bool BattleDriver::usePotion(int32_t potionType, const std::shared_ptr<MonsterItem>& target)
+{
+    if (!beginRound() || currentRound_->usedPotion >= GameInfo::configInstance()->roundUsePotion)
+        return false;
+    bool used = false;
+    switch (potionType) {
+    case potionHeal:
+        used = target && isHurt(*target) && data_->world->useHealPotion(target);
+        break;
+    case potionGroupHeal:
+        used = std::any_of(slots_.begin(), slots_.end(), [this](const auto& slot) { return slot && isHurt(*slot); }) &&
+               data_->world->useGroupPotion(slots_);
+        break;
+    case potionInvincible:
+        used = giveInvincibility();
+        break;
+    default:
+        break;
+    }
+    if (!used)
+        return false;
+    currentRound_->usedPotion += 1;
+    if (potionListener_)
+        potionListener_(potionType);
+    return true;
+}
+
+BattleDriver::Result BattleDriver::playRound(int32_t score)
+{
+    if (!beginRound())
+        return result_;
+    const auto round = std::exchange(currentRound_, nullptr);
     if (tower_ && tower_->isEndlessTower()) {
         // The stop counts for the combo first; the round then attacks with the combo's bonus.
         data_->world->endlessCombo(score, slots_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     Result run(const std::vector<int32_t>& scores, int32_t maxRounds);
     // One round with one score; answers the state after it.
     Result playRound(int32_t score);
+    // Drinks a potion before the round's timing stop, as the potion panel does: type 1 heals
+    // `target`, 2 heals the hurt team, 3 gives every living slot one more invincible charge.
+    // At most GameConfig roundUsePotion potions a round; answers whether one was used.
+    bool usePotion(int32_t potionType, const std::shared_ptr<MonsterItem>& target = nullptr);
+    // Told the type of every potion used (the potion panel redraws the team).
+    void setPotionListener(std::function<void(int32_t potionType)> listener) { potionListener_ = std::move(listener); }
     // The reward of an ended battle, dealt as the screen deals it (a raffle pick on towers).
     std::shared_ptr<BattleReward> finish();
 
@@ -37,6 +44,11 @@ public:
     const std::shared_ptr<GameFloor>& mainFloor() const { return mainFloor_; }
 
 private:
+    // Starts the round that the next timing stop plays (round-end upkeep first); NO once the
+    // battle is over.
+    bool beginRound();
+    bool isHurt(const MonsterItem& slot) const;
+    bool giveInvincibility();
     void playUserSide(const std::shared_ptr<BattleRound>& round);
     void playEnemySide(const std::shared_ptr<BattleRound>& round);
     void landAttack(const std::shared_ptr<BattleRound>& round, BattleAttack& attack);
@@ -54,4 +66,6 @@ private:
     std::shared_ptr<BattleData> data_;
     Result result_ = Result::Running;
     std::shared_ptr<BattleReward> reward_;
+    std::shared_ptr<BattleRound> currentRound_;
+    std::function<void(int32_t)> potionListener_;
 };

@@ -35,6 +35,7 @@ public:
     virtual int32_t selectFloorId() const { return 0; }
     virtual int32_t selNightmareFloorId() const { return 0; }
     virtual int32_t getPotion() const { return 0; }
+    virtual int32_t getPotion3() const { return 0; }
     virtual bool checkExistString(const std::string& /*key*/) const { return false; }
     virtual void addExistString(const std::string& /*key*/) {}
     // Adds one battle to the count of the tower type and answers the four counts (normal,
@@ -59,6 +60,12 @@ public:
     virtual void addDust(int32_t /*amount*/) {}
     // A battle on a new floor marks its monster's card as met unless it is collected.
     virtual void markCardMet(int32_t /*monsterId*/) {}
+
+    // Potions drunk in a battle. The heal potions answer whether one was used; the
+    // invincibility potion is spent once its buff was given.
+    virtual bool useHealPotion(const std::shared_ptr<MonsterItem>& /*slot*/) { return false; }
+    virtual bool useGroupPotion(const MonsterItemArray& /*slots*/) { return false; }
+    virtual void spendInvinciblePotion() {}
 
     // Progress.
     virtual void passFloor() {}

@@ -1,10 +1,13 @@
 #include "model/player/PlayerBattleWorld.h"
 
+#include <algorithm>
+
 #include "BaseFunction/ServiceManager.h"
 #include "model/alchemy/BHAlchemist.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/MonsterCard.h"
+#include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
@@ -59,6 +62,27 @@ int32_t PlayerBattleWorld::getNightmareFloorId() const { return player()->getNig
 int32_t PlayerBattleWorld::selectFloorId() const { return player()->selectFloorId; }
 int32_t PlayerBattleWorld::selNightmareFloorId() const { return player()->selNightmareFloorId; }
 int32_t PlayerBattleWorld::getPotion() const { return player()->getPotion(); }
+int32_t PlayerBattleWorld::getPotion3() const { return player()->getPotion3(); }
+
+bool PlayerBattleWorld::useHealPotion(const std::shared_ptr<MonsterItem>& slot)
+{
+    return GameData::extendInstance()->addPotion(std::dynamic_pointer_cast<SlotInfo>(slot));
+}
+
+bool PlayerBattleWorld::useGroupPotion(const MonsterItemArray& slots)
+{
+    std::vector<std::shared_ptr<SlotInfo>> team;
+    for (const auto& slot : slots)
+        if (auto info = std::dynamic_pointer_cast<SlotInfo>(slot))
+            team.push_back(info);
+    return GameData::extendInstance()->addGroupPotion(team);
+}
+
+void PlayerBattleWorld::spendInvinciblePotion()
+{
+    auto data = player();
+    data->setPotion3(std::max(data->getPotion3() - 1, 0));
+}
 
 bool PlayerBattleWorld::checkExistString(const std::string& key) const { return player()->checkExistString(key); }
 void PlayerBattleWorld::addExistString(const std::string& key) { player()->addExistString(key); }

@@ -14,6 +14,7 @@ public:
     int32_t selectFloorId() const override;
     int32_t selNightmareFloorId() const override;
     int32_t getPotion() const override;
+    int32_t getPotion3() const override;
     bool checkExistString(const std::string& key) const override;
     void addExistString(const std::string& key) override;
     std::vector<int32_t> countTowerBattle(int32_t towerType) override;
@@ -35,6 +36,11 @@ public:
     void addDust(int32_t amount) override;
     void markCardMet(int32_t monsterId) override;
     void unlockRecipe(const std::string& identifier) override;
+
+    // Potions drunk in a battle.
+    bool useHealPotion(const std::shared_ptr<MonsterItem>& slot) override;
+    bool useGroupPotion(const MonsterItemArray& slots) override;
+    void spendInvinciblePotion() override;
 
     // Progress and reports.
     void passFloor() override;

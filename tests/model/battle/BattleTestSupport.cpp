@@ -14,6 +14,19 @@ std::vector<int32_t> RecordingWorld::countTowerBattle(int32_t towerType)
     return towerCounts_;
 }
 
+bool RecordingWorld::useHealPotion(const std::shared_ptr<MonsterItem>& slot)
+{
+    const auto* info = dynamic_cast<const SlotInfo*>(slot.get());
+    potionUses.push_back("heal:" + std::to_string(info ? info->slotIndex : -1));
+    return healPotionUsable;
+}
+
+bool RecordingWorld::useGroupPotion(const MonsterItemArray& /*slots*/)
+{
+    potionUses.push_back("group");
+    return healPotionUsable;
+}
+
 void BattleTest::SetUp()
 {
     BrinholdTest::SetUp();

@@ -23,6 +23,9 @@ public:
     int32_t nightmareFloorId = 1;
     int32_t selectedFloorId = 1;
     int32_t potion = 0;
+    int32_t potion3 = 0;
+    bool healPotionUsable = true;        // what the heal hooks answer
+    std::vector<std::string> potionUses;  // "heal:<slot index>", "group"
     std::set<std::string> existStrings;
     std::map<std::string, int32_t> counters;
     std::map<std::string, int64_t> credits;  // credited amounts by name ("exp", "token", "card:7", ...)
@@ -35,6 +38,10 @@ public:
     int32_t selectFloorId() const override { return selectedFloorId; }
     int32_t selNightmareFloorId() const override { return selectedFloorId; }
     int32_t getPotion() const override { return potion; }
+    int32_t getPotion3() const override { return potion3; }
+    bool useHealPotion(const std::shared_ptr<MonsterItem>& slot) override;
+    bool useGroupPotion(const MonsterItemArray& slots) override;
+    void spendInvinciblePotion() override { --potion3; }
     bool checkExistString(const std::string& key) const override { return existStrings.count(key) > 0; }
     void addExistString(const std::string& key) override { existStrings.insert(key); }
     void increaseInteger(const std::string& counter) override { ++counters[counter]; }

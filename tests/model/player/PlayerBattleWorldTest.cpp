@@ -118,4 +118,31 @@ TEST_F(PlayerBattleWorldTest, CreditsAddToTheBalancesWithoutWrapping)
     EXPECT_EQ(world.countTowerBattle(9), (std::vector<int32_t>{0, 0, 0, 1}));
 }
 
+TEST_F(PlayerBattleWorldTest, PotionsDrunkInABattleComeFromThePlayer)
+{
+    PlayerBattleWorld world;
+    auto slot = BattleTest::makeSlot(1, 0, 0);
+    slot->setCurrentHp(1);
+    player->setPotion(0);
+    player->setPotion2(0);
+    EXPECT_FALSE(world.useHealPotion(slot));
+    EXPECT_FALSE(world.useGroupPotion({slot}));
+    EXPECT_EQ(slot->getBattleCurrentHp(), 1);
+
+    player->setPotion(1);
+    player->setPotion2(1);
+    EXPECT_TRUE(world.useHealPotion(slot));
+    EXPECT_EQ(player->getPotion(), 0);
+    const int32_t healedOnce = slot->getBattleCurrentHp();
+    EXPECT_GT(healedOnce, 1);
+    EXPECT_TRUE(world.useGroupPotion({slot, nullptr}));
+    EXPECT_EQ(player->getPotion2(), 0);
+
+    player->setPotion3(1);
+    EXPECT_EQ(world.getPotion3(), 1);
+    world.spendInvinciblePotion();
+    world.spendInvinciblePotion();  // never below zero
+    EXPECT_EQ(player->getPotion3(), 0);
+}
+
 }  // namespace
