@@ -1,8 +1,11 @@
 #include "app/AppWiring.h"
 
+#include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/ScreenHooks.h"
+#include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/ServiceManager.h"
 #include "app/LaunchScreens.h"
 #include "model/battle/BattleWorld.h"
@@ -21,7 +24,7 @@ void AppWiring::plugAll()
 {
     platform::SdlAudioPlayer::openAudio();
     ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
-    LaunchScreens::shareInstance()->preloadBlur = ImageHelper::preloadBlurAsync;
+    plugLaunchScreens();
     // The dungeon mode plugs its monsters and towers into the static lookups when it is made, before
     // any saved card of a dungeon monster is read.
     GameDungeon::shareInstance();
@@ -31,6 +34,21 @@ void AppWiring::plugAll()
     platform::DesktopNotifier::install("Brinhold");
     const auto screen = platform::Screen::bounds().size;
     TutorialOption::setScreenSize(screen.width, screen.height);
+}
+
+void AppWiring::plugLaunchScreens()
+{
+    auto screens = LaunchScreens::shareInstance();
+    screens->preloadBlur = ImageHelper::preloadBlurAsync;
+    // A hook plugged before the launch (a test's record) is kept.
+    if (!screens->transitionRemoveView) screens->transitionRemoveView = AnimationHelper::transitionRemoveView;
+    if (!screens->showTokenMessage) {
+        screens->showTokenMessage = [](const std::shared_ptr<platform::ViewController>& controller, const std::string& key,
+                                       int32_t token) {
+            if (auto screen = std::dynamic_pointer_cast<CommonBaseController>(controller))
+                screen->showGameMsg(key, token, PopMsgView::CostCrystal, [](int) {});
+        };
+    }
 }
 
 void AppWiring::saveGameData()

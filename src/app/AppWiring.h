@@ -2,10 +2,14 @@
 
 // Plugs the game's own implementations into the seams the model and the framework expose: the
 // battle's world and the server client's link on the player, the screens' throttled save, the image
-// service, the blur warm-up and the audio device. The start-up calls it once before the launch sequence.
+// service, the launch's framework steps and the audio device. The start-up calls it once before the
+// launch sequence.
 class AppWiring {
 public:
     static void plugAll();
+    // The launch's framework steps: the blur warm-up, the covering removal of the opening story and
+    // the crystal-amount message.
+    static void plugLaunchScreens();
     // The screens' save step: refreshes the online configuration when a save is due, then saves
     // the player through its throttle.
     static void saveGameData();

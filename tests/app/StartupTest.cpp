@@ -1,9 +1,12 @@
 #include "AppTest.h"
 
+#include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/ControllerBase.h"
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/ServiceManager.h"
+#include "model/GameBase.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -131,8 +134,21 @@ TEST_F(StartupTest, TheOpeningStoryPlaysOnceAndTheTaskControllerStartsWhenItEnds
     advance(5000);
     EXPECT_EQ(taskControllerSetUps, 0);
     endStory(story);
+    EXPECT_NE(story->superview(), nullptr) << "removed under the covering transition";
+    EXPECT_EQ(taskControllerSetUps, 0);
+    advance(2500);
     EXPECT_EQ(story->superview(), nullptr);
     EXPECT_EQ(taskControllerSetUps, 1);
+}
+
+TEST_F(StartupTest, TheUpdateBonusIsAnnouncedInACrystalMessageOnTheFirstScreen)
+{
+    writeSave([](GameData& data) { data.currentVersion = "0.9"; });
+    launch();
+    auto* box = dynamic_cast<PopMsgView*>(app->window().viewWithTag(CommonBaseController::kMessageTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->popStyle(), PopMsgView::CostCrystal);
+    EXPECT_EQ(box->content(), GameBase::getLocalString("updateAppInfo"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "BaseFunction/BaseView/BaseView.h"
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "model/GameBase.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
@@ -10,6 +12,7 @@
 namespace {
 constexpr int kSettingViewTag = 120001;
 constexpr int64_t kSaveDelayMs = 1000;
+constexpr int kMallViewType = 5;
 }  // namespace
 
 void CommonBaseController::initUI()
@@ -89,4 +92,42 @@ void CommonBaseController::doSubViewDeal(platform::View& view, bool isShow)
 void CommonBaseController::saveGameData()
 {
     if (auto& save = ScreenHooks::shareInstance()->saveGameData) save();
+}
+
+std::shared_ptr<PopMsgView> CommonBaseController::showGameMsg(const std::string& key, int token, int popStyle, int tag,
+                                                              MessageAnswer callBack)
+{
+    const std::string text = GameBase::getLocalString(key);
+    std::shared_ptr<PopMsgView> box;
+    switch (popStyle) {
+    case PopMsgView::CostCrystal: box = PopMsgView::initCostCrystalPop(text, token); break;
+    case PopMsgView::SureOnly: box = PopMsgView::initWithSure(text); break;
+    case PopMsgView::SureAndCancel: box = PopMsgView::initPopWithData(text); break;
+    default: return nullptr;
+    }
+    box->setTag(tag);
+    box->showView(std::move(callBack));
+    return box;
+}
+
+std::shared_ptr<PopMsgView> CommonBaseController::showGameMsg(const std::string& key, int token, int popStyle, MessageAnswer callBack)
+{
+    return showGameMsg(key, token, popStyle, kMessageTag, std::move(callBack));
+}
+
+std::shared_ptr<PopMsgView> CommonBaseController::showGameMsg(const std::string& key, MessageAnswer callBack)
+{
+    return showGameMsg(key, 0, PopMsgView::SureAndCancel, kMessageTag, std::move(callBack));
+}
+
+std::shared_ptr<PopMsgView> CommonBaseController::showGameMessage(const std::string& key)
+{
+    return showGameMsg(key, 0, PopMsgView::SureOnly, kMessageTag, nullptr);
+}
+
+void CommonBaseController::alertNeedMoreCrystal()
+{
+    showGameMsg("navigateMarket", [](int answer) {
+        if (answer == PopMsgView::kAnswerSure) ViewManager::shareInstance()->showView(kMallViewType, false);
+    });
 }

@@ -48,18 +48,30 @@ CreateButton::ButtonPtr CreateButton::plainButton(Rect frame, Owner taregt, Acti
                                                   bool foreground)
 {
     auto button = std::make_shared<platform::Button>(frame);
-    auto set = [&](const std::string& name, unsigned state) {
-        if (foreground) button->setImage(ImageService::load(name), state);
-        else button->setBackgroundImage(ImageService::load(name), state);
-    };
-    set(normalImg, Normal);
-    set(hightlightImg, Highlighted);
-    addTarget(*button, std::move(taregt), std::move(action));
-    if (!title.empty()) button->setTitle(title);
-    button->setTitleColor(Color::white());
-    button->titleLabel()->setFont(font);
-    button->setBackgroundColor(Color::clear());
+    dressPlainButton(*button, std::move(taregt), std::move(action), normalImg, hightlightImg, title, font, foreground);
     return button;
+}
+
+void CreateButton::dressPlainButton(platform::Button& button, Owner taregt, Action action, const std::string& normalImg,
+                                    const std::string& hightlightImg, const std::string& title, const Font& font, bool foreground)
+{
+    if (foreground) {
+        button.setImage(ImageService::load(normalImg), Normal);
+        button.setImage(ImageService::load(hightlightImg), Highlighted);
+    } else {
+        setBackgroundPictures(button, normalImg, hightlightImg);
+    }
+    addTarget(button, std::move(taregt), std::move(action));
+    if (!title.empty()) button.setTitle(title);
+    button.setTitleColor(Color::white());
+    button.titleLabel()->setFont(font);
+    button.setBackgroundColor(Color::clear());
+}
+
+void CreateButton::setBackgroundPictures(platform::Button& button, const std::string& normalImg, const std::string& hightlightImg)
+{
+    button.setBackgroundImage(ImageService::load(normalImg), Normal);
+    button.setBackgroundImage(ImageService::load(hightlightImg), Highlighted);
 }
 
 CreateButton::ButtonPtr CreateButton::textButton(Rect frame, Owner taregt, Action action, const std::string& title, int size,
@@ -122,8 +134,17 @@ CreateButton::ButtonPtr CreateButton::iconButton(Rect frame, Owner taregt, Actio
                                                  const std::string& bgHightlightImg, const std::string& title)
 {
     auto button = plainButton(frame, std::move(taregt), std::move(action), normalImg, hightlightImg, title, Font::boldSystemFont(24), true);
-    button->setBackgroundImage(ImageService::load(bgNormalImg), Normal);
-    button->setBackgroundImage(ImageService::load(bgHightlightImg), Highlighted);
+    setBackgroundPictures(*button, bgNormalImg, bgHightlightImg);
+    return button;
+}
+
+std::shared_ptr<LoadingButton> CreateButton::loadButton(Rect frame, Owner taregt, Action action, const std::string& normalImg,
+                                                        const std::string& hightlightImg, const std::string& normalBgImg,
+                                                        const std::string& hightlightBgImg, const std::string& title)
+{
+    auto button = LoadingButton::initWithFrame(frame);
+    dressPlainButton(*button, std::move(taregt), std::move(action), normalImg, hightlightImg, title, Font::systemFont(17), true);
+    setBackgroundPictures(*button, normalBgImg, hightlightBgImg);
     return button;
 }
 

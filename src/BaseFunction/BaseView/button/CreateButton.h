@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFunction/BaseView/button/PopButton.h"
+#include "BaseFunction/BaseView/controls/LoadingButton.h"
 #include "platform/foundation/Owner.h"
 
 #include <memory>
@@ -45,6 +46,10 @@ public:
                                   const std::string& hightlightImg, const std::string& selectImg, const std::string& title);
     static ButtonPtr stepButton(Rect frame, const std::string& normalImg, const std::string& hightlightImg,
                                 const std::string& selectImg);
+    // A button that can show a spinner while its work loads.
+    static std::shared_ptr<LoadingButton> loadButton(Rect frame, Owner taregt, Action action, const std::string& normalImg,
+                                                     const std::string& hightlightImg, const std::string& normalBgImg,
+                                                     const std::string& hightlightBgImg, const std::string& title);
     // Bottom-bar tab: picture above the title.
     static ButtonPtr bottomButton(Rect frame, const std::string& title, const std::string& imgName);
     static void setBottomButtonImg(platform::Button& button, const std::string& imgName);
@@ -76,6 +81,11 @@ private:
     static ButtonPtr plainButton(Rect frame, Owner taregt, Action action, const std::string& normalImg,
                                  const std::string& hightlightImg, const std::string& title, const platform::Font& font,
                                  bool foreground);
+    // Pictures, target, white title in the font and a clear background, in that order.
+    static void dressPlainButton(platform::Button& button, Owner taregt, Action action, const std::string& normalImg,
+                                 const std::string& hightlightImg, const std::string& title, const platform::Font& font,
+                                 bool foreground);
+    static void setBackgroundPictures(platform::Button& button, const std::string& normalImg, const std::string& hightlightImg);
     static PopButtonPtr makePopButton(Rect frame, Owner taregt, Action action, const platform::ImagePtr& normal,
                                       const platform::ImagePtr& highlighted);
     static std::shared_ptr<platform::View> addTitle(platform::View& button, Rect frame, const platform::Font& font,

@@ -167,6 +167,29 @@ TEST_F(CreateButtonTest, PlainButtonsShowThePicturesOfTheirStates)
     EXPECT_EQ(icon->backgroundImageForState(ControlState::Normal), nullptr);
 }
 
+TEST_F(CreateButtonTest, ALoadingButtonKeepsItsPicturesAndTakesNoTapsWhileLoading)
+{
+    int taps = 0;
+    auto owner = std::make_shared<int>(0);
+    auto button = CreateButton::loadButton(Rect(10, 20, 120, 40), platform::Owner::of(owner), [&](platform::Control&) { ++taps; },
+                                           "crystal_element_icon", "", "pop_btn", "pop_btn_sel", "Load");
+    EXPECT_EQ(button->frame(), Rect(10, 20, 120, 40));
+    EXPECT_EQ(button->imageForState(ControlState::Normal), ImageService::load("crystal_element_icon"));
+    EXPECT_EQ(button->backgroundImageForState(ControlState::Highlighted), ImageService::load("pop_btn_sel"));
+    EXPECT_EQ(button->currentTitle(), "Load");
+    EXPECT_EQ(button->titleLabel()->font(), platform::Font::systemFont(17));
+    EXPECT_EQ(button->titleColorForState(ControlState::Normal), Color::white());
+
+    button->sendActions(platform::ControlEvent::TouchUpInside);
+    EXPECT_EQ(taps, 1);
+    button->startLoading();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->imageForState(ControlState::Normal), nullptr);
+    button->endLoading();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->imageForState(ControlState::Normal), ImageService::load("crystal_element_icon"));
+}
+
 class BottomTabTest : public ImageServiceFixture {
 protected:
     void layOutBundle() override

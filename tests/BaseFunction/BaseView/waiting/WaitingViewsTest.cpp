@@ -1,9 +1,12 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/waiting/CircleWaitingView.h"
 #include "BaseFunction/BaseView/waiting/CommonLoadingView.h"
 #include "BaseFunction/BaseView/waiting/RollingView.h"
 #include "BaseFunction/BaseView/waiting/TipView.h"
 #include "BaseFunction/BaseView/waiting/WaitingView.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/GameTimer.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "support/ui/HeadlessAppTest.h"
 
@@ -95,6 +98,36 @@ TEST_F(WaitingViewsTest, RollingPictureDriftsOneWidthPerCycle)
     EXPECT_NEAR(trunkX(), -80, 0.5) << "the next cycle starts over seamlessly";
     clouds->removeFromSuperview();
     EXPECT_FALSE(trunk.isAnimating());
+}
+
+TEST_F(WaitingViewsTest, TheRingTurnsOnlyWhileShown)
+{
+    ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+    const auto picture = ImageService::load("loading_circle");
+    ASSERT_NE(picture, nullptr);
+    auto circle = CircleWaitingView::initWithFrame({10, 10, 100, 80});
+    app->window().addSubview(circle);
+    auto& ring = *circle->ring();
+    const Size size = picture->size();
+    EXPECT_EQ(ring.frame(), Rect((100 - size.width) / 2, (80 - size.height) / 2, size.width, size.height));
+    EXPECT_TRUE(ring.hasAnimation("rotation"));
+    app->advance(300);
+    EXPECT_NE(ring.presentationTransform(), AffineTransform::identity());
+
+    circle->setHidden(true);
+    EXPECT_FALSE(ring.isAnimating());
+    NotificationCenter::defaultCenter().post(Application::kDidBecomeActive);
+    EXPECT_FALSE(ring.isAnimating()) << "a hidden ring stands still on activation";
+    circle->setHidden(false);
+    EXPECT_TRUE(ring.hasAnimation("rotation"));
+
+    ring.removeAllAnimations();
+    NotificationCenter::defaultCenter().post(Application::kDidBecomeActive);
+    EXPECT_TRUE(ring.hasAnimation("rotation")) << "activation restarts a visible ring";
+    circle->removeFromSuperview();
+    ring.removeAllAnimations();
+    NotificationCenter::defaultCenter().post(Application::kDidBecomeActive);
+    EXPECT_FALSE(ring.isAnimating());
 }
 
 struct Reloads : CommonLoadingViewDelegate {
