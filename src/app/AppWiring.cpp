@@ -9,6 +9,7 @@
 #include "BaseFunction/ServiceManager.h"
 #include "app/LaunchScreens.h"
 #include "model/battle/BattleWorld.h"
+#include "model/cloud/StoreData.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/player/PlayerBattleWorld.h"
@@ -17,7 +18,9 @@
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/ui/DesktopNotifier.h"
 #include "platform/ui/Screen.h"
+#include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/dungeon/GameDungeon.h"
+#include "model/world/endless/GameEndless.h"
 #include "model/world/tutorial/TutorialOption.h"
 
 void AppWiring::plugAll()
@@ -30,6 +33,7 @@ void AppWiring::plugAll()
     GameDungeon::shareInstance();
     BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
     PlayerServerLink::plug();
+    plugMonsterLoads();
     ScreenHooks::shareInstance()->saveGameData = saveGameData;
     platform::DesktopNotifier::install("Brinhold");
     const auto screen = platform::Screen::bounds().size;
@@ -49,6 +53,20 @@ void AppWiring::plugLaunchScreens()
                 screen->showGameMsg(key, token, PopMsgView::CostCrystal, [](int) {});
         };
     }
+}
+
+void AppWiring::plugMonsterLoads()
+{
+    // A restored backup fetches the monsters it lacks without adding cards: the backup holds them.
+    StoreData::setMonsterListLoader(
+        [](const std::vector<int32_t>& monsterIds, std::function<void(std::vector<int32_t>)> done) {
+            DungeonLoader::loadMonsterList(Json(monsterIds), false, [done](const std::vector<int32_t>& ready, bool) {
+                if (done) done(ready);
+            });
+        });
+    const auto addToEndlessBox = [](int32_t monsterId) { GameEndless::shareInstance()->addMonsterToBox(monsterId); };
+    StoreData::setEndlessBoxAdder(addToEndlessBox);
+    DungeonLoader::setEndlessBoxAdder(addToEndlessBox);
 }
 
 void AppWiring::saveGameData()

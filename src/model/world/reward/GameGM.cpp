@@ -5,6 +5,7 @@
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/static/GameInfo.h"
+#include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/reward/CounterSum.h"
 #include "platform/foundation/SharedInstance.h"
 
@@ -31,19 +32,11 @@ void GameGM::addRune(int32_t runeId) { GameData::extendInstance()->gotRune(runeI
 
 void GameGM::addMonsterCards(const std::vector<int32_t>& monsterIds, CardsHandler handler)
 {
-    // Monsters whose data the device lacks are fetched by the dungeon loader once it is plugged
-    // in; until then only monsters of the static data are credited.
-    auto data = GameData::shareInstance();
-    auto info = GameInfo::shareInstance();
-    std::vector<int32_t> handled;
-    for (int32_t monsterId : monsterIds) {
-        if (!info->getGameMonster(monsterId))
-            continue;
-        data->addMonsterCard(monsterId);
-        handled.push_back(monsterId);
-    }
-    if (handler)
-        handler(handled, handled.size() == monsterIds.size());
+    // The loader fetches the data of monsters the device lacks, then adds every ready one as a card.
+    DungeonLoader::loadMonsterListFile(Json(monsterIds), [handler](const std::vector<int32_t>& handled, bool ok) {
+        if (handler)
+            handler(handled, ok);
+    });
 }
 
 void GameGM::addExp(int32_t amount) { GameData::shareInstance()->addExp(amount); }

@@ -88,7 +88,7 @@ TEST_F(GameGMTest, LevelExperienceRunesAndCards)
         ok = done;
     });
     EXPECT_EQ(handled, (std::vector<int32_t>{1, 2}));
-    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ok);  // an id the game does not know is left out; nothing was waited for
     EXPECT_TRUE(data->checkMonsterCard(1));
     EXPECT_TRUE(data->checkMonsterCard(2));
 
