@@ -18,10 +18,13 @@
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/ui/DesktopNotifier.h"
 #include "platform/ui/Screen.h"
+#include "screens/social/corner/SettingView.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "model/world/tutorial/TutorialOption.h"
+
+#include <SDL.h>
 
 void AppWiring::plugAll()
 {
@@ -35,6 +38,11 @@ void AppWiring::plugAll()
     PlayerServerLink::plug();
     plugMonsterLoads();
     ScreenHooks::shareInstance()->saveGameData = saveGameData;
+    ScreenHooks::shareInstance()->endProcess = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
     platform::DesktopNotifier::install("Brinhold");
     const auto screen = platform::Screen::bounds().size;
     TutorialOption::setScreenSize(screen.width, screen.height);
@@ -44,6 +52,7 @@ void AppWiring::plugLaunchScreens()
 {
     auto screens = LaunchScreens::shareInstance();
     screens->preloadBlur = ImageHelper::preloadBlurAsync;
+    if (!screens->makeSettingView) screens->makeSettingView = [](platform::Rect frame) { return SettingView::initWithFrame(frame); };
     // A hook plugged before the launch (a test's record) is kept.
     if (!screens->transitionRemoveView) screens->transitionRemoveView = AnimationHelper::transitionRemoveView;
     if (!screens->showTokenMessage) {

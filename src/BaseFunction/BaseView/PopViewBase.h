@@ -42,6 +42,8 @@ public:
     bool isTouchClose() const { return _isTouchClose; }
     void setIsTouchClose(bool isTouchClose) { _isTouchClose = isTouchClose; }
     std::string className() const;
+    // Whether queued popups wait while this one is on screen (the settings popup lets them open over it).
+    virtual bool keepsQueueWaiting() const { return true; }
 
 protected:
     bool _isTouchClose = false;

@@ -40,7 +40,7 @@ void PopViewSheduler::resume()
 
 void PopViewSheduler::popNextView()
 {
-    // A popup that does not hold the queue (the settings popup) still keeps the next one waiting.
+    // A popup on screen keeps the next one waiting, unless it lets queued popups open over it.
     if (_count > 0 || _sheduleViewStack.empty() || isPopupOnScreen()) return;
     auto popup = _sheduleViewStack.front();
     _sheduleViewStack.pop_front();
@@ -51,6 +51,6 @@ void PopViewSheduler::popNextView()
 bool PopViewSheduler::isPopupOnScreen() const
 {
     for (auto& subview : ViewManager::shareInstance()->NavigationController()->view()->subviews())
-        if (dynamic_cast<const PopViewBase*>(subview.get())) return true;
+        if (auto* popup = dynamic_cast<const PopViewBase*>(subview.get()); popup && popup->keepsQueueWaiting()) return true;
     return false;
 }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-// Where screens reach the player's throttled save, which the start-up plugs in. An empty hook does
-// nothing (tests and tools run without it).
+// Where screens reach what the start-up plugs in: the player's throttled save and the orderly end
+// of the process. An empty hook does nothing (tests and tools run without it).
 class ScreenHooks {
 public:
     static std::shared_ptr<ScreenHooks> shareInstance() { return platform::SharedInstance<ScreenHooks>::get(); }
@@ -14,4 +14,6 @@ public:
     // The deferred save a screen asks for after it disappears; the save decides whether its
     // throttle lets it run now.
     std::function<void()> saveGameData;
+    // Ends the process in an orderly way (after a cloud restore, whose save loads at the next start).
+    std::function<void()> endProcess;
 };

@@ -1,0 +1,116 @@
+#include "SocialScreenTest.h"
+
+#include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
+#include "BaseFunction/BaseView/waiting/WaitingView.h"
+#include "model/monster/MonsterCard.h"
+#include "net/entities/BHMonster.h"
+#include "net/entities/BHRank.h"
+#include "platform/ui/Label.h"
+#include "screens/social/ranking/RankDetailView.h"
+#include "screens/social/ranking/RankingItem.h"
+#include "screens/social/ranking/RankingView.h"
+
+namespace {
+
+Json rankRecord(int place, int64_t userId)
+{
+    return {{"rank", place}, {"floor", 10 + place}, {"max_combo", 3}, {"user", {{"id", userId}, {"nick_name", "P"}, {"level", 5}}}};
+}
+
+class RankingViewTest : public SocialScreenTest {
+protected:
+    void serveRanks(Json ranks)
+    {
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        server.state().rankings = std::move(ranks);
+    }
+    std::shared_ptr<RankingView> open() { return showPopup<RankingView>(); }
+    std::vector<std::shared_ptr<RankingItem>> rows(RankingView& popup)
+    {
+        return visibleRows<RankingItem>(*popup.rankContainer());
+    }
+};
+
+TEST_F(RankingViewTest, OpensOnThePlayersRankingWithTheOwnRowLitAndScrolledTo)
+{
+    login();
+    int64_t me = client->me()->userId;
+    Json ranks = Json::array();
+    for (int place = 1; place <= 9; ++place) ranks.push_back(rankRecord(place, place == 8 ? me : 5000 + place));
+    serveRanks(ranks);
+    auto popup = open();
+    EXPECT_EQ(popup->rankLabel()->text(), text("endlessMyRanking"));
+    EXPECT_EQ(titleOf(*popup->switchButton()), text("endlessTop30"));
+    EXPECT_TRUE(popup->waitingView());
+    waitFor([&] { return !popup->waitingView(); });
+    app->advance(500);
+    EXPECT_GT(popup->rankContainer()->contentOffset().y, 0);
+    auto shown = rows(*popup);
+    auto own = std::find_if(shown.begin(), shown.end(), [&](auto& row) { return row->rank->rank == 8; });
+    ASSERT_NE(own, shown.end());
+    EXPECT_FALSE((*own)->lightView()->isHidden());
+    EXPECT_EQ((*own)->indexLabel()->text(), "8");
+    EXPECT_FALSE((*own)->shownMedal());
+}
+
+TEST_F(RankingViewTest, SwitchingShowsTheTopListAndBackWithoutFetchingAgain)
+{
+    login();
+    serveRanks(Json::array({rankRecord(1, 5001), rankRecord(2, 5002), rankRecord(4, 5004)}));
+    auto popup = open();
+    waitFor([&] { return !popup->waitingView(); });
+    popup->btnSwitchClick();
+    EXPECT_TRUE(popup->isTopMode());
+    EXPECT_EQ(popup->rankLabel()->text(), text("endlessTop30"));
+    EXPECT_EQ(titleOf(*popup->switchButton()), text("endlessMyRanking"));
+    waitFor([&] { return !popup->waitingView(); });
+    app->advance(500);
+    auto shown = rows(*popup);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[0]->shownMedal());
+    EXPECT_TRUE(shown[1]->shownMedal());
+    EXPECT_FALSE(shown[2]->shownMedal());
+    popup->btnSwitchClick();
+    EXPECT_FALSE(popup->waitingView());
+    EXPECT_EQ(server.requestsFor("QUERYMYRANK").size(), 1u);
+    EXPECT_EQ(server.requestsFor("QUERYTOPRANK").size(), 1u);
+}
+
+TEST_F(RankingViewTest, WithoutALoginTheOwnListIsEmptyAndAskedAgain)
+{
+    auto popup = open();
+    ASSERT_TRUE(popup->emptyLabel());
+    EXPECT_EQ(popup->emptyLabel()->text(), text("endlessNoRanking"));
+    EXPECT_TRUE(server.requestsFor("QUERYMYRANK").empty());
+    login();
+    popup->btnSwitchClick();
+    waitFor([&] { return !popup->waitingView(); });
+    popup->btnSwitchClick();
+    EXPECT_FALSE(popup->emptyLabel());
+    waitFor([&] { return server.requestsFor("QUERYMYRANK").size() == 1; });
+}
+
+TEST_F(RankingViewTest, TheDetailListsThePresentMonstersWithoutGaps)
+{
+    std::vector<std::pair<platform::Rect, int32_t>> made;
+    auto saved = RankDetailView::cardViews();
+    RankDetailView::cardViews().makeCard = [&](platform::Rect frame, const std::shared_ptr<MonsterCard>& card) {
+        made.emplace_back(frame, card->MonsterCardState);
+        return std::make_shared<platform::View>(frame);
+    };
+    auto rank = std::make_shared<BHRank>();
+    rank->monster2 = std::make_shared<BHMonster>();
+    rank->monster2->monsterId = -1;
+    rank->monster3 = std::make_shared<BHMonster>();
+    rank->monster3->monsterId = 999999;
+    auto detail = PopViewBase::create<RankDetailView>();
+    detail->setupWith(rank);
+    RankDetailView::cardViews() = saved;
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_FLOAT_EQ(made[0].first.y(), 20);
+    EXPECT_EQ(made[0].second, 0);
+    EXPECT_FLOAT_EQ(made[1].first.y(), 110);
+    EXPECT_EQ(made[1].second, 2);
+}
+
+}  // namespace
