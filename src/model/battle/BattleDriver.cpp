@@ -6,6 +6,7 @@
 #include "BaseFunction/SoundEngine.h"
 
 #include "model/battle/BattleData.h"
+#include "model/battle/BattleLanding.h"
 #include "model/battle/BattleReward.h"
 #include "model/battle/BattleRound.h"
 #include "model/battle/BattleWorld.h"
@@ -74,9 +75,8 @@ bool BattleDriver::teamBeaten() const
     return true;
 }
 
-void BattleDriver::dealDamage(MonsterItem& taget, int32_t value)
+void BattleDriver::markFallen(MonsterItem& taget)
 {
-    taget.addHp(-value);
     if (auto* slot = dynamic_cast<SlotInfo*>(&taget); slot && slot->getBattleCurrentHp() == 0 && !slot->checkEmptyOrDead())
         slot->setMonsterDead();
 }
@@ -104,15 +104,9 @@ void BattleDriver::applyPending(const std::shared_ptr<EffectData>& effect)
     forEachLeaf(effect->effectItems, [this](EffectItem& item) {
         if (item.effectType != 0)
             return;
-        const auto unit = std::dynamic_pointer_cast<MonsterItem>(item.sourceObject.lock());
-        if (!unit || unit->getEffectAddHp() == 0)
-            return;
-        const int32_t change = unit->getEffectAddHp();
-        unit->setEffectAddHp(0);
-        if (change < 0)
-            dealDamage(*unit, -change);
-        else
-            unit->addHp(change);
+        if (const auto unit = std::dynamic_pointer_cast<MonsterItem>(item.sourceObject.lock());
+            unit && BattleLanding::landPending(*unit) < 0)
+            markFallen(*unit);
     });
 }
 
@@ -122,23 +116,13 @@ void BattleDriver::landAttack(const std::shared_ptr<BattleRound>& round, BattleA
 {
     const auto attacker = attack.battleItem;
     if (attacker && attack.isAttack) {
-        for (size_t hit = 0; hit < attack.attackTagets.size(); ++hit) {
-            const auto& taget = attack.attackTagets[hit];
-            if (!taget)
-                continue;
-            if (!attack.isMiss && hit < attack.attackValues.size() && !taget->checkEmptyOrDead())
-                dealDamage(*taget, attack.attackValues[hit]);
-            attacker->celSkillBuff(taget.get(), &attack, data_.get());
-        }
+        for (size_t hit = 0; hit < attack.attackTagets.size(); ++hit)
+            if (const auto& taget = attack.attackTagets[hit];
+                taget && BattleLanding::landHit(*attacker, *taget, attack, hit, *data_))
+                markFallen(*taget);
     }
-    const auto react = [&](const std::shared_ptr<MonsterItem>& unit) {
-        if (unit && !unit->checkEmptyOrDead())
-            unit->regenMonsterBuff(data_.get(), &attack);
-    };
-    for (const auto& enemy : data_->enemyArray)
-        react(enemy);
-    for (const auto& slot : slots_)
-        react(slot);
+    BattleLanding::regenBuffs(*data_, data_->enemyArray, &attack);
+    BattleLanding::regenBuffs(*data_, slots_, &attack);
     applyPending(data_->checkBattleEnd(round, attack));
     switchEnemy();
 }
@@ -160,19 +144,6 @@ void BattleDriver::playEnemySide(const std::shared_ptr<BattleRound>& round)
 {
     if (round->enemyAttack)
         landAttack(round, *round->enemyAttack);
-}
-
-void BattleDriver::applyReturn(const BattleRound& round)
-{
-    if (const auto& attack = round.enemyAttack;
-        attack && attack->bloodReturnType >= 1 && data_->floor->getBattleCurrentHp() >= 1)
-        data_->floor->addHp(attack->returnHp);
-    for (size_t index = 0; index < round.userAttacks.size() && index < slots_.size(); ++index) {
-        const auto& attack = round.userAttacks[index];
-        const auto& slot = slots_[index];
-        if (attack && attack->bloodReturnType > 0 && slot && slot->getBattleCurrentHp() != 0 && !slot->checkEmptyOrDead())
-            slot->addHp(attack->returnHp);
-    }
 }
 
 void BattleDriver::checkEnd()
@@ -291,7 +262,7 @@ BattleDriver::Result BattleDriver::playRound(int32_t score)
         applyPending(data_->getDotEffect(round));
         const auto returned = data_->getReturnEffect(round);
         if (returned)
-            applyReturn(*round);
+            BattleLanding::landReturn(*round, *data_->floor, slots_);
     }
     checkEnd();
     return result_;

@@ -53,8 +53,8 @@ private:
     void playEnemySide(const std::shared_ptr<BattleRound>& round);
     void landAttack(const std::shared_ptr<BattleRound>& round, BattleAttack& attack);
     void applyPending(const std::shared_ptr<EffectData>& effect);
-    void applyReturn(const BattleRound& round);
-    void dealDamage(MonsterItem& taget, int32_t value);
+    // A slot brought to 0 HP falls at once (the screen's card does this after a short delay).
+    static void markFallen(MonsterItem& taget);
     void switchEnemy();
     bool enemyBeaten() const;
     bool teamBeaten() const;

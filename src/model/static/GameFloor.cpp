@@ -2,6 +2,7 @@
 
 #include "BaseFunction/RandomHelper.h"
 #include "model/battle/BattleMath.h"
+#include "model/battle/BattleWorld.h"
 #include "model/skill/SkillBase.h"
 #include "model/skill/SkillFactory.h"
 #include "model/static/GameInfo.h"
@@ -85,6 +86,14 @@ bool GameFloor::isBoss(int32_t towerType) const
     const auto info = GameInfo::shareInstance();
     const auto tower = towerType == 3 ? info->getGameTower(towerId, 3) : info->getGameTower(towerId);
     return tower && !tower->floors.empty() && tower->floors.back() && tower->floors.back()->floorId == floorId;
+}
+
+bool GameFloor::checkCanNext() const
+{
+    const int32_t towerType = BattleWorld::shared()->towerType();
+    if (isBoss(towerType))
+        return false;
+    return towerType == 3 || floorId > 2;
 }
 
 std::shared_ptr<GameFloor> GameFloor::checkSwitchSubFloor()

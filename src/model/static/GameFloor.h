@@ -46,6 +46,9 @@ class GameFloor : public MonsterItem {
     void initBattle();
     void genHpAndAttack();
     bool isBoss(int32_t towerType) const;
+    // Whether the next floor may be fought at once from the result of this one: never after a boss
+    // floor, nor (outside nightmare towers) after floors 1 and 2.
+    bool checkCanNext() const;
     std::shared_ptr<GameFloor> checkSwitchSubFloor();
     static float getEndRate(int32_t round);
     bool checkTMRound(int32_t roundCount) const;

@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "BaseFunction/BaseView/ViewFactory.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/ServiceManager.h"
+#include "model/battle/BattleData.h"
+#include "model/battle/BattleWorld.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "model/player/PlayerBattleWorld.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/FakeClock.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SeededRandom.h"
+#include "platform/foundation/SharedInstance.h"
+#include "screens/battle/BattleBarView.h"
+#include "screens/battle/BattleController.h"
+#include "support/BuildPaths.h"
+#include "support/ui/HeadlessApp.h"
+
+namespace {
+// A headless window with the game's screens, the starter monster at its last level in the team,
+// and the battle screen of floor 1 opened anew whenever a battle has ended.
+class BattleScreenBenchWorld {
+public:
+    BattleScreenBenchWorld() : dataDir_(std::filesystem::temp_directory_path() / "brinhold-bench-battle-screen")
+    {
+        std::filesystem::create_directories(dataDir_);
+        platform::SharedInstances::resetAll();
+        platform::Paths::setDataDir(dataDir_);
+        platform::Bundle::main().setRoot(brinholdBundleDir());
+        platform::Log::setSink([](platform::Log::Level, std::string_view) {});
+        platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(7));
+        platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
+        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+        BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
+        app_ = std::make_unique<HeadlessApp>(platform::Size{320, 568});
+        auto manager = ViewManager::shareInstance();
+        manager->setFactory(std::make_shared<ViewFactory>());
+        app_->setRootViewController(manager->NavigationController());
+    }
+    ~BattleScreenBenchWorld()
+    {
+        app_.reset();
+        BattleWorld::setShared(nullptr);
+        platform::SharedInstances::resetAll();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    std::shared_ptr<BattleController> openBattle()
+    {
+        auto data = GameData::shareInstance();
+        data->isNewer = 0;
+        data->selectTowerId = 1;
+        data->selectFloorId = 1;
+        auto slot = data->slotLists.front();
+        slot->monsterId = 1;
+        slot->monsterLevel = 2;
+        slot->monsterState = 0;
+        slot->resetHpAndAttack();
+        slot->setCurrentHp(slot->getHp());
+        slot->isSelected = true;
+        slot->vsIndex = 0;
+        auto manager = ViewManager::shareInstance();
+        manager->showViewWithObject(ViewTypeBattle, false, GameData::extendInstance()->getSelectSlotArray(0));
+        app_->advance(1100);
+        return std::dynamic_pointer_cast<BattleController>(manager->getLastController());
+    }
+
+    // One round: the tap, then the clock in 50 ms steps until the next round is armed or the battle ended.
+    void playRound(BattleController& screen)
+    {
+        app_->tap({160, 200});
+        for (int step = 0; step < 400 && screen.isPlayAnimal && !screen.isWinStarted; ++step)
+            app_->advance(50);
+    }
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<HeadlessApp> app_;
+};
+}  // namespace
+
+static void BM_BattleScreenRoundPlayback(benchmark::State& state)
+{
+    BattleScreenBenchWorld world;
+    auto screen = world.openBattle();
+    for (auto _ : state) {
+        if (!screen || screen->isWinStarted || !screen->battleBarView->isPointAnimal()) {
+            state.PauseTiming();
+            screen = world.openBattle();
+            state.ResumeTiming();
+        }
+        world.playRound(*screen);
+    }
+}
+BENCHMARK(BM_BattleScreenRoundPlayback)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,396 @@
+#include "screens/battle/DungeonVsView.h"
+
+#include "BaseFunction/BaseView/CommonBaseController.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/animation/AnimationHelper.h"
+#include "BaseFunction/BaseView/button/CreateButton.h"
+#include "BaseFunction/BaseView/element/UIElementFactory.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/label/CreateLable.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/DocumentService.h"
+#include "BaseFunction/ServiceManager.h"
+#include "BaseFunction/SoundEngine.h"
+#include "model/GameBase.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/static/GameFloor.h"
+#include "model/static/GameInfo.h"
+#include "model/world/dungeon/DungeonItem.h"
+#include "model/world/dungeon/GameDungeon.h"
+#include "model/world/dungeon/VsItem.h"
+#include "net/BHAccountClient.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "screens/battle/BattleScreenHooks.h"
+#include "screens/battle/DungeonCardView.h"
+#include "screens/battle/GameMessage.h"
+#include "screens/battle/UserPanelView.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Color;
+using platform::Rect;
+
+namespace {
+constexpr int kMessageTag = 12000;
+constexpr int kCostTag = 10000;
+constexpr int kCardTag = 10000;
+
+bool hasAccount() { return BHAccountClient::shareInstance()->me() != nullptr; }
+}  // namespace
+
+std::shared_ptr<DungeonVsView> DungeonVsView::initWithData(Rect, const std::shared_ptr<GameFloor>& floor, int32_t floorType,
+                                                           const std::shared_ptr<CommonBaseController>& superView, bool isSelected,
+                                                           int32_t reqToken)
+{
+    auto popup = std::make_shared<DungeonVsView>();
+    popup->floor = floor;
+    popup->floorType = floorType;
+    popup->superView = superView;
+    popup->isSelected = isSelected;
+    popup->reqToken = reqToken;
+    if (floor)
+        floor->initSkillArray(true);
+    popup->initUI();
+    return popup;
+}
+
+void DungeonVsView::initParam()
+{
+    PopViewBase::initParam();
+    _isSetBg = false;
+    _isTouchClose = false;
+}
+
+void DungeonVsView::initUI()
+{
+    PopViewBase::initUI();
+    const float W = bounds().width(), H = bounds().height();
+    auto owner = platform::Owner::of(std::static_pointer_cast<DungeonVsView>(shared_from_this()));
+    if (auto documents = ServiceManager::getDocumentService(); documents && documents->checkHttpImage("lab_bg_blur")) {
+        auto backdrop = std::make_shared<platform::ImageView>(Rect(0, 0, W, H));
+        backdrop->setContentMode(platform::ContentMode::Center);
+        if (const auto file = documents->httpImageFile("lab_bg_blur"))
+            backdrop->setImage(platform::Image::fromFile(*file));
+        addSubview(backdrop);
+    }
+    vsView = std::make_shared<platform::View>(Rect(0, 0, W, H));
+    addSubview(vsView);
+    auto close = CreateButton::popCloseButton(45, 270, owner, [this](platform::Control&) { buttonCloseClick(); });
+    close->setFrame(Rect(W - 52, 44, 55, 45));
+    vsView->addSubview(close);
+    auto title = UIElementFactory::createTitleView(GameBase::getLocalString("dungeonVsTitle"));
+    const auto titleSize = title->bounds().size;
+    title->setFrame(Rect((W - 126) / 2, 43, titleSize.width, titleSize.height));
+    vsView->addSubview(title);
+    auto confirm = CreateButton::popButton({110, H - 120}, owner, [this](platform::Control&) { AttackButtonTouch(); },
+                                           GameBase::getLocalString("btnSureText"));
+    confirm->setBackgroundImage(ImageService::load("update_clear_btn"));
+    confirm->setBackgroundImage(ImageService::load("update_clear_btn_sel"), platform::ControlState::Highlighted);
+    vsView->addSubview(confirm);
+    const float gridTop = std::trunc(title->frame().maxY() + 5);
+    gridScroll = std::make_shared<platform::ScrollView>(Rect(0, gridTop, W, H - gridTop - 137));
+    gridScroll->showsHorizontalScrollIndicator = false;
+    gridScroll->showsVerticalScrollIndicator = false;
+    vsView->addSubview(gridScroll);
+
+    auto dungeon = GameDungeon::shareInstance();
+    if (isSelected) {
+        monsterArray = dungeon->vsMonster;
+        for (const auto& item : monsterArray)
+            if (item->isChosen()) {
+                item->resetDungeonSlot();
+                auto slot = item->loadSlotInfo();
+                slot->isSelected = true;
+                slot->vsIndex = item->vsIndex;
+                slot->initSkillArray(false, slot->isCanDungeonDouble);
+            }
+        loadCallView();
+        panelView->retSlotMonsters(getSelectSlot(), true, false);
+        return;
+    }
+    monsterArray = dungeon->combineVsMonster({});
+    for (const auto& item : monsterArray) {
+        item->isSelected = false;
+        item->vsIndex = -1;
+        item->loadSlotInfo();
+    }
+    if (hasAccount()) {
+        isLoadFriend = true;
+        loadCallView();
+        auto self = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+        platform::RunLoop::main().after(800, [self] { self->loadVsMonster(); }, platform::Owner::of(self));
+    } else {
+        loadCallView();
+    }
+}
+
+void DungeonVsView::buildBanner(bool hasFriend)
+{
+    const float W = bounds().width();
+    bannerView = std::make_shared<platform::ImageView>(Rect(3, 0, W - 6, 82));
+    if (auto image = ImageService::load("dungeon_vs_item_bg"))
+        bannerView->setImage(image->stretchable(20, 20));
+    bannerView->setUserInteractionEnabled(true);
+    cardsView->addSubview(bannerView);
+    const float bannerW = bannerView->bounds().width(), bannerH = bannerView->bounds().height();
+    if (isLoadFriend) {
+        auto spinner = std::make_shared<platform::ActivityIndicator>();
+        spinner->setFrame(Rect(0, 0, bannerW, bannerH - 20));
+        spinner->startAnimating();
+        bannerView->addSubview(spinner);
+        bannerView->addSubview(CreateLable::CreateSimpleLable(Rect(10, 46, W - 20, 20), Color::rgb(149, 57, 20), 12,
+                                                              GameBase::getLocalString("dungeonAddFriendInfo"), false,
+                                                              platform::TextAlignment::Center));
+        return;
+    }
+    if (hasFriend)
+        return;
+    bannerView->addSubview(CreateLable::CreateSimpleLable(Rect(10, 6, W - 20, 20), Color::rgb(185, 10, 10), 15,
+                                                          GameBase::getLocalString("dungeonFriendInfo1"), false,
+                                                          platform::TextAlignment::Center));
+    bannerView->addSubview(CreateLable::CreateSimpleLable(Rect(10, 22, W - 20, 20), Color::rgb(149, 57, 20), 12,
+                                                          GameBase::getLocalString("dungeonFriendInfo2"), false,
+                                                          platform::TextAlignment::Center));
+    auto owner = platform::Owner::of(std::static_pointer_cast<DungeonVsView>(shared_from_this()));
+    bannerView->addSubview(CreateButton::popButtonWithFrame(Rect((W - 100) / 2, 44, 100, 30), owner,
+                                                            [this](platform::Control&) { friendButtonTouch(); },
+                                                            GameBase::getLocalString("dungeonAddFriend")));
+}
+
+void DungeonVsView::loadCallView()
+{
+    for (const auto& item : monsterArray)
+        if (auto slot = item->loadSlotInfo())
+            slot->initSkillArray(false, slot->isCanDungeonDouble);
+    const bool hasFriend = std::any_of(monsterArray.begin(), monsterArray.end(), [](const auto& item) { return item->fromUserId > 0; });
+    if (cardsView)
+        cardsView->removeFromSuperview();
+    cardsView = std::make_shared<platform::View>(Rect(0, 0, gridScroll->bounds().width(), 1));
+    gridScroll->addSubview(cardsView);
+    bannerView.reset();
+    float top = 0;
+    if (hasAccount() && (!hasFriend || isLoadFriend)) {
+        buildBanner(hasFriend);
+        top = 85;
+    }
+    const auto chosen = getSelectSlot();
+    auto self = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+    float x = 3, y = top, bottom = top;
+    for (size_t i = 0; i < monsterArray.size(); ++i) {
+        const auto& item = monsterArray[i];
+        auto card = DungeonCardView::initWithData(Rect(x, y, 103, 120), item->monsterId, item->monsterLevel, item);
+        if (auto slot = item->loadSlotInfo()) {
+            card->updateHpAndAttack(slot->getHp(), slot->getAttack());
+            card->setIsSelected(std::find(chosen.begin(), chosen.end(), slot) != chosen.end());
+        }
+        card->delegate = self;
+        card->setTag(kCardTag + static_cast<int>(i));
+        cardsView->addSubview(card);
+        bottom = y + 120 + 10;
+        x += 106;
+        if (i % 3 == 2) {
+            x = 3;
+            y += 123;
+        }
+    }
+    cardsView->setFrame(Rect(0, 0, gridScroll->bounds().width(), bottom));
+    gridScroll->setContentSize({bounds().width(), bottom});
+    if (!panelView) {
+        panelView = UserPanelView::initWithFrame(Rect(0, std::trunc(bounds().height() - 74), bounds().width(), 74));
+        for (int i = 0; i < 3; ++i)
+            panelView->getCardView(i)->delegate = self;
+        vsView->addSubview(panelView);
+    }
+}
+
+void DungeonVsView::loadVsMonster()
+{
+    std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+    GameDungeon::shareInstance()->queryVsMonsters([weak](const std::vector<std::shared_ptr<VsItem>>& items, bool ok) {
+        auto popup = weak.lock();
+        if (!popup || !ok)
+            return;
+        popup->isLoadFriend = false;
+        popup->monsterArray = items;
+        popup->loadCallView();
+    });
+}
+
+std::vector<std::shared_ptr<VsItem>> DungeonVsView::getSelectItem() const
+{
+    std::vector<std::shared_ptr<VsItem>> chosen;
+    for (const auto& item : monsterArray)
+        if (item->isChosen())
+            chosen.push_back(item);
+    return chosen;
+}
+
+std::vector<std::shared_ptr<SlotInfo>> DungeonVsView::getSelectSlot() const
+{
+    std::vector<std::shared_ptr<SlotInfo>> slots;
+    for (const auto& item : getSelectItem())
+        if (item->slotInfo) {
+            item->slotInfo->vsIndex = item->vsIndex;
+            slots.push_back(item->slotInfo);
+        }
+    return slots;
+}
+
+int32_t DungeonVsView::getReqToken() const
+{
+    int32_t sum = 0;
+    for (const auto& item : getSelectItem())
+        sum += item->reqToken;
+    return sum;
+}
+
+void DungeonVsView::onDungeonItemClick(VsCardView& card, int32_t, const std::shared_ptr<VsItem>& item)
+{
+    if (!item)
+        return;
+    const auto chosen = getSelectItem();
+    const bool isChosen = std::find(chosen.begin(), chosen.end(), item) != chosen.end();
+    if (chosen.size() >= 3 && !isChosen)
+        return;
+    SoundEngine::shareInstance()->playSound(4);
+    if (!isChosen && std::any_of(chosen.begin(), chosen.end(), [&](const auto& other) { return other->monsterId == item->monsterId; })) {
+        GameMessage::show(GameBase::getLocalString("dungeonRepeatInfo"), 0, PopMsgView::SureOnly, kMessageTag, {});
+        return;
+    }
+    int32_t position = 0;
+    for (int32_t p = 0; p < 3; ++p)
+        if (std::none_of(chosen.begin(), chosen.end(), [p](const auto& other) { return other->vsIndex == p; })) {
+            position = p;
+            break;
+        }
+    item->isSelected = !item->isSelected;
+    item->vsIndex = position;
+    if (auto slot = item->loadSlotInfo()) {
+        slot->isSelected = item->isSelected;
+        slot->vsIndex = position;
+    }
+    card.setIsSelected(item->isSelected);
+    panelView->retSlotMonsters(getSelectSlot(), true, false);
+}
+
+void DungeonVsView::onItemClick(CardView& card, int32_t, int32_t cardState)
+{
+    if (cardState == -1)
+        return;
+    auto slot = card.slotInfo();
+    if (!slot || slot->monsterId == -1)
+        return;
+    const auto monster = GameInfo::shareInstance()->getGameMonster(slot->monsterId);
+    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills)
+        hooks->showSkills(slot->getMonsterSkills(), monster ? monster->attackType : 0);
+}
+
+void DungeonVsView::friendButtonTouch()
+{
+    SoundEngine::shareInstance()->playSound(4);
+    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showAddFriend)
+        hooks->showAddFriend(std::static_pointer_cast<DungeonVsView>(shared_from_this()));
+}
+
+void DungeonVsView::onInfoViewClosed() { loadVsMonster(); }
+
+void DungeonVsView::offerMall(const std::string& text)
+{
+    std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+    GameMessage::show(text, 0, PopMsgView::SureAndCancel, kMessageTag, [weak](int answer) {
+        auto popup = weak.lock();
+        if (!popup || answer != PopMsgView::kAnswerSure)
+            return;
+        popup->closeWithoutAnimal();
+        ViewManager::shareInstance()->showView(ViewTypeMall, false);
+    });
+}
+
+void DungeonVsView::AttackButtonTouch()
+{
+    SoundEngine::shareInstance()->playSound(4);
+    const auto chosen = getSelectItem();
+    if (chosen.empty()) {
+        GameMessage::show(GameBase::getLocalString("VsMonsterNullText"), 0, PopMsgView::SureOnly, kMessageTag, {});
+        return;
+    }
+    if (isSelected) {
+        enter(0);
+        return;
+    }
+    const int32_t borrow = getReqToken();
+    if (borrow >= 1 && borrow > GameData::shareInstance()->getToken()) {
+        offerMall(GameBase::getLocalString("navigateMarket"));
+        return;
+    }
+    if (chosen.size() < 3) {
+        std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+        GameMessage::show(GameBase::getLocalString("MonsteBattleMsg"), 0, PopMsgView::SureAndCancel, kMessageTag, [weak, borrow](int answer) {
+            if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
+                popup->checkTotal(borrow);
+        });
+        return;
+    }
+    checkTotal(borrow);
+}
+
+void DungeonVsView::checkTotal(int32_t borrow)
+{
+    const int32_t total = reqToken + borrow;
+    if (total > GameData::shareInstance()->getToken()) {
+        offerMall(platform::format(GameBase::getLocalString("dungeonEnterPayInfo"), {total}));
+        return;
+    }
+    if (borrow < 1) {
+        enter(borrow);
+        return;
+    }
+    std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+    GameMessage::show(platform::format(GameBase::getLocalString("dungeonTokenInfo"), {borrow}), borrow, PopMsgView::CostCrystal, kCostTag,
+                      [weak, borrow](int answer) {
+                          if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
+                              popup->enter(borrow);
+                      });
+}
+
+void DungeonVsView::enter(int32_t borrow)
+{
+    std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+    GameDungeon::shareInstance()->enterCurrentDungeon([weak, borrow](const std::shared_ptr<DungeonItem>&, bool ok) {
+        auto popup = weak.lock();
+        if (!popup)
+            return;
+        if (!ok) {
+            GameMessage::show(GameBase::getLocalString("dungeonNetError"), 0, PopMsgView::SureAndCancel, kMessageTag, {});
+            return;
+        }
+        auto dungeon = GameDungeon::shareInstance();
+        if (popup->reqToken >= 1) {
+            dungeon->payEnterDungeon(popup->reqToken);
+            popup->reqToken = 0;
+        }
+        dungeon->enterBattle(popup->getSelectItem(), borrow);
+        auto parent = popup->superview() ? popup->superview()->shared_from_this() : nullptr;
+        if (!parent)
+            return;
+        parent->setUserInteractionEnabled(false);
+        AnimationHelper::transitionCover(parent, 1.0, [popup] {
+            popup->closeWithoutAnimal();
+            auto manager = ViewManager::shareInstance();
+            manager->showView(ViewTypeLab, false);
+            manager->showView(ViewTypeDungeonTower, false);
+        }, [parent] { parent->setUserInteractionEnabled(true); });
+    });
+}
+
+void DungeonVsView::buttonCloseClick()
+{
+    SoundEngine::shareInstance()->playSound(4);
+    GameDungeon::shareInstance()->clearVsDungeonData();
+    closeWithAnimal();
+    ViewManager::shareInstance()->showView(ViewTypeDungeonList, false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BaseFunction/BaseView/BaseView.h"
+#include "BaseFunction/BaseView/label/NumberAnimalLabel.h"
+#include "platform/ui/ImageView.h"
+
+#include <memory>
+
+class GameFloor;
+class GameMonster;
+
+// The enemy's strip at the top of the battle: floor number, attack type, name and level, and the
+// HP bar with its counting number.
+class TopBloodView : public BaseView {
+public:
+    static std::shared_ptr<TopBloodView> initWithData(platform::Rect frame, const std::shared_ptr<GameFloor>& floor);
+    using BaseView::BaseView;
+
+    void initUI() override;
+    void doViewDisappear() override;
+    // Fills the bar from empty to the floor's HP, then slides the skill row in.
+    void startAnimal();
+    void updateHpText();
+    void clearViewBeforeEnd();
+    void showInfoAnimal();
+
+    const std::shared_ptr<platform::ImageView>& processView() const { return _processView; }
+    const std::shared_ptr<NumberAnimalLabel>& labBlood() const { return _labBlood; }
+
+    std::shared_ptr<GameFloor> floor;
+    std::shared_ptr<GameMonster> monster;
+
+private:
+    std::shared_ptr<platform::ImageView> _processBgView;
+    std::shared_ptr<platform::ImageView> _processView;
+    std::shared_ptr<platform::View> _topInfoView;
+    std::shared_ptr<platform::View> _infoView;
+    std::shared_ptr<platform::View> _baseInfoView;
+    std::shared_ptr<NumberAnimalLabel> _labBlood;
+    int32_t _tmpHp = 0;
+};
