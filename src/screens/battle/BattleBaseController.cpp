@@ -19,6 +19,7 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"
 #include "model/world/endless/GameEndless.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "screens/battle/BattleBarView.h"
@@ -74,7 +75,7 @@ void BattleBaseController::buildViews()
     battleView = std::make_shared<platform::View>(Rect(0, 0, W, H));
     view()->addSubview(battleView);
     auto background = std::make_shared<platform::ImageView>(Rect(0, H - 568, W, 568));
-    background->setImage(ImageService::load("battle_bg_" + std::to_string(tower ? tower->getImageIndex() : 1)));
+    background->setImage(ImageService::load(platform::format("battle_bg_%d", {tower ? tower->getImageIndex() : 1})));
     battleView->addSubview(background);
     if (tower && tower->towerType == kEndlessTowerType) {
         comboUpView = ComboUpView::initWithFrame(battleView->bounds());
@@ -323,11 +324,7 @@ void BattleBaseController::onBloodClick(int32_t potionType)
         panelView->setBloodMode(1);
         setBloodMode(panelView->isBloodMode());
     } else if (potionType == 2) {
-        const auto party = panelView->getSlotArray();
-        const bool hurt = std::any_of(party.begin(), party.end(), [](const auto& slot) {
-            return !slot->checkEmptyOrDead() && slot->getBattleCurrentHp() < slot->getSlotHp();
-        });
-        if (hurt) {
+        if (panelView->checkHurtMember()) {
             sound->playSound(19);
             panelView->doGroupBlood(2);
         } else {

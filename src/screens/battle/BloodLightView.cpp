@@ -1,8 +1,8 @@
 #include "screens/battle/BloodLightView.h"
 
-#include "BaseFunction/BaseView/image/ImageService.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
+#include "screens/battle/effects/EffectImageBase.h"
 
 std::shared_ptr<BloodLightView> BloodLightView::initWidthData(platform::Rect frame, std::vector<std::shared_ptr<SlotInfo>> slots,
                                                               int32_t type)
@@ -17,12 +17,7 @@ std::shared_ptr<BloodLightView> BloodLightView::initWidthData(platform::Rect fra
 void BloodLightView::initUI()
 {
     _imgAnimalView = std::make_shared<platform::ImageView>(bounds());
-    for (int number = 1; number <= 50; ++number) {
-        auto image = ImageService::load("rect_light_" + std::to_string(number));
-        if (!image)
-            break;
-        _animalImages.push_back(std::move(image));
-    }
+    _animalImages = EffectImageBase::loadFrames("rect_light");
 }
 
 int32_t BloodLightView::getPoitonCount() const

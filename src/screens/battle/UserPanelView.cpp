@@ -11,6 +11,7 @@
 #include "screens/battle/effects/BuffView.h"
 #include "screens/battle/effects/EffectImageFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Rect;
@@ -103,6 +104,14 @@ std::vector<std::shared_ptr<SlotInfo>> UserPanelView::getSlotArray() const
         slots.push_back(slot);
     }
     return slots;
+}
+
+bool UserPanelView::checkHurtMember() const
+{
+    const auto party = getSlotArray();
+    return std::any_of(party.begin(), party.end(), [](const auto& slot) {
+        return !slot->checkEmptyOrDead() && slot->getBattleCurrentHp() < slot->getSlotHp();
+    });
 }
 
 std::shared_ptr<CardView> UserPanelView::getCardView(int32_t index) const

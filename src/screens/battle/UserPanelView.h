@@ -26,6 +26,8 @@ public:
     void retSlotMonsters(const std::vector<std::shared_ptr<SlotInfo>>& slots, bool checkRepeat, bool isEndless);
     void resetSelMonster();
     std::vector<std::shared_ptr<SlotInfo>> getSlotArray() const;
+    // Some living member of the party has lost HP (a group potion would heal someone).
+    bool checkHurtMember() const;
     std::shared_ptr<CardView> getCardView(int32_t index) const;
     void genMonstersEngry();
     void initBuffViews();

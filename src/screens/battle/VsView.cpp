@@ -221,11 +221,7 @@ void VsView::onBloodClick(int32_t potionType)
         panelView->setBloodMode(potionType);
         return;
     }
-    const auto party = panelView->getSlotArray();
-    const bool hurt = std::any_of(party.begin(), party.end(), [](const auto& slot) {
-        return !slot->checkEmptyOrDead() && slot->getBattleCurrentHp() < slot->getSlotHp();
-    });
-    if (hurt)
+    if (panelView->checkHurtMember())
         panelView->doGroupBlood(2);
 }
 

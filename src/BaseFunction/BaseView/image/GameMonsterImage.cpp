@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/static/GameMonster.h"
+#include "platform/foundation/Format.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ platform::ImagePtr GameMonsterImage::getTowerImage(int32_t monsterId, int32_t le
 
 platform::ImagePtr GameMonsterImage::getAttackTypeImg(int32_t attackType)
 {
-    return ImageService::load("monster_attack_type_" + std::to_string(attackType));
+    return ImageService::load(platform::format("monster_attack_type_%d", {attackType}));
 }
 
 std::optional<platform::Color> GameMonsterImage::getRarityColor(int32_t rarity)

@@ -5,6 +5,7 @@
 #include "BaseFunction/BaseView/label/UiEdition.h"
 #include "model/monster/MonsterItem.h"
 #include "model/skill/SkillBase.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 
@@ -58,7 +59,7 @@ void BuffView::onSkillChanged()
         auto icon = std::make_shared<platform::ImageView>(Rect(30.f * static_cast<float>(buffViews.size()), 0, 28, 28));
         icon->setImage(ImageService::load(buff->isGoodBuff ? "monster_skill_good_bg" : "monster_skill_bad_bg"));
         auto skillImage = std::make_shared<platform::ImageView>(Rect(3, 3, 22, 22));
-        skillImage->setImage(ImageService::load("monster_skill_" + std::to_string(buff->skillId)));
+        skillImage->setImage(ImageService::load(platform::format("monster_skill_%d", {buff->skillId})));
         icon->addSubview(skillImage);
         if (buff->isShowBuffCount && buff->buffCount > 0) {
             auto count = CreateLable::CreateStrokeLable(Rect(0, 2, 28 - 2, 12), platform::Color::rgb(250, 237, 197), 14,

@@ -4,6 +4,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "model/battle/EffectItem.h"
 #include "model/battle/EffectTaget.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/RunLoop.h"
 #include "screens/battle/effects/EffectItemEndReceiver.h"
 
@@ -17,7 +18,7 @@ std::vector<platform::ImagePtr> EffectImageBase::loadFrames(const std::string& k
 {
     std::vector<platform::ImagePtr> frames;
     for (int number = 1; number <= kMaxFrames; ++number) {
-        auto image = ImageService::load(key + "_" + std::to_string(number));
+        auto image = ImageService::load(platform::format("%@_%d", {key, number}));
         if (!image)
             break;
         frames.push_back(std::move(image));

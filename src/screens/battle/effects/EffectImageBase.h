@@ -36,6 +36,9 @@ public:
     // Reports the end once: to the super view when it listens, then lets go of everything.
     void onItemEnd();
 
+    // The frames of a key, in order, up to the first missing one.
+    static std::vector<platform::ImagePtr> loadFrames(const std::string& key);
+
     float frameRate = 60;
     std::shared_ptr<EffectItem> effectItem;
     std::string imgKey;
@@ -45,8 +48,6 @@ public:
     bool isEndCalled = false;
 
 protected:
-    // The frames of a key, in order, up to the first missing one.
-    static std::vector<platform::ImagePtr> loadFrames(const std::string& key);
     // The play rectangle of the item's target (or of another target) in the super view.
     platform::Rect playRect() const;
     bool isEnemy() const;
