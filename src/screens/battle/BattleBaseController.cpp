@@ -385,10 +385,10 @@ void BattleBaseController::playBloodAnimal()
         platform::View::setAnimationRepeatCount(3.5f);
         platform::View::setAnimationRepeatAutoreverses(true);
         layer->setAlpha(0.9f);
-    }, [this, layer](bool) {
+    }, [weak = std::weak_ptr<BattleBaseController>(self<BattleBaseController>()), layer](bool) {
         layer->removeFromSuperview();
-        if (bloodBgView == layer)
-            bloodBgView.reset();
+        if (auto screen = weak.lock(); screen && screen->bloodBgView == layer)
+            screen->bloodBgView.reset();
     });
     AnimationHelper::shakeView(battleView, 10, 0.6f);
 }

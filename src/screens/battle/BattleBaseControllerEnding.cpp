@@ -26,7 +26,6 @@
 #include "screens/battle/BattleMonsterView.h"
 #include "screens/battle/BattleResultView.h"
 #include "screens/battle/BattleScreenHooks.h"
-#include "screens/battle/GameMessage.h"
 #include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/effects/EffectView.h"
@@ -37,7 +36,6 @@
 using platform::Rect;
 
 namespace {
-constexpr int kMessageTag = 12000;
 constexpr int kCostTag = 10000;
 constexpr int32_t kAwardDoubled = 67;
 
@@ -201,7 +199,7 @@ void BattleBaseController::doRebootGame(int32_t cost)
 {
     const std::string text = platform::format(GameBase::getLocalString("dungeonDeadReboot"), {cost});
     std::weak_ptr<BattleBaseController> weak = self<BattleBaseController>();
-    GameMessage::show(text, cost, PopMsgView::CostCrystal, kCostTag, [weak, cost](int answer) {
+    showGameMsg(text, cost, PopMsgView::CostCrystal, kCostTag, [weak, cost](int answer) {
         auto screen = weak.lock();
         if (!screen)
             return;
@@ -227,9 +225,11 @@ void BattleBaseController::doBattleLost()
     battleReward = battleData->genBattleReward(false);
     if (battleReward)
         battleData->dealBattleReward(*battleReward, false, false);
-    doGameEndAnimal(view(), monsterBgView, nullptr, battleReward, [this] {
-        clearViewBeforeEnd();
-        showResultView(battleReward, false);
+    doGameEndAnimal(view(), monsterBgView, nullptr, battleReward, [weak = std::weak_ptr<BattleBaseController>(self<BattleBaseController>())] {
+        if (auto screen = weak.lock()) {
+            screen->clearViewBeforeEnd();
+            screen->showResultView(screen->battleReward, false);
+        }
     });
 }
 

@@ -24,7 +24,6 @@
 #include "screens/battle/BattleMonsterView.h"
 #include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/BloodPanel.h"
-#include "screens/battle/GameMessage.h"
 #include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/effects/BuffView.h"
@@ -483,7 +482,10 @@ void BattleController::doGameWin()
     battleReward->delegate = self<BattleRewardDelegate>();
     SoundEngine::shareInstance()->playSound(18);
     doGameEndAnimal(view(), monsterBgView, GameInfo::shareInstance()->getGameMonster(floor->monsterId), battleReward,
-                    [this] { showGameWinView(); });
+                    [weak = std::weak_ptr<BattleController>(self<BattleController>())] {
+                        if (auto screen = weak.lock())
+                            screen->showGameWinView();
+                    });
 }
 
 void BattleController::doGameLost()
@@ -514,11 +516,11 @@ void BattleController::buttonCloseClick()
     }
     const int32_t cost = GameInfo::configInstance()->exitBattleToken;
     if (cost > GameData::shareInstance()->getToken()) {
-        GameMessage::show(platform::format(GameBase::getLocalString("noTokenExitMsg"), {cost}), 0, PopMsgView::SureOnly, 12000, {});
+        showGameMsg(platform::format(GameBase::getLocalString("noTokenExitMsg"), {cost}), 0, PopMsgView::SureOnly, kMessageTag, nullptr);
         return;
     }
     std::weak_ptr<BattleController> weak = self<BattleController>();
-    GameMessage::show(platform::format(GameBase::getLocalString("BattleTokenExitMsg"), {cost}), cost, PopMsgView::CostCrystal, 12000,
+    showGameMsg(platform::format(GameBase::getLocalString("BattleTokenExitMsg"), {cost}), cost, PopMsgView::CostCrystal, kMessageTag,
                 [weak, cost](int answer) {
                     auto screen = weak.lock();
                     if (!screen || answer != PopMsgView::kAnswerSure || screen->checkGameEnd())

@@ -25,7 +25,6 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/DungeonCardView.h"
-#include "screens/battle/GameMessage.h"
 #include "screens/battle/UserPanelView.h"
 
 #include <algorithm>
@@ -35,7 +34,6 @@ using platform::Color;
 using platform::Rect;
 
 namespace {
-constexpr int kMessageTag = 12000;
 constexpr int kCostTag = 10000;
 constexpr int kCardTag = 10000;
 
@@ -258,7 +256,7 @@ void DungeonVsView::onDungeonItemClick(VsCardView& card, int32_t, const std::sha
         return;
     SoundEngine::shareInstance()->playSound(4);
     if (!isChosen && std::any_of(chosen.begin(), chosen.end(), [&](const auto& other) { return other->monsterId == item->monsterId; })) {
-        GameMessage::show(GameBase::getLocalString("dungeonRepeatInfo"), 0, PopMsgView::SureOnly, kMessageTag, {});
+        showMessage("dungeonRepeatInfo", 0, PopMsgView::SureOnly, CommonBaseController::kMessageTag, nullptr);
         return;
     }
     int32_t position = 0;
@@ -298,10 +296,16 @@ void DungeonVsView::friendButtonTouch()
 
 void DungeonVsView::onInfoViewClosed() { loadVsMonster(); }
 
+void DungeonVsView::showMessage(const std::string& text, int32_t token, int32_t style, int32_t tag, std::function<void(int)> answer)
+{
+    if (auto host = superView.lock())
+        host->showGameMsg(text, token, style, tag, std::move(answer));
+}
+
 void DungeonVsView::offerMall(const std::string& text)
 {
     std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-    GameMessage::show(text, 0, PopMsgView::SureAndCancel, kMessageTag, [weak](int answer) {
+    showMessage(text, 0, PopMsgView::SureAndCancel, CommonBaseController::kMessageTag, [weak](int answer) {
         auto popup = weak.lock();
         if (!popup || answer != PopMsgView::kAnswerSure)
             return;
@@ -315,7 +319,7 @@ void DungeonVsView::AttackButtonTouch()
     SoundEngine::shareInstance()->playSound(4);
     const auto chosen = getSelectItem();
     if (chosen.empty()) {
-        GameMessage::show(GameBase::getLocalString("VsMonsterNullText"), 0, PopMsgView::SureOnly, kMessageTag, {});
+        showMessage("VsMonsterNullText", 0, PopMsgView::SureOnly, CommonBaseController::kMessageTag, nullptr);
         return;
     }
     if (isSelected) {
@@ -324,12 +328,12 @@ void DungeonVsView::AttackButtonTouch()
     }
     const int32_t borrow = getReqToken();
     if (borrow >= 1 && borrow > GameData::shareInstance()->getToken()) {
-        offerMall(GameBase::getLocalString("navigateMarket"));
+        offerMall("navigateMarket");
         return;
     }
     if (chosen.size() < 3) {
         std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-        GameMessage::show(GameBase::getLocalString("MonsteBattleMsg"), 0, PopMsgView::SureAndCancel, kMessageTag, [weak, borrow](int answer) {
+        showMessage("MonsteBattleMsg", 0, PopMsgView::SureAndCancel, CommonBaseController::kMessageTag, [weak, borrow](int answer) {
             if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
                 popup->checkTotal(borrow);
         });
@@ -350,7 +354,7 @@ void DungeonVsView::checkTotal(int32_t borrow)
         return;
     }
     std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-    GameMessage::show(platform::format(GameBase::getLocalString("dungeonTokenInfo"), {borrow}), borrow, PopMsgView::CostCrystal, kCostTag,
+    showMessage(platform::format(GameBase::getLocalString("dungeonTokenInfo"), {borrow}), borrow, PopMsgView::CostCrystal, kCostTag,
                       [weak, borrow](int answer) {
                           if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
                               popup->enter(borrow);
@@ -365,7 +369,7 @@ void DungeonVsView::enter(int32_t borrow)
         if (!popup)
             return;
         if (!ok) {
-            GameMessage::show(GameBase::getLocalString("dungeonNetError"), 0, PopMsgView::SureAndCancel, kMessageTag, {});
+            popup->showMessage("dungeonNetError", 0, PopMsgView::SureAndCancel, CommonBaseController::kMessageTag, nullptr);
             return;
         }
         auto dungeon = GameDungeon::shareInstance();

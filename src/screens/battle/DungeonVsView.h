@@ -7,6 +7,7 @@
 #include "screens/battle/VsCardViewDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,4 +60,6 @@ private:
     void enter(int32_t borrow);
     void buildBanner(bool hasFriend);
     void offerMall(const std::string& text);
+    // The opening screen shows the popup's messages (a localized key or a text).
+    void showMessage(const std::string& text, int32_t token, int32_t style, int32_t tag, std::function<void(int)> answer);
 };

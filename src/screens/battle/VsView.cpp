@@ -21,7 +21,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/BloodPanel.h"
-#include "screens/battle/GameMessage.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/VsCardView.h"
 
@@ -32,7 +31,6 @@ using platform::Color;
 using platform::Rect;
 
 namespace {
-constexpr int kMessageTag = 12000;
 constexpr int kCardTag = 10000;
 }  // namespace
 
@@ -238,17 +236,19 @@ void VsView::AttackButtonTouch()
     SoundEngine::shareInstance()->playSound(4);
     const auto party = GameData::extendInstance()->getSelectSlotArray(vsType == 3 ? 1 : 0);
     if (party.empty()) {
-        GameMessage::show(GameBase::getLocalString("VsMonsterNullText"), 0, PopMsgView::SureOnly, kMessageTag, {});
+        if (auto host = superView.lock())
+            host->showGameMsg("VsMonsterNullText", 0, PopMsgView::SureOnly, CommonBaseController::kMessageTag, nullptr);
         return;
     }
     if (party.size() >= 3 || (floor && floor->floorId < 3)) {
         startBattle();
     } else {
         std::weak_ptr<VsView> weak = self;
-        GameMessage::show(GameBase::getLocalString("MonsteBattleMsg"), 0, PopMsgView::SureAndCancel, kMessageTag, [weak](int answer) {
-            if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
-                popup->startBattle();
-        });
+        if (auto host = superView.lock())
+            host->showGameMsg("MonsteBattleMsg", [weak](int answer) {
+                if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
+                    popup->startBattle();
+            });
     }
     if (isTutorial())
         postTutorial("NotifyToturialNext", self);

@@ -1,5 +1,6 @@
 #include "BattleScreenTest.h"
 
+#include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
@@ -29,11 +30,13 @@ protected:
     {
         auto floor = GameInfo::shareInstance()->getGameFloor(floorId);
         floor->genHpAndAttack();
-        auto popup = VsView::initWithData({0, 0, 320, 568}, floor, 0, nullptr, 1);
+        auto popup = VsView::initWithData({0, 0, 320, 568}, floor, 0, hostScreen, 1);
         popup->showViewAnimal(false);
         app->runUntilIdle();
         return popup;
     }
+    // The screen that opened the popup shows its messages.
+    std::shared_ptr<CommonBaseController> hostScreen = ControllerBase::alloc<CommonBaseController>();
     VsCardView& pick(VsView& popup, int index) { return dynamic_cast<VsCardView&>(*popup.boxSroll->viewWithTag(10000 + index)); }
     std::shared_ptr<PopMsgView> message()
     {
