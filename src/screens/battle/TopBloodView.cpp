@@ -1,10 +1,13 @@
 #include "screens/battle/TopBloodView.h"
 
+#include "BaseFunction/BaseView/PopViewBase.h"
+#include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
+#include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
@@ -12,6 +15,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
+#include "screens/battle/BattleScreenHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +93,7 @@ void TopBloodView::initUI()
     _baseInfoView->addSubview(_infoView);
 
     auto owner = platform::Owner::of(std::static_pointer_cast<TopBloodView>(shared_from_this()));
+    addSubview(CreateButton::bgButton(Rect(0, 0, width, height), owner, [this](platform::Control&) { buttonClick(); }, "", "", ""));
     platform::NotificationCenter::defaultCenter().addObserver(owner, "NotifyFloorStateChanaged", [this](const platform::Notification& note) {
         if (floor && note.object.get() == floor.get() && note.userInfo.value("propertyName", std::string()) == "floorCurrentHp")
             updateHpText();
@@ -140,7 +145,24 @@ void TopBloodView::showInfoAnimal()
     platform::View::animate(timing, [&] { info->setFrame(Rect(0, 8, size.width, size.height)); });
 }
 
-void TopBloodView::clearViewBeforeEnd() {}
+void TopBloodView::buttonClick()
+{
+    SoundEngine::shareInstance()->playSound(4);
+    if (_skillPopView && _skillPopView->superview()) {
+        clearViewBeforeEnd();
+        return;
+    }
+    // The skill list belongs to the lab's views; the start-up plugs it in.
+    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills && floor)
+        _skillPopView = hooks->showSkills(floor->getMonsterSkills(), monster ? monster->attackType : 0);
+}
+
+void TopBloodView::clearViewBeforeEnd()
+{
+    if (_skillPopView)
+        _skillPopView->closeWithAnimal();
+    _skillPopView.reset();
+}
 
 void TopBloodView::doViewDisappear()
 {

@@ -8,6 +8,7 @@
 
 class GameFloor;
 class GameMonster;
+class PopViewBase;
 
 // The enemy's strip at the top of the battle: floor number, attack type, name and level, and the
 // HP bar with its counting number.
@@ -23,6 +24,8 @@ public:
     void updateHpText();
     void clearViewBeforeEnd();
     void showInfoAnimal();
+    // A tap on the strip opens the enemy's skill list, or closes it when it is open.
+    void buttonClick();
 
     const std::shared_ptr<platform::ImageView>& processView() const { return _processView; }
     const std::shared_ptr<NumberAnimalLabel>& labBlood() const { return _labBlood; }
@@ -37,5 +40,6 @@ private:
     std::shared_ptr<platform::View> _infoView;
     std::shared_ptr<platform::View> _baseInfoView;
     std::shared_ptr<NumberAnimalLabel> _labBlood;
+    std::shared_ptr<PopViewBase> _skillPopView;
     int32_t _tmpHp = 0;
 };
