@@ -9,7 +9,6 @@
 #include <vector>
 
 class BattleReward;
-class InfoViewDelegate;
 class PopViewBase;
 class SkillBase;
 namespace platform {
@@ -17,8 +16,7 @@ class View;
 }
 
 // Where the battle screen reaches the popups and stories of other screen areas: the raffle of a
-// tower win, the closing story after the last floor, the tutorial tips, the skill list and the
-// account popup. The start-up plugs each
+// tower win, the closing story after the last floor, the tutorial tips and the skill list. The start-up plugs each
 // one in; an empty hook falls back to what the battle screen can do on its own.
 class BattleScreenHooks {
 public:
@@ -35,6 +33,4 @@ public:
     std::function<void(platform::Rect rect, const std::string& text)> showTutorialTip;
     // Shows the skill list of a monster (its skills and attack type); answers the popup.
     std::function<std::shared_ptr<PopViewBase>(const std::vector<std::shared_ptr<SkillBase>>& skills, int32_t attackType)> showSkills;
-    // Opens the account popup on its add-friend page; it tells the listener when it closes.
-    std::function<void(const std::shared_ptr<InfoViewDelegate>& listener)> showAddFriend;
 };

@@ -26,6 +26,7 @@
 #include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/DungeonCardView.h"
 #include "screens/battle/UserPanelView.h"
+#include "screens/social/account/AccountPopView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,8 +291,10 @@ void DungeonVsView::onItemClick(CardView& card, int32_t, int32_t cardState)
 void DungeonVsView::friendButtonTouch()
 {
     SoundEngine::shareInstance()->playSound(4);
-    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showAddFriend)
-        hooks->showAddFriend(std::static_pointer_cast<DungeonVsView>(shared_from_this()));
+    auto account = PopViewBase::create<AccountPopView>();
+    account->navigateToAddFriend();
+    account->setDelegate(std::static_pointer_cast<DungeonVsView>(shared_from_this()));
+    account->showView();
 }
 
 void DungeonVsView::onInfoViewClosed() { loadVsMonster(); }
