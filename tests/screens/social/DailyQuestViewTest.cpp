@@ -28,8 +28,10 @@ protected:
         login();
         popup = showPopup<AccountPopView>();
         tapView(*popup->tabs()->switchButtons()[AccountPopView::TabDaily]);
+        // The login, the opening and the tab each ask for the quests; all answers are in before the test.
+        waitFor([&] { return server.requestsFor("QUERYDAILYQUESTS").size() == 3; });
         waitFor([&] { return popup->questView() && !popup->questView()->waitingView(); });
-        app->advance(300);
+        settle();
         return popup->questView();
     }
     std::vector<std::shared_ptr<DailyQuestCollectionViewCell>> rows(DailyQuestView& page)

@@ -76,7 +76,7 @@ protected:
     // Lets pending answers and animations run out.
     void settle()
     {
-        brinhold_test::runMainLoopUntil([] { return false; }, 100);
+        brinhold_test::runMainLoopUntil([] { return false; }, 300);
         app->advance(1000);
     }
     // Makes a popup of the class and shows it.

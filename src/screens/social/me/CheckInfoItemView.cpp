@@ -7,18 +7,35 @@
 #include "platform/foundation/Format.h"
 #include "screens/social/SocialStyle.h"
 
+#include <algorithm>
+
 namespace {
 void centreOn(platform::View& view, platform::Point centre) { view.setCenter(centre); }
+
+// Pictures are laid at their own size, shrunk (keeping their shape) where one would not fit the tile.
+void fitWithin(platform::View& view, platform::Size room)
+{
+    platform::Size own = view.bounds().size;
+    if (own.width <= room.width && own.height <= room.height) return;
+    float scale = std::min(room.width / own.width, room.height / own.height);
+    view.setFrame({view.frame().origin, {own.width * scale, own.height * scale}});
+    if (auto* image = dynamic_cast<platform::ImageView*>(&view)) image->setContentMode(platform::ContentMode::AspectFit);
+}
 }  // namespace
 
 void CheckInfoItemView::setupWith(int day)
 {
     auto background = SocialStyle::imageAt("checkin_bg", {0, 7});
+    platform::Size tile = bounds().size;
+    fitWithin(*background, {tile.width, tile.height - 7});
+    background->setFrame({(tile.width - background->bounds().size.width) / 2, 7, background->bounds().size.width,
+                          background->bounds().size.height});
     addSubview(background);
     platform::Rect plate = background->frame();
 
     BHCheckInfo::Reward reward = BHCheckInfo::getCheckinReward(day);
     auto icon = SocialStyle::imageAt(platform::format("product%d", {reward.productType}), {0, 0});
+    fitWithin(*icon, {plate.width() * 0.7f, plate.height() * 0.7f});
     centreOn(*icon, plate.center());
     addSubview(icon);
 
@@ -30,6 +47,7 @@ void CheckInfoItemView::setupWith(int day)
     addSubview(countLabel);
 
     auto title = SocialStyle::imageAt("checkin_title", {0, 0});
+    fitWithin(*title, {plate.width(), title->bounds().size.height});
     title->setFrame({(plate.width() - title->bounds().size.width) / 2, 0, title->bounds().size.width, title->bounds().size.height});
     title->addSubview(CreateLable::CreateSimpleLable(title->bounds(), platform::Color::white(), 11,
                                                      SocialStyle::text(platform::format("day%dLabel", {day})), false,
@@ -37,6 +55,7 @@ void CheckInfoItemView::setupWith(int day)
     addSubview(title);
 
     _checkImage = SocialStyle::imageAt("checkin_checked", {0, 0});
+    fitWithin(*_checkImage, plate.size);
     centreOn(*_checkImage, plate.center());
     _checkImage->setHidden(true);
     addSubview(_checkImage);
