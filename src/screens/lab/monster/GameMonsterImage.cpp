@@ -1,0 +1,62 @@
+#include "screens/lab/monster/GameMonsterImage.h"
+
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/ServiceManager.h"
+#include "model/static/GameMonster.h"
+#include "model/world/dungeon/GameDungeon.h"
+
+#include <string>
+
+namespace {
+platform::ImagePtr exactImage(const std::optional<std::string>& name)
+{
+    auto service = ServiceManager::getImageService();
+    return name && service ? service->getImageByName(*name) : nullptr;
+}
+}  // namespace
+
+platform::ImagePtr GameMonsterImage::getFullImage(int32_t monsterId, int32_t level)
+{
+    auto index = GameMonster::imageIndexText(monsterId, level);
+    return exactImage(index ? std::optional<std::string>("mo" + *index) : std::nullopt);
+}
+
+platform::ImagePtr GameMonsterImage::getBoxImage(int32_t monsterId, int32_t level)
+{
+    return exactImage(GameMonster::getMonsterBoxImageName(monsterId, level));
+}
+
+std::optional<std::string> GameMonsterImage::getNetBoxImgUrl(int32_t monsterId, int32_t level)
+{
+    const std::string& base = GameDungeon::shareInstance()->imageUrl;
+    auto name = GameMonster::getMonsterBoxImageName(monsterId, level);
+    if (base.empty() || !name) return std::nullopt;
+    return base + *name + ".png";
+}
+
+std::optional<platform::Color> GameMonsterImage::getRarityColor(int32_t rarity)
+{
+    switch (rarity) {
+    case 1: return platform::Color::rgb(255, 255, 255);
+    case 2: return platform::Color::rgb(72, 139, 43);
+    case 3: return platform::Color::rgb(54, 126, 182);
+    case 4: return platform::Color::rgb(174, 112, 189);
+    case 5: return platform::Color::rgb(253, 86, 13);
+    default: return std::nullopt;
+    }
+}
+
+platform::ImagePtr GameMonsterImage::getRarityImg(int32_t rarity)
+{
+    return ImageService::load("monster_rarity_" + std::to_string(rarity));
+}
+
+platform::ImagePtr GameMonsterImage::getAttackTypeImg(int32_t attackType)
+{
+    return ImageService::load("monster_attack_type_" + std::to_string(attackType));
+}
+
+platform::ImagePtr GameMonsterImage::getRuneImage(int32_t runeId)
+{
+    return ImageService::load("rune_" + std::to_string(runeId));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "BaseFunction/BaseView/BaseView.h"
+#include "BaseFunction/BaseView/InfoViewDelegate.h"
+#include "model/skill/MonsterSkillList.h"
+#include "platform/ui/Button.h"
+
+#include <memory>
+
+class GameMonster;
+class SkillPopView;
+
+// A strip of a monster's skill icons; touching it opens (or closes) the list of the skills.
+class SkillHView : public BaseView, public InfoViewDelegate {
+public:
+    SkillHView(platform::Rect frame, SkillArray skillArray, int monsterId, int monsterLevel);
+    ~SkillHView() override;
+    static std::shared_ptr<SkillHView> initWithData(platform::Rect frame, const SkillArray& skillArray, int monsterId, int monsterLevel);
+
+    void initUI() override;
+    int getWidth() const { return _width; }
+    void buttonDown();
+    void buttonUp() {}
+    void doShowAnimal(bool show);
+    void closePopView() { doShowAnimal(false); }
+    void onInfoViewClosed() override { _skillPopView.reset(); }
+
+    const std::shared_ptr<platform::Button>& tapButton() const { return _button; }
+    const std::shared_ptr<SkillPopView>& skillPopView() const { return _skillPopView; }
+
+private:
+    std::shared_ptr<GameMonster> _monster;
+    int _monsterId = 0;
+    int _monsterLevel = 0;
+    SkillArray _skillArray;
+    std::shared_ptr<SkillPopView> _skillPopView;
+    std::shared_ptr<platform::Button> _button;
+    int _width = 0;
+};

@@ -1,0 +1,261 @@
+#include "screens/lab/update/UpdateExView.h"
+
+#include "BaseFunction/BaseView/button/CreateButton.h"
+#include "BaseFunction/BaseView/element/UIElementFactory.h"
+#include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/label/CreateLable.h"
+#include "BaseFunction/BaseView/label/TextMeasure.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
+#include "BaseFunction/SoundEngine.h"
+#include "model/GameBase.h"
+#include "model/monster/MonsterData.h"
+#include "model/monster/MonsterGrade.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/skill/MonsterSkillList.h"
+#include "model/static/GameConfig.h"
+#include "model/static/GameEnergy.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "platform/foundation/Format.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Screen.h"
+#include "screens/lab/LabLayout.h"
+#include "screens/lab/badges/LevelView.h"
+#include "screens/lab/monster/GameMonsterImage.h"
+#include "screens/lab/skill/SkillHView.h"
+#include "screens/lab/strips/EnergyView.h"
+#include "screens/lab/strips/HpVerticalView.h"
+#include "screens/lab/strips/TopMaterialControl.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float kButtonHeight = 35;
+
+std::shared_ptr<GameEnergy> copyOf(const std::shared_ptr<GameEnergy>& energy)
+{
+    auto copy = std::make_shared<GameEnergy>();
+    if (energy) *copy = *energy;
+    return copy;
+}
+
+void addToEveryEnergy(GameEnergy& energy, int amount)
+{
+    energy.energy1 += amount;
+    energy.energy2 += amount;
+    energy.energy3 += amount;
+    energy.energy4 += amount;
+    energy.energy5 += amount;
+}
+}  // namespace
+
+std::shared_ptr<UpdateExView> UpdateExView::initWithData(platform::Rect frame, const std::shared_ptr<SlotInfo>& slot,
+                                                         const std::shared_ptr<CommonBaseController>& screen)
+{
+    return PopViewBase::create<UpdateExView>(frame, slot, screen);
+}
+
+std::shared_ptr<platform::Label> UpdateExView::amountLabel(platform::Rect frame, const std::string& text, bool isShort,
+                                                           platform::TextAlignment alignment) const
+{
+    return CreateLable::CreateStrokeLable(frame, isShort ? platform::Color::rgb(255, 0, 0) : platform::Color::white(), 14,
+                                          isShort ? platform::Color::white() : platform::Color::rgb(157, 56, 0), 2, text, false, alignment);
+}
+
+std::shared_ptr<platform::Button> UpdateExView::payButton(platform::Rect frame, void (UpdateExView::*action)(), const std::string& image,
+                                                          const platform::ImagePtr& normalBg, const platform::ImagePtr& highlightedBg)
+{
+    std::weak_ptr<UpdateExView> weakSelf = std::static_pointer_cast<UpdateExView>(shared_from_this());
+    auto button = CreateButton::popNormalButton(frame, platform::Owner::of(weakSelf), [this, action](platform::Control&) { (this->*action)(); },
+                                                image, "", "", "", "");
+    button->setBackgroundImage(normalBg);
+    button->setBackgroundImage(highlightedBg, platform::ControlState::Highlighted);
+    button->setInsets(button->contentEdgeInsets, button->titleEdgeInsets, {-3, -20, 0, 0});
+    addSubview(button);
+    return button;
+}
+
+void UpdateExView::initUpdateUI()
+{
+    if (!slotInfo || !monster) return;
+    const platform::Size screen = platform::Screen::size();
+    const int monsterId = slotInfo->monsterId;
+    const int level = slotInfo->monsterLevel;
+    const int grade = slotInfo->getGrade();
+    const int targetLevel = isRevive ? level : std::min(level + 1, 2);
+    const int targetGrade = isRevive ? grade : slotInfo->getNextGrade();
+    const bool gradeUp = targetGrade > grade;
+    auto current = slotInfo->getLevelData(level, grade);
+    auto target = slotInfo->getLevelData(targetLevel, targetGrade);
+    const float hpGrowth = gradeUp ? (MonsterGrade::getUpHpRate(monsterId, targetGrade) - MonsterGrade::getUpHpRate(monsterId, grade)) * 100 : 0;
+    const float attackGrowth =
+        gradeUp ? (MonsterGrade::getUpAttackRate(monsterId, targetGrade) - MonsterGrade::getUpAttackRate(monsterId, grade)) * 100 : 0;
+    const std::string timeText = GameMonster::getUpdateTimeStr(int32_t(monster->getUpdateTime(targetLevel) / 1000));
+    auto picture = GameMonsterImage::getFullImage(monsterId, level);
+    const platform::Rect centre = picture ? ImageHelper::getCenterRect(picture, true, false) : platform::Rect{};
+
+    _titleText = GameBase::getLocalString(isRevive ? "reviveText" : (slotInfo->checkCanUpGrade() ? "updradeText" : "updateText"));
+    energy = copyOf(monster->getUpdateEnergy(isRevive ? 1 : level + 1));
+    if (isRevive) {
+        energy->token += level;
+        addToEveryEnergy(*energy, level);
+    }
+
+    auto title = UIElementFactory::createTitleView(_titleText);
+    platform::Rect titleFrame = title->frame();
+    titleFrame.origin = {(screen.width - 126) / 2, 45};
+    title->setFrame(titleFrame);
+    addSubview(title);
+    addSubview(TopMaterialControl::initWithSoul({0, 0, screen.width, platform::Device::current().isTablet() ? 96.f : 48.f}));
+    auto background = std::make_shared<platform::ImageView>(ImageService::load("update_ex_bg"));
+    const platform::Size bg = background->bounds().size;
+    const bool small = LabLayout::isScreen640x960();
+    const float bgTop = small ? 80 : float(int((screen.height - bg.height) / 2 - 8));
+    background->setFrame({(screen.width - bg.width) / 2, bgTop, bg.width, bg.height});
+    addSubview(background);
+    std::weak_ptr<UpdateExView> weakSelf = std::static_pointer_cast<UpdateExView>(shared_from_this());
+    addSubview(CreateButton::popCloseButton(45, int(screen.width - 48), platform::Owner::of(weakSelf), [this](platform::Control&) { buttonCloseClick(); }));
+    addSubview(getMonsterView(int(bgTop + 5), level, grade, current, 0, 0, "", centre, isRevive));
+    addSubview(getMonsterView(int(bgTop + 158), targetLevel, targetGrade, target, hpGrowth, attackGrowth, timeText, centre, false));
+
+    const int buttonTop = int(bgTop + bg.height + 1) - (small ? 3 : 0);
+    auto selected = ImageService::load("pop_btn_sel");
+    auto normal = ImageService::load("pop_btn");
+    if (gradeUp) {
+        initSoulButton(buttonTop, targetGrade, selected, normal ? normal->stretchable(15, 15) : nullptr);
+        return;
+    }
+    auto normalBg = normal ? normal->stretchable(15, 15) : nullptr;
+    auto selectedBg = selected ? selected->stretchable(15, 15) : nullptr;
+    const float width = screen.width - 78;
+    _firstButton = payButton({39, float(buttonTop), width, kButtonHeight}, &UpdateExView::tokenButtonTouch, "crystal_element_icon", normalBg, selectedBg);
+    _firstButton->addSubview(amountLabel({25, 0, width - 25, kButtonHeight - 4}, platform::format(" × %d", {energy->token}),
+                                         energy->token > GameData::shareInstance()->getToken(), platform::TextAlignment::Center));
+    _secondButton = payButton({39, float(buttonTop + 42), width, kButtonHeight}, &UpdateExView::energy2ButtonTouch, "", normalBg, selectedBg);
+    auto energies = EnergyView::initWithData({(width - 140) / 2, 5, 170, 20}, energy);
+    energies->setUserInteractionEnabled(false);
+    _secondButton->addSubview(energies);
+}
+
+void UpdateExView::initSoulButton(int y, int grade2, const platform::ImagePtr& img, const platform::ImagePtr& newBgImage)
+{
+    auto gameData = GameData::shareInstance();
+    energy->soul = MonsterGrade::getUpToken1(slotInfo->monsterId, grade2);
+    const int capped = std::min(grade2, GameInfo::configInstance()->MaxMonsterGrade);
+    energy->token = 2 * capped;
+    energy->energy1 = energy->energy2 = energy->energy3 = energy->energy4 = energy->energy5 = 2 * capped;
+
+    const float width = platform::Screen::size().width - 78;
+    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font(UiEdition::kTrebuchet, 14);
+    auto soulAmount = [&](platform::View& container, float height) {
+        auto soul = std::make_shared<platform::ImageView>(ImageService::load("monster_hero_soul_item"));
+        const platform::Size icon = soul->bounds().size;
+        soul->setFrame({0, (height - icon.height) / 2, icon.width, icon.height});
+        container.addSubview(soul);
+        const std::string text = platform::format("× %d", {energy->soul});
+        const platform::Size size = TextMeasure::getTextSize(text, font);
+        auto label = amountLabel({float(int(icon.width + 2)), (height - size.height) / 2, size.width + 4, size.height}, text,
+                                 energy->soul > gameData->getSoul(), platform::TextAlignment::Left);
+        container.addSubview(label);
+        return label->frame();
+    };
+
+    _firstButton = payButton({39, float(y), width, kButtonHeight}, &UpdateExView::soulToken1ButtonTouch, "", newBgImage, img);
+    auto first = platform::View::make(platform::Rect{0, 0, width, kButtonHeight});
+    first->setUserInteractionEnabled(false);
+    const platform::Rect soulFrame = soulAmount(*first, kButtonHeight);
+    auto crystal = std::make_shared<platform::ImageView>(ImageService::load("crystal_element_icon"));
+    const platform::Size crystalSize = crystal->bounds().size;
+    const float crystalX = float(int(soulFrame.origin.x + soulFrame.size.width + 10));
+    crystal->setFrame({crystalX, (kButtonHeight - crystalSize.height) / 2, crystalSize.width, crystalSize.height});
+    first->addSubview(crystal);
+    const std::string tokenText = platform::format("× %d", {energy->token});
+    const platform::Size tokenSize = TextMeasure::getTextSize(tokenText, font);
+    const float tokenX = float(int(crystalX + crystalSize.width + 2));
+    first->addSubview(amountLabel({tokenX, (kButtonHeight - tokenSize.height) / 2, tokenSize.width + 4, tokenSize.height}, tokenText,
+                                  energy->token > gameData->getToken(), platform::TextAlignment::Left));
+    const float firstWidth = float(int(tokenX + tokenSize.width + 4));
+    first->setFrame({(width - firstWidth) / 2, -1, firstWidth, kButtonHeight});
+    _firstButton->addSubview(first);
+
+    _secondButton = payButton({39, float(y + 42), width, kButtonHeight}, &UpdateExView::soulEnergy1ButtonTouch, "", newBgImage, img);
+    auto second = platform::View::make(platform::Rect{0, 0, width, kButtonHeight});
+    second->setUserInteractionEnabled(false);
+    const platform::Rect secondSoul = soulAmount(*second, kButtonHeight);
+    const float energyX = float(int(secondSoul.origin.x + secondSoul.size.width + 8));
+    auto energies = EnergyView::initWithData({energyX, 8, 138, 20}, energy);
+    energies->setUserInteractionEnabled(false);
+    second->addSubview(energies);
+    const float secondWidth = float(int(energyX + 138));
+    second->setFrame({(width - secondWidth) / 2, -2, secondWidth, kButtonHeight});
+    _secondButton->addSubview(second);
+}
+
+void UpdateExView::soulToken1ButtonTouch()
+{
+    SoundEngine::shareInstance()->playSound(4);
+    auto gameData = GameData::shareInstance();
+    if (energy->soul > gameData->getSoul())
+        showMissing("token1NoEnough", 5);
+    else if (energy->token > gameData->getToken())
+        showMissing("navigateMarket", 5);
+    else
+        closeWithUpdate(2);
+}
+
+void UpdateExView::soulEnergy1ButtonTouch()
+{
+    SoundEngine::shareInstance()->playSound(4);
+    auto gameData = GameData::shareInstance();
+    if (energy->soul > gameData->getSoul())
+        showMissing("token1NoEnough", 5);
+    else if (!gameData->checkEnergy(*energy))
+        showMissing("callMissEnergyMsg", 3);
+    else
+        closeWithUpdate(3);
+}
+
+std::shared_ptr<platform::View> UpdateExView::getMonsterView(int y, int level, int grade, const std::shared_ptr<MonsterData>& data, float hpRate,
+                                                             float attackRate, const std::string& timeStr, platform::Rect monsterCenterRect,
+                                                             bool grey)
+{
+    auto row = platform::View::make(platform::Rect{0, float(y), bounds().size.width, 150});
+    const int monsterId = slotInfo->monsterId;
+    auto picture = GameMonsterImage::getFullImage(monsterId, level);
+    if (grey && picture) picture = ImageHelper::getGrayImage(picture);
+    if (picture && monsterCenterRect.size.width > 0) {
+        const float rw = monsterCenterRect.size.width;
+        const float rh = monsterCenterRect.size.height;
+        float scale = rw < 180 ? rw / 180 : (rw < 205 ? 1 : 1.08f);
+        if (rh * scale * 120 / rw > 150) scale *= 0.85f;
+        const float k = scale * 120 / rw;
+        const platform::Size own = picture->size();
+        auto image = std::make_shared<platform::ImageView>(picture);
+        image->setFrame({(130 - own.width * k) / 2 + 13, (113 - own.height * k) / 2 + 21 + k * (own.height / 2 - (monsterCenterRect.origin.y + rh / 2)),
+                         own.width * k, own.height * k});
+        row->addSubview(image);
+    }
+    const std::string name = monster->getMonsterName();
+    const platform::Color nameColor =
+        grey ? platform::Color::gray(0.5f) : GameMonsterImage::getRarityColor(monster->rarity).value_or(platform::Color::white());
+    auto nameLabel = CreateLable::CreateStrokeLable({142, 30, 10, 16}, nameColor, 14, platform::Color::black(), 2, name, false,
+                                                    platform::TextAlignment::Left);
+    const float nameWidth = std::min(157.f, float(int(TextMeasure::getTextSize(name, nameLabel->font()).width + 2)));
+    nameLabel->setFrame({142, 30, nameWidth, 16});
+    row->addSubview(nameLabel);
+    row->addSubview(CreateLable::CreateSimpleLable({142 + nameWidth + 3, 30, 70, 16}, platform::Color::rgb(114, 81, 33), 13,
+                                                   platform::format("(%@)", {GameMonster::getLevelName(level)}), false,
+                                                   platform::TextAlignment::Left));
+    row->addSubview(HpVerticalView::initWithData({145, 56, 150, 57}, data ? data->getBattleHp() : 0, data ? data->getBattleAttack() : 0, 17, hpRate,
+                                                 attackRate, timeStr, platform::Color::rgb(230, 230, 230), platform::Color::black()));
+    const float skillY = timeStr.empty() ? 96 : 112;
+    row->addSubview(CreateLable::CreateSimpleLable({142, skillY, 55, 15}, platform::Color::rgb(112, 77, 25), 14, GameBase::getLocalString("skillText"),
+                                                   false, platform::TextAlignment::Left));
+    row->addSubview(SkillHView::initWithData({172, skillY - 3, 120, 22}, MonsterSkillList::getUserMonsterSkill(*monster, level, nullptr), monsterId,
+                                             level));
+    if (grade >= 1) row->addSubview(LevelView::initWithData({20, 7, 29, 29}, grade));
+    return row;
+}

@@ -1,0 +1,328 @@
+#include "LabScreenTest.h"
+
+#include "model/GameTimer.h"
+#include "model/monster/MonsterCard.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "screens/lab/LabController.h"
+#include "screens/lab/badges/HpInfoView.h"
+#include "screens/lab/badges/LevelView.h"
+#include "screens/lab/badges/MosterBorderView.h"
+#include "screens/lab/badges/StarView.h"
+#include "screens/lab/slot/MonsterFullView.h"
+
+#include <algorithm>
+
+namespace {
+bool contains(const std::vector<int>& values, int value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+}  // namespace
+
+class LabControllerTest : public LabScreenTest {
+protected:
+    std::shared_ptr<GameData> gameData() { return GameData::shareInstance(); }
+    std::shared_ptr<LabController> showLab()
+    {
+        manager->showView(ViewTypeLab, false);
+        app->advance(100);
+        return std::dynamic_pointer_cast<LabController>(manager->getLastController());
+    }
+    MonsterFullView& panel(LabController& lab, size_t index) { return *lab.fullViews().at(index); }
+    // The lab reappearing after the summoning screen chose a monster.
+    void returnFromSummon(int monsterId)
+    {
+        gameData()->callMonsterId = monsterId;
+        GameData::extendInstance()->isCallMonster = true;
+        manager->showView(ViewTypeCall, false);
+        app->advance(100);
+        manager->showView(ViewTypeLabAfterCall, false);
+        app->advance(100);
+    }
+};
+
+TEST_F(LabControllerTest, PagesThroughTheSlotsAndALockPanelForTheNextSlot)
+{
+    auto lab = showLab();
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(manager->getLastView(), ViewTypeLab);  // a new player stays on the lab
+    ASSERT_EQ(lab->fullViews().size(), 3u);
+    EXPECT_FALSE(panel(*lab, 0).isLock());
+    EXPECT_TRUE(panel(*lab, 2).isLock());
+    EXPECT_EQ(lab->monsterScroll()->contentSize().width, 3 * 320.f);
+    EXPECT_FALSE(lab->monsterScroll()->isScrollEnabled());
+    // Only the current and the next page are drawn.
+    EXPECT_TRUE(panel(*lab, 0).isInit());
+    EXPECT_TRUE(panel(*lab, 1).isInit());
+    EXPECT_FALSE(panel(*lab, 2).isInit());
+    EXPECT_NE(panel(*lab, 0).callButton(), nullptr);
+
+    lab->scrollToUnlock();
+    EXPECT_EQ(lab->getCurrentScrollIndex(), 2);
+    EXPECT_EQ(lab->getSlotFromIndex(), nullptr);
+    ASSERT_TRUE(panel(*lab, 2).isInit());
+    EXPECT_EQ(panel(*lab, 2).lockLabel()->text(), "Opens at level 2 or for 10 crystals");
+}
+
+TEST_F(LabControllerTest, AReturningPlayerSeesTheEnergyIslandOverTheLab)
+{
+    gameData()->isNewer = 0;
+    manager->showView(ViewTypeLab, false);
+    app->advance(100);
+    EXPECT_EQ(manager->getLastView(), ViewTypeCollect);
+}
+
+TEST_F(LabControllerTest, BuyingTheNextSlotChecksLevelThenCrystalsThenAsksForThePrice)
+{
+    auto lab = showLab();
+    lab->scrollToUnlock();
+    auto& lock = panel(*lab, 2);
+
+    posted.clear();
+    lock.lockButtonClick();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->content(), "Reach level 2 to open this slot.");
+    EXPECT_EQ(messageBox()->popStyle(), PopMsgView::SureOnly);
+    EXPECT_EQ(posted, (std::vector<std::string>{"NotifyHideToturialArrow"}));
+    answer(1);
+
+    gameData()->setLevel(2);
+    gameData()->setToken(9);
+    lock.lockButtonClick();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("navigateMarket"));
+    answer(2);
+    EXPECT_EQ(gameData()->slotLists.size(), 2u);
+
+    gameData()->setToken(10);
+    posted.clear();
+    lock.lockButtonClick();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->popStyle(), PopMsgView::CostCrystal);
+    EXPECT_EQ(posted, (std::vector<std::string>{"NotifyHideToturialArrow", "NotifyToturialNext"}));
+    answer(1);
+
+    EXPECT_EQ(gameData()->getToken(), 0);
+    ASSERT_EQ(gameData()->slotLists.size(), 3u);
+    EXPECT_TRUE(contains(sounds(), 14));
+    ASSERT_EQ(lab->fullViews().size(), 4u);
+    EXPECT_FALSE(lock.isLock());
+    EXPECT_EQ(lock.slotInfo(), gameData()->slotLists[2]);
+    EXPECT_NE(lock.callButton(), nullptr);
+    EXPECT_TRUE(panel(*lab, 3).isLock());
+    EXPECT_EQ(lab->monsterScroll()->contentSize().width, 4 * 320.f);
+}
+
+TEST_F(LabControllerTest, WithEverySlotBoughtTheLockPanelDoesNothing)
+{
+    auto lab = showLab();
+    while (gameData()->getUserGameSlot()) gameData()->unlockGameSlot(0);
+    lab->scrollToUnlock();
+    auto& lock = *lab->fullViews().back();
+    ASSERT_TRUE(lock.isInit());
+    EXPECT_EQ(lock.lockLabel()->text(), "Opens at level 0 or for 0 crystals");
+    const auto before = sounds().size();
+    lock.lockButtonClick();
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_EQ(sounds().size(), before);
+}
+
+TEST_F(LabControllerTest, TheCallButtonOpensSummoningAroundTheTutorialNotifications)
+{
+    showLab();
+    posted.clear();
+    ASSERT_TRUE(app->tapTag(LabController::kCallButtonTag));
+    EXPECT_EQ(manager->getLastView(), ViewTypeCall);
+    EXPECT_TRUE(GameData::extendInstance()->isCallMonster);
+    EXPECT_EQ(posted, (std::vector<std::string>{"NotifyHideToturialArrow", "NotifyToturialNext"}));
+    EXPECT_TRUE(contains(sounds(), 4));
+}
+
+TEST_F(LabControllerTest, TheMakeButtonPostsTheTutorialStepForEveryone)
+{
+    gameData()->isNewer = 0;
+    auto lab = showLab();
+    manager->popToController(lab.get(), false);
+    posted.clear();
+    ASSERT_TRUE(app->tapTag(LabController::kMakeButtonTag));
+    EXPECT_EQ(posted, (std::vector<std::string>{"NotifyToturialNext"}));
+}
+
+TEST_F(LabControllerTest, ASummonFillsTheShownEmptySlotPaysAndCountsDown)
+{
+    auto lab = showLab();
+    gameData()->setEnergy3(7);
+    returnFromSummon(1);
+
+    auto slot = gameData()->slotLists[0];
+    EXPECT_EQ(slot->monsterId, 1);
+    EXPECT_EQ(slot->monsterState, SlotInfo::stateBusy);
+    EXPECT_EQ(gameData()->getEnergy3(), 2);
+    EXPECT_FALSE(GameData::extendInstance()->isCallMonster);
+    auto& first = panel(*lab, 0);
+    ASSERT_NE(first.upView(), nullptr);
+    EXPECT_EQ(first.upTitle()->text(), GameBase::getLocalString("callingStr"));
+    EXPECT_EQ(first.upLabTime()->text(), "5s");
+    EXPECT_TRUE(first.starView()->isHidden());
+    EXPECT_TRUE(first.hpInfoView()->isHidden());
+    EXPECT_FALSE(first.monsterView()->isUserInteractionEnabled());
+    EXPECT_EQ(first.callButton(), nullptr);
+
+    app->advance(2000);
+    EXPECT_EQ(first.upLabTime()->text(), "3s");
+    app->advance(3100);
+    EXPECT_EQ(slot->monsterState, SlotInfo::stateReady);
+    EXPECT_EQ(first.upView(), nullptr);
+    EXPECT_TRUE(first.monsterView()->isUserInteractionEnabled());
+    EXPECT_TRUE(contains(sounds(), 5));
+    app->advance(200);
+    EXPECT_FALSE(first.starView()->isHidden());
+    EXPECT_FALSE(first.hpInfoView()->isHidden());
+}
+
+TEST_F(LabControllerTest, ASummonOnTheLockPageGoesToTheFirstEmptySlot)
+{
+    auto lab = showLab();
+    lab->scrollToUnlock();
+    gameData()->setEnergy3(5);
+    returnFromSummon(1);
+    EXPECT_EQ(gameData()->slotLists[0]->monsterId, 1);
+    EXPECT_EQ(gameData()->getEnergy3(), 0);
+    app->advance(1000);
+    EXPECT_EQ(lab->getCurrentScrollIndex(), 0);
+}
+
+TEST_F(LabControllerTest, NoEmptySlotOrNoChoiceSummonsNothing)
+{
+    auto lab = showLab();
+    for (auto& slot : gameData()->slotLists) slot->resetMonster(2, 0, SlotInfo::stateReady, false, false);
+    gameData()->setEnergy4(50);
+    returnFromSummon(1);
+    EXPECT_EQ(gameData()->getEnergy4(), 50);
+    EXPECT_FALSE(GameData::extendInstance()->isCallMonster);
+
+    returnFromSummon(-1);
+    EXPECT_FALSE(GameData::extendInstance()->isCallMonster);
+    EXPECT_EQ(gameData()->slotLists[0]->monsterId, 2);
+}
+
+TEST_F(LabControllerTest, TheFirstSummonOfARecipeMonsterPaysNoEnergy)
+{
+    showLab();
+    auto card = gameData()->getMonsterCard(5);
+    ASSERT_NE(card, nullptr);
+    card->isMix = true;
+    card->isCalled = false;
+    gameData()->setEnergy1(20);
+    returnFromSummon(5);
+    EXPECT_EQ(gameData()->slotLists[0]->monsterId, 5);
+    EXPECT_EQ(gameData()->getEnergy1(), 20);
+}
+
+TEST_F(LabControllerTest, FinishingEarlyPaysTheCrystalsOrOffersTheMall)
+{
+    auto lab = showLab();
+    gameData()->setEnergy2(40);
+    gameData()->setSoul(20);
+    returnFromSummon(11);  // a summon of one hour: 3 crystals
+    auto& first = panel(*lab, 0);
+    ASSERT_NE(first.jumpButton(), nullptr);
+
+    gameData()->setToken(2);
+    first.JumpButtonTouch();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("navigateMarket"));
+    answer(1);
+    EXPECT_EQ(manager->getLastView(), ViewTypeMall);
+    manager->popToController(lab.get(), false);
+    app->advance(100);
+
+    gameData()->setToken(3);
+    first.JumpButtonTouch();
+    ASSERT_NE(messageBox(MonsterFullView::kJumpMsgTag), nullptr);
+    EXPECT_EQ(messageBox(MonsterFullView::kJumpMsgTag)->popStyle(), PopMsgView::CostCrystal);
+    answer(1, MonsterFullView::kJumpMsgTag);
+    EXPECT_EQ(gameData()->getToken(), 0);
+    EXPECT_EQ(gameData()->slotLists[0]->monsterState, SlotInfo::stateReady);
+    EXPECT_EQ(first.upView(), nullptr);
+    const auto played = sounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 5), 1);
+}
+
+TEST_F(LabControllerTest, TheCountdownEndingClosesAnOpenFinishEarlyQuestion)
+{
+    auto lab = showLab();
+    gameData()->setEnergy3(5);
+    gameData()->setToken(50);
+    returnFromSummon(1);
+    panel(*lab, 0).JumpButtonTouch();
+    ASSERT_NE(messageBox(MonsterFullView::kJumpMsgTag), nullptr);
+    app->advance(6000);
+    EXPECT_EQ(messageBox(MonsterFullView::kJumpMsgTag), nullptr);
+    EXPECT_EQ(gameData()->getToken(), 50);
+    EXPECT_EQ(gameData()->slotLists[0]->monsterState, SlotInfo::stateReady);
+}
+
+TEST_F(LabControllerTest, UpdateUpgradeAndReviveShowTheirCountdowns)
+{
+    auto lab = showLab();
+    auto slot = gameData()->slotLists[0];
+    slot->resetMonster(1, 0, SlotInfo::stateReady, false, false);
+    auto& first = panel(*lab, 0);
+    first.resetMonsterView();
+
+    first.onUpdateClick();
+    EXPECT_EQ(slot->monsterLevel, 1);
+    EXPECT_EQ(first.upTitle()->text(), GameBase::getLocalString("updatingStr"));
+    first.onUpdateClick();  // busy: ignored
+    EXPECT_EQ(slot->monsterLevel, 1);
+    app->advance(61000);
+    EXPECT_EQ(slot->monsterState, SlotInfo::stateReady);
+
+    slot->resetMonster(1, 2, SlotInfo::stateReady, false, false);
+    first.onUpdateClick();
+    EXPECT_EQ(slot->getGrade(), 1);
+    EXPECT_EQ(first.upTitle()->text(), GameBase::getLocalString("upgradeStr"));
+    app->advance(61000);
+
+    slot->resetMonster(1, 0, SlotInfo::stateDead, false, false);
+    first.resetMonsterView();
+    EXPECT_EQ(first.border(), nullptr);
+    EXPECT_FLOAT_EQ(first.monsterView()->alpha(), 0.8f);
+    first.onReviveClick();
+    EXPECT_EQ(slot->monsterState, SlotInfo::stateReviving);
+    EXPECT_EQ(first.upTitle()->text(), GameBase::getLocalString("reviveStr"));
+    // A revive lasts as long as the next level's update.
+    EXPECT_EQ(first.upLabTime()->text(), "1m 0s");
+}
+
+TEST_F(LabControllerTest, ClearingStopsTheCountdownAndEmptiesThePanel)
+{
+    auto lab = showLab();
+    gameData()->setEnergy3(5);
+    returnFromSummon(1);
+    auto& first = panel(*lab, 0);
+    first.onClearClick();
+    EXPECT_EQ(gameData()->slotLists[0]->monsterId, -1);
+    EXPECT_FALSE(GameTimer::shareInstance()->checkTimer("Slot_1"));
+    EXPECT_NE(first.callButton(), nullptr);
+    EXPECT_EQ(first.upView(), nullptr);
+}
+
+TEST_F(LabControllerTest, APanelShowsGradeBadgeAndBorderByGrade)
+{
+    auto lab = showLab();
+    auto slot = gameData()->slotLists[1];
+    slot->resetMonster(1, 2, SlotInfo::stateReady, false, false);
+    auto& second = panel(*lab, 1);
+    second.resetMonsterView();
+    EXPECT_EQ(second.levelView(), nullptr);
+    EXPECT_NEAR(second.border()->alpha(), 0.1f, 1e-5);
+    slot->setGrade(20);
+    second.resetMonsterView();
+    ASSERT_NE(second.levelView(), nullptr);
+    EXPECT_EQ(second.levelView()->level(), 20);
+    EXPECT_NEAR(second.border()->alpha(), 1.1f, 1e-5);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "BaseFunction/BaseView/CommonBaseController.h"
+#include "BaseFunction/BaseView/ViewFactory.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/SoundEngine.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/services/AudioPlayer.h"
+#include "support/BrinholdTest.h"
+#include "support/ui/HeadlessApp.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The game's navigation in a headless window of 320x480, with the sounds played and the
+// notifications posted written down.
+class LabScreenTest : public BrinholdTest {
+protected:
+    void SetUp() override
+    {
+        BrinholdTest::SetUp();
+        platform::AudioPlayer::setOpener([this](const std::filesystem::path& file) {
+            auto player = std::make_shared<SilentPlayer>(file.filename().string(), played);
+            return player;
+        });
+        app = std::make_unique<HeadlessApp>(platform::Size{320, 480});
+        manager = ViewManager::shareInstance();
+        manager->setFactory(std::make_shared<ViewFactory>());
+        app->setRootViewController(manager->NavigationController());
+        for (const char* name : {"NotifyHideToturialArrow", "NotifyToturialNext"})
+            platform::NotificationCenter::defaultCenter().addObserver(platform::Owner::keyed(this), name,
+                                                                      [this](const platform::Notification& note) { posted.push_back(note.name); });
+    }
+    void TearDown() override
+    {
+        platform::NotificationCenter::defaultCenter().removeObserver(this);
+        app.reset();
+        platform::AudioPlayer::setOpener(nullptr);
+        BrinholdTest::TearDown();
+    }
+
+    // The numbers of the sounds played so far, in order.
+    std::vector<int> sounds() const
+    {
+        std::vector<int> numbers;
+        const auto& names = SoundEngine::shareInstance()->soundNameArray;
+        for (const auto& file : played)
+            for (size_t i = 0; i < names.size(); ++i)
+                if (std::filesystem::path(names[i]).filename().string() == file) numbers.push_back(int(i));
+        return numbers;
+    }
+    platform::View& host() { return *manager->NavigationController()->view(); }
+    // The message box on screen with the tag, or nullptr.
+    PopMsgView* messageBox(int tag = CommonBaseController::kMessageTag)
+    {
+        return dynamic_cast<PopMsgView*>(host().viewWithTag(tag));
+    }
+    // Answers the open message box (1 Sure, 2 Cancel) and lets it leave.
+    void answer(int value, int tag = CommonBaseController::kMessageTag)
+    {
+        auto* box = messageBox(tag);
+        ASSERT_NE(box, nullptr);
+        if (value == 1)
+            box->SureButtonTouch(nullptr);
+        else
+            box->CancelButtonTouch(nullptr);
+        app->advance(500);
+    }
+    void tapView(platform::View& view) { app->tap(view.convertPointToView(view.bounds().center(), &app->window())); }
+
+    std::unique_ptr<HeadlessApp> app;
+    std::shared_ptr<ViewManager> manager;
+    std::vector<std::string> posted;
+
+private:
+    class SilentPlayer : public platform::AudioPlayer {
+    public:
+        SilentPlayer(std::string file, std::vector<std::string>& log) : file(std::move(file)), log(log) {}
+        bool play() override
+        {
+            log.push_back(file);
+            return true;
+        }
+        void stop() override {}
+        bool isPlaying() const override { return false; }
+        void setCurrentTime(double) override {}
+        double currentTime() const override { return 0; }
+        void setVolume(float) override {}
+        float volume() const override { return 1; }
+        void setNumberOfLoops(int value) override { loops = value; }
+        int numberOfLoops() const override { return loops; }
+        std::string file;
+        std::vector<std::string>& log;
+        int loops = 0;
+    };
+    std::vector<std::string> played;
+};
