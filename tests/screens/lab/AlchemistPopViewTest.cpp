@@ -1,5 +1,7 @@
 #include "LabScreenTest.h"
 
+#include <algorithm>
+
 #include "model/alchemy/BHAlchemist.h"
 #include "model/alchemy/BHRecipe.h"
 #include "model/player/GameData.h"
@@ -27,7 +29,10 @@ protected:
         app->tapTag(LabController::kMakeButtonTag);
         app->advance(500);
         for (auto& view : host().subviews())
-            if (auto popup = std::dynamic_pointer_cast<AlchemistPopView>(view)) return popup;
+            if (auto popup = std::dynamic_pointer_cast<AlchemistPopView>(view)) {
+                popup->recipeListView()->layoutIfNeeded();
+                return popup;
+            }
         return nullptr;
     }
     std::shared_ptr<MixRecipeView> openMix(AlchemistItemView& row)
@@ -37,6 +42,16 @@ protected:
         for (auto& view : host().subviews())
             if (auto popup = std::dynamic_pointer_cast<MixRecipeView>(view)) return popup;
         return nullptr;
+    }
+    // The row of the recipe, scrolled into view.
+    std::shared_ptr<AlchemistItemView> rowFor(AlchemistPopView& popup, const std::shared_ptr<BHRecipe>& recipe)
+    {
+        const auto& recipes = popup.recipes();
+        const auto index = std::find(recipes.begin(), recipes.end(), recipe) - recipes.begin();
+        auto list = popup.recipeListView();
+        list->scrollRectToVisible({0, 98.f * float(index), list->bounds().size.width, 96}, false);
+        list->layoutIfNeeded();
+        return popup.rowOf(recipe);
     }
     PopMsgView* topMessage() { return dynamic_cast<PopMsgView*>(host().subviews().back().get()); }
     void answerTop(int value)
@@ -72,9 +87,15 @@ TEST_F(AlchemistPopViewTest, OwnedRecipesComeFirstAndTheTipShowsOnce)
 TEST_F(AlchemistPopViewTest, LearningARecipePaysItsPriceOrOffersTheMall)
 {
     auto popup = openAlchemy();
-    auto recipe = popup->recipes().front();
-    ASSERT_FALSE(recipe->isOwn());
-    auto row = popup->rowOf(recipe);
+    popup->recipeListView()->layoutIfNeeded();
+    std::shared_ptr<BHRecipe> recipe;
+    for (auto& candidate : popup->recipes())
+        if (!candidate->isOwn() && candidate->type != BHRecipe::cardType) {
+            recipe = candidate;
+            break;
+        }
+    ASSERT_NE(recipe, nullptr);
+    auto row = rowFor(*popup, recipe);
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->unlockButton(), nullptr);
     EXPECT_FALSE(row->unlockButton()->isHidden());
@@ -102,7 +123,7 @@ TEST_F(AlchemistPopViewTest, APotionMixCountsDownFinishesEarlyAndIsCollected)
     auto heal = BHRecipe::healRecipe();
     heal->setIsOwn(true);
     auto popup = openAlchemy();
-    auto row = popup->rowOf(heal);
+    auto row = rowFor(*popup, heal);
     ASSERT_NE(row, nullptr);
     auto mix = openMix(*row);
     ASSERT_NE(mix, nullptr);
@@ -148,11 +169,7 @@ TEST_F(AlchemistPopViewTest, MissingDustIsBoughtWithCrystalsBeforeMixing)
     ASSERT_NE(rune, nullptr);
     rune->setIsOwn(true);
     auto popup = openAlchemy();
-    auto row = popup->rowOf(rune);
-    if (!row) {
-        popup->recipeListView()->scrollRectToVisible({0, 0, 320, 96}, false);
-        row = popup->rowOf(rune);
-    }
+    auto row = rowFor(*popup, rune);
     ASSERT_NE(row, nullptr);
     auto mix = openMix(*row);
     ASSERT_NE(mix, nullptr);

@@ -34,7 +34,9 @@ protected:
         else
             manager->showView(ViewTypeCall, false);
         app->advance(1500);
-        return std::dynamic_pointer_cast<CallController>(manager->getLastController());
+        auto call = std::dynamic_pointer_cast<CallController>(manager->getLastController());
+        if (call) call->collectionView()->layoutIfNeeded();
+        return call;
     }
     std::shared_ptr<MonsterIconStartView> iconOf(CallController& call, int monsterId)
     {
@@ -61,8 +63,12 @@ TEST_F(CallControllerTest, TabsPutTheSpecialBoxesFirstAndSelectTheTowerBox)
     ASSERT_GE(towerTwo, 0);
     EXPECT_FALSE(call->topSwitch()->switchButtons()[size_t(towerTwo)]->isEnabled());
     // The grid: the box's cards and one treasure cell.
-    EXPECT_EQ(call->collectionView()->numberOfItems(0), int(call->cards().size()) + 1);
-    EXPECT_NE(call->treasureView(), nullptr);
+    const int items = call->collectionView()->numberOfItems(0);
+    EXPECT_EQ(items, int(call->cards().size()) + 1);
+    call->collectionView()->scrollToItem({0, items - 1}, false);
+    call->collectionView()->layoutIfNeeded();
+    ASSERT_NE(call->treasureView(), nullptr);
+    EXPECT_FALSE(call->treasureView()->isHidden());
     EXPECT_FLOAT_EQ(call->collectionView()->frame().origin.y, 150);
 }
 

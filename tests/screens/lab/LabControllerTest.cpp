@@ -3,9 +3,11 @@
 #include "model/GameTimer.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "screens/lab/LabController.h"
+#include "screens/lab/call/CallController.h"
 #include "screens/lab/badges/HpInfoView.h"
 #include "screens/lab/badges/LevelView.h"
 #include "screens/lab/badges/MosterBorderView.h"
@@ -34,11 +36,11 @@ protected:
     // The lab reappearing after the summoning screen chose a monster.
     void returnFromSummon(int monsterId)
     {
-        gameData()->callMonsterId = monsterId;
-        GameData::extendInstance()->isCallMonster = true;
         manager->showView(ViewTypeCall, false);
         app->advance(100);
-        manager->showView(ViewTypeLabAfterCall, false);
+        auto call = std::dynamic_pointer_cast<CallController>(manager->getLastController());
+        ASSERT_NE(call, nullptr);
+        call->closeWithCall(monsterId);
         app->advance(100);
     }
 };
@@ -226,11 +228,14 @@ TEST_F(LabControllerTest, FinishingEarlyPaysTheCrystalsOrOffersTheMall)
     auto lab = showLab();
     gameData()->setEnergy2(40);
     gameData()->setSoul(20);
-    returnFromSummon(11);  // a summon of one hour: 3 crystals
+    returnFromSummon(11);  // a summon of one hour
     auto& first = panel(*lab, 0);
     ASSERT_NE(first.jumpButton(), nullptr);
+    auto slot = gameData()->slotLists[0];
+    const int price = slot->getJumpToken(int32_t(slot->getGameMonster()->getUpdateTime(0)));
+    ASSERT_GE(price, 2);
 
-    gameData()->setToken(2);
+    gameData()->setToken(price - 1);
     first.JumpButtonTouch();
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("navigateMarket"));
@@ -239,7 +244,7 @@ TEST_F(LabControllerTest, FinishingEarlyPaysTheCrystalsOrOffersTheMall)
     manager->popToController(lab.get(), false);
     app->advance(100);
 
-    gameData()->setToken(3);
+    gameData()->setToken(price);
     first.JumpButtonTouch();
     ASSERT_NE(messageBox(MonsterFullView::kJumpMsgTag), nullptr);
     EXPECT_EQ(messageBox(MonsterFullView::kJumpMsgTag)->popStyle(), PopMsgView::CostCrystal);
@@ -324,5 +329,5 @@ TEST_F(LabControllerTest, APanelShowsGradeBadgeAndBorderByGrade)
     second.resetMonsterView();
     ASSERT_NE(second.levelView(), nullptr);
     EXPECT_EQ(second.levelView()->level(), 20);
-    EXPECT_NEAR(second.border()->alpha(), 1.1f, 1e-5);
+    EXPECT_FLOAT_EQ(second.border()->alpha(), 1);  // grade over maximum plus 0.1: fully opaque
 }

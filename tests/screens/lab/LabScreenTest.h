@@ -4,6 +4,8 @@
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/ServiceManager.h"
 #include "BaseFunction/SoundEngine.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/AudioPlayer.h"
@@ -15,13 +17,16 @@
 #include <string>
 #include <vector>
 
-// The game's navigation in a headless window of 320x480, with the sounds played and the
-// notifications posted written down.
+// The game's navigation in a headless window of 320x480 with the package's pictures, the sounds
+// played and the tutorial notifications posted written down.
 class LabScreenTest : public BrinholdTest {
 protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
+        platform::Image::clearCache();
+        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+        ServiceManager::shareInstance()->startServerManager();
         platform::AudioPlayer::setOpener([this](const std::filesystem::path& file) {
             auto player = std::make_shared<SilentPlayer>(file.filename().string(), played);
             return player;
@@ -39,6 +44,8 @@ protected:
         platform::NotificationCenter::defaultCenter().removeObserver(this);
         app.reset();
         platform::AudioPlayer::setOpener(nullptr);
+        ServiceManager::setImageServiceMaker(nullptr);
+        platform::Image::clearCache();
         BrinholdTest::TearDown();
     }
 

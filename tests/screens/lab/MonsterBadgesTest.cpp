@@ -6,9 +6,9 @@
 #include "screens/lab/badges/SixView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/monster/GameMonsterImage.h"
-#include "support/ui/HeadlessAppTest.h"
+#include "LabScreenTest.h"
 
-class MonsterBadgesTest : public HeadlessAppTest {
+class MonsterBadgesTest : public LabScreenTest {
 protected:
     std::shared_ptr<StarView> row(int star)
     {

@@ -1,5 +1,5 @@
+#include "LabScreenTest.h"
 #include "screens/lab/monster/MonsterHeaderView.h"
-#include "support/BrinholdTest.h"
 #include "support/BuildPaths.h"
 #include "support/LoopbackGameServer.h"
 #include "support/MainLoopWait.h"
@@ -22,11 +22,11 @@ std::string packagePicture()
 }
 }  // namespace
 
-class MonsterHeaderViewTest : public BrinholdTest {
+class MonsterHeaderViewTest : public LabScreenTest {
 protected:
     void SetUp() override
     {
-        BrinholdTest::SetUp();
+        LabScreenTest::SetUp();
         head = std::make_shared<MonsterHeaderView>(platform::Rect{0, 0, 88, 94});
         log = std::make_shared<LoadLog>();
         head->setLoadDelegate(log);

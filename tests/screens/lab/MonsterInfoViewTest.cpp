@@ -6,6 +6,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
+#include "model/static/GameEnergy.h"
 #include "model/static/GameInfo.h"
 #include "screens/lab/LabController.h"
 #include "screens/lab/card/CardInfoView.h"
@@ -68,12 +69,12 @@ TEST_F(MonsterInfoViewTest, AnUpdatePaidWithEnergiesStartsTheStepOnThePanel)
     answer(2);
     EXPECT_NE(update->superview(), nullptr);
 
-    gameData()->setEnergy3(10);
+    for (int index = 1; index <= 5; ++index) gameData()->addPower(index, update->energy->getEnergy(index));
     update->energy2ButtonTouch();
     app->advance(1000);
     EXPECT_EQ(update->superview(), nullptr);
     EXPECT_EQ(info->superview(), nullptr);
-    EXPECT_EQ(gameData()->getEnergy3(), 0);
+    for (int index = 1; index <= 5; ++index) EXPECT_EQ(gameData()->getEnergy(index), 0);
     EXPECT_EQ(slot->monsterState, SlotInfo::stateBusy);
     EXPECT_EQ(slot->monsterLevel, 1);
     ASSERT_NE(lab->fullViews()[0]->upView(), nullptr);
@@ -163,7 +164,7 @@ TEST_F(MonsterInfoViewTest, TheSlotPanelOffersWhatTheMonstersLevelAllows)
             EXPECT_EQ(info->infoView()->updateButton()->getButtonText(), GameBase::getLocalString(title));
         }
         EXPECT_FALSE(info->infoView()->clearButton()->isHidden());
-        EXPECT_EQ(info->infoView()->hpView()->timeLabel()->isHidden(), level == 2 && state == SlotInfo::stateReady) << level;
+        EXPECT_EQ(info->infoView()->hpView()->timeLabel()->isHidden(), level == 2) << level;
         info->closeWithoutAnimal();
     }
 }

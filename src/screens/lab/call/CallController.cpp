@@ -38,10 +38,6 @@ constexpr int kSpecialBox = 10000;
 constexpr int kDungeonBox = 10001;
 constexpr float kGridTop = 150;
 
-bool isSpecialBox(int towerId)
-{
-    return towerId == kSpecialBox || towerId == kDungeonBox;
-}
 
 const bool registered = [] {
     auto controllerClass = ControllerClass::of<CallController>("CallController");
@@ -53,6 +49,11 @@ const bool registered = [] {
     return true;
 }();
 }  // namespace
+
+bool CallController::isFrontBox(int towerId) const
+{
+    return towerId == kSpecialBox || towerId == kDungeonBox;
+}
 
 std::shared_ptr<CallController> CallController::self()
 {
@@ -159,7 +160,7 @@ void CallController::initTopSwtich()
     TopSwitch::Images images, selectedImages, backgrounds, selectedBackgrounds;
     _boxsArray.clear();
     for (auto& box : GameData::shareInstance()->boxs) {
-        const size_t position = isSpecialBox(box->towerId) ? 0 : images.size();
+        const size_t position = isFrontBox(box->towerId) ? 0 : images.size();
         _boxsArray.insert(_boxsArray.begin() + std::ptrdiff_t(position), box);
         const std::string tower = std::to_string(box->towerId);
         images.insert(images.begin() + std::ptrdiff_t(position), ImageService::load("call_switch_" + tower));
@@ -179,7 +180,7 @@ void CallController::resetTopEnable()
     for (size_t i = 0; i < _boxsArray.size(); ++i) {
         auto& box = _boxsArray[i];
         if (!box->monsters.empty())
-            _topSwitch->setButtonEnableIndex(getTowerBoxIndex(box->towerId), isSpecialBox(box->towerId) || box->towerId <= towerId);
+            _topSwitch->setButtonEnableIndex(getTowerBoxIndex(box->towerId), isFrontBox(box->towerId) || box->towerId <= towerId);
         else
             _topSwitch->setButtonEnableIndex(long(i), false);
     }
@@ -232,7 +233,7 @@ void CallController::resetCallScroll()
 int CallController::numberOfItems(platform::CollectionView&, int)
 {
     auto box = getCurrentBox();
-    const bool hasTreasure = !box || !isSpecialBox(box->towerId);
+    const bool hasTreasure = !box || !isFrontBox(box->towerId);
     return int(_cardArray.size()) + (hasTreasure ? 1 : 0);
 }
 

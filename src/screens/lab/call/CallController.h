@@ -45,7 +45,7 @@ public:
     void resetTopNew();
     int getTowerBoxIndex(int towerId) const;
     std::shared_ptr<MonsterBox> getCurrentBox() const;
-    void initCardArray();
+    virtual void initCardArray();
     void resetCallScroll();
     std::shared_ptr<platform::View> createTreasureView(platform::Rect frame);
     void treasureClick();
@@ -76,12 +76,17 @@ public:
     const std::shared_ptr<platform::Button>& closeButton() const { return _btnClose; }
     const std::shared_ptr<platform::View>& treasureView() const { return _treasureView; }
 
-private:
-    std::shared_ptr<CallController> self();
+    // Whether the card details refresh this screen after their own popups close.
+    virtual bool refreshesAfterCardPopups() const { return true; }
+
+protected:
+    // Boxes that stand before the tower boxes, have no treasure cell and are open whatever the progress.
+    virtual bool isFrontBox(int towerId) const;
     void unselectCardView();
     void postTutorial(const char* name);
     // Buys the next slot for its price, then hands the monster over; the mall when crystals lack.
     void buySlotAndCall(int monsterId, int cost);
+    std::shared_ptr<CallController> self();
 
     std::shared_ptr<platform::View> _callView;
     std::shared_ptr<CallTopSwitch> _topSwitch;

@@ -282,7 +282,7 @@ void CardInfoView::navigateMall()
 void CardInfoView::onInfoViewClosed()
 {
     auto owner = std::dynamic_pointer_cast<CallController>(_superView.lock());
-    if (!owner) return;
+    if (!owner || !owner->refreshesAfterCardPopups()) return;
     owner->resetCallScroll();
     if (!_btnDecompose || _btnDecompose->isHidden() || _card->checkCanDecompose()) return;
     _btnDecompose->setHidden(true);

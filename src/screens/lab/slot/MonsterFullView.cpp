@@ -25,6 +25,7 @@
 #include "screens/lab/badges/SixView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/info/MonsterInfoView.h"
+#include "screens/lab/rune/RuneButton.h"
 #include "screens/lab/monster/GameMonsterImage.h"
 
 #include <algorithm>
@@ -58,7 +59,6 @@ void MonsterFullView::initData()
     _isLock = !(int(gameData->slotLists.size()) > _index);
     if (_isLock) return;
     _slotInfo = gameData->slotLists[size_t(_index)];
-    if (!_slotInfo->checkEmptyAndNoDead()) _gameMonster = gameData->getUserMonster(_slotInfo->monsterId, _slotInfo->monsterLevel);
 }
 
 void MonsterFullView::initUI()
@@ -94,6 +94,12 @@ void MonsterFullView::resetMonsterView()
     const float W = bounds().size.width;
     const float H = bounds().size.height;
     _monView->removeFromSuperview();
+    // A countdown overlay belongs to the drawing it was made for (a cleared slot has none).
+    if (_upView) _upView->removeFromSuperview();
+    _upView.reset();
+    _upLabTime.reset();
+    _upTitle.reset();
+    _jumpBtn.reset();
     _monView = platform::View::make(platform::Rect{0, 0, W, H});
     addSubview(_monView);
     _starView.reset();
@@ -105,6 +111,8 @@ void MonsterFullView::resetMonsterView()
     _attackTypeView.reset();
     _callBtn.reset();
     _monsterView.reset();
+    _runeBtnLeft.reset();
+    _runeBtnRight.reset();
 
     auto plate = ImageService::load("monster_item_bg");
     const platform::Size plateSize = plate ? plate->size() : platform::Size{};
@@ -218,6 +226,12 @@ void MonsterFullView::initRuneView()
     if (_runeBtnRight) _runeBtnRight->removeFromSuperview();
     _runeBtnLeft.reset();
     _runeBtnRight.reset();
+    if (!_slotInfo || _slotInfo->monsterState != SlotInfo::stateReady || !_bgImageView) return;
+    const float y = float(int(_bgImageView->frame().origin.y + 70));
+    _runeBtnLeft = RuneButton::initWithData({46.5f, y, 50, 50}, _slotInfo->monsterId, 1);
+    _runeBtnRight = RuneButton::initWithData({223, y, 50, 50}, _slotInfo->monsterId, 2);
+    _monView->addSubview(_runeBtnLeft);
+    _monView->addSubview(_runeBtnRight);
 }
 
 void MonsterFullView::initLockView()
@@ -299,9 +313,7 @@ void MonsterFullView::resetUnlockView(const std::shared_ptr<SlotInfo>& slot)
     _lockBtn.reset();
     _lockLabel.reset();
     _isLock = false;
-    auto gameData = GameData::shareInstance();
-    _slotInfo = gameData->slotLists[size_t(_index)];
-    if (!slot->checkEmptyAndNoDead()) _gameMonster = gameData->getUserMonster(slot->monsterId, slot->monsterLevel);
+    _slotInfo = GameData::shareInstance()->slotLists[size_t(_index)];
     resetMonsterView();
 }
 

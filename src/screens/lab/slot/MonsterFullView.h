@@ -13,7 +13,6 @@
 #include <string>
 
 class CommonBaseController;
-class GameMonster;
 class HpInfoView;
 class LevelView;
 class MosterBorderView;
@@ -109,7 +108,6 @@ private:
     int _index = 0;
     bool _isLock = false;
     std::shared_ptr<platform::View> _monView;
-    std::shared_ptr<GameMonster> _gameMonster;
     std::shared_ptr<platform::ImageView> _bgImageView;
     std::shared_ptr<platform::Button> _monsterView;
     std::shared_ptr<platform::View> _panelInfoView;

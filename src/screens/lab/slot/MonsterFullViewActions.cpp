@@ -31,9 +31,11 @@ std::string MonsterFullView::getTimeKey() const
 
 int64_t MonsterFullView::timedStateLength() const
 {
-    if (!_gameMonster) return 0;
+    // The slot's own monster: the panel may have been drawn before the monster came into the slot.
+    auto monster = _slotInfo->getGameMonster();
+    if (!monster) return 0;
     const int level = _slotInfo->monsterLevel + (_slotInfo->monsterState == SlotInfo::stateReviving ? 1 : 0);
-    return _gameMonster->getUpdateTime(level);
+    return monster->getUpdateTime(level);
 }
 
 void MonsterFullView::resetUpView()
@@ -171,7 +173,6 @@ void MonsterFullView::JumpButtonTouch()
 
 void MonsterFullView::callMonster(int monsterId, int levelId)
 {
-    _gameMonster = GameData::shareInstance()->getUserMonster(monsterId, levelId);
     _slotInfo->resetMonster(monsterId, levelId, SlotInfo::stateBusy, true, false);
     if (_callBtn) _callBtn->removeFromSuperview();
     _callBtn.reset();

@@ -1,5 +1,6 @@
 #include "screens/lab/update/UpdateExView.h"
 
+#include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/element/UIElementFactory.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
@@ -18,6 +19,7 @@
 #include "model/static/GameEnergy.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
+#include "model/static/MonsterLevel.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
@@ -258,4 +260,54 @@ std::shared_ptr<platform::View> UpdateExView::getMonsterView(int y, int level, i
                                              level));
     if (grade >= 1) row->addSubview(LevelView::initWithData({20, 7, 29, 29}, grade));
     return row;
+}
+
+std::shared_ptr<platform::View> UpdateExView::createMonsterView(platform::Rect frame, int monsterId)
+{
+    constexpr int kTopLevel = 2;
+    auto view = platform::View::make(frame);
+    auto info = GameInfo::shareInstance();
+    auto monster = info->getGameMonster(monsterId);
+    auto row = info->getMonsterLevel(monsterId, kTopLevel);
+    auto picture = GameMonsterImage::getFullImage(monsterId, kTopLevel);
+    if (picture) {
+        const platform::Rect centre = ImageHelper::getCenterRect(picture, true, false);
+        const float rw = std::max(1.f, centre.size.width);
+        const float rh = centre.size.height;
+        float scale = rw < 170 ? rw / 170 : (rw < 205 ? 1 : 1.08f);
+        if (rh * scale * 114 / rw > 150) scale *= 0.85f;
+        const float k = scale * 114 / rw;
+        const platform::Size own = picture->size();
+        const float width = own.width * k;
+        const float height = own.height * k;
+        const float x = (130 - width) / 2 + 20;
+        const float y = (113 - height) / 2 + 6 + k * (own.height / 2 - (centre.origin.y + rh / 2));
+        const float side = float(int(width - 30));
+        auto light = std::make_shared<platform::ImageView>(ImageService::load("battle_win_light"));
+        light->setFrame({x + (width - side) / 2, y + (height - side) / 2, side, side});
+        light->setTag(100020);
+        view->addSubview(light);
+        AnimationHelper::animateRotate(light);
+        auto image = std::make_shared<platform::ImageView>(picture);
+        image->setFrame({0, 0, width, height});
+        if (auto glow = ImageHelper::createImageWithGlow(ImageHelper::getThumbnail(*image), 4, platform::Color::rgb(250, 211, 105), 5, true)) {
+            const platform::Size size = glow->size();
+            auto glowView = std::make_shared<platform::ImageView>(glow);
+            glowView->setFrame({x - float(int((size.width - width) / 2)), y - float(int((size.height - height) / 2)), size.width, size.height});
+            view->addSubview(glowView);
+        }
+        image->setFrame({x, y, width, height});
+        view->addSubview(image);
+    }
+    const std::string name = monster ? monster->getMonsterName() : std::string();
+    auto label = CreateLable::CreateStrokeLable({152, 22, 10, 16}, platform::Color::rgb(255, 66, 0), 14, platform::Color::white(), 2, name, false,
+                                                platform::TextAlignment::Left);
+    label->setFrame({152, 22, std::min(157.f, float(int(TextMeasure::getTextSize(name, label->font()).width + 2))), 16});
+    view->addSubview(label);
+    view->addSubview(HpVerticalView::initWithData({155, 48, 150, 57}, row ? row->hp : 0, row ? row->attack : 0, 17, "",
+                                                  platform::Color::rgb(230, 230, 230), platform::Color::black()));
+    if (monster)
+        view->addSubview(SkillHView::initWithData({152, 85, 120, 22}, MonsterSkillList::getUserMonsterSkill(*monster, kTopLevel, nullptr), monsterId,
+                                                  kTopLevel));
+    return view;
 }

@@ -19,6 +19,10 @@ public:
     static std::shared_ptr<UpdateExView> initWithData(platform::Rect frame, const std::shared_ptr<SlotInfo>& slotInfo,
                                                       const std::shared_ptr<CommonBaseController>& superView);
 
+    // A monster at its top level for the mall's pages: picture over a turning light in a golden
+    // glow, name, HP and attack, skills.
+    static std::shared_ptr<platform::View> createMonsterView(platform::Rect frame, int monsterId);
+
     void initUpdateUI() override;
     std::shared_ptr<platform::View> getMonsterView(int y, int level, int grade, const std::shared_ptr<MonsterData>& data, float hpRate,
                                                    float attackRate, const std::string& timeStr, platform::Rect monsterCenterRect,
