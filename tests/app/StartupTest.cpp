@@ -14,6 +14,8 @@
 #include "model/static/GameInfo.h"
 #include "platform/ui/NavigationController.h"
 
+#include <algorithm>
+
 namespace {
 
 class StartupTest : public AppTest {
@@ -69,7 +71,13 @@ TEST_F(StartupTest, AnExistingSaveIsRepairedBeforeTheFirstScreen)
     EXPECT_EQ(data->slotLists[2]->getHp(), 7);
     EXPECT_EQ(data->getEndlessKey(), 0);
     EXPECT_EQ(data->towerType, 0);
-    EXPECT_EQ(topScreen()->CurrentViewType, ViewTypeLab);
+    // A returning player sees the energy island over the lab.
+    EXPECT_EQ(topScreen()->CurrentViewType, ViewTypeCollect);
+    const auto& stack = ViewManager::shareInstance()->NavigationController()->viewControllers();
+    EXPECT_TRUE(std::any_of(stack.begin(), stack.end(), [](const auto& controller) {
+        auto screen = std::dynamic_pointer_cast<ControllerBase>(controller);
+        return screen && screen->CurrentViewType == ViewTypeLab;
+    }));
 }
 
 TEST_F(StartupTest, AReturningPlayerOfAnOlderVersionGetsTheUpdateBonusOnce)

@@ -154,12 +154,15 @@ void SdlAudioPlayer::releaseChannel()
 {
     if (channel_ < 0)
         return;
+    bool open = false;
     {
         auto& state = mixer();
         std::lock_guard lock(state.mutex);
         state.playing.erase(channel_);  // our own halt is no end of playback
+        open = state.open;
     }
-    Mix_HaltChannel(channel_);
+    // A player that outlives the mixer (closed audio halted every channel) has nothing to halt.
+    if (open) Mix_HaltChannel(channel_);
     channel_ = -1;
     paused_ = false;
 }

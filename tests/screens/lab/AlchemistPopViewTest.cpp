@@ -53,17 +53,6 @@ protected:
         list->layoutIfNeeded();
         return popup.rowOf(recipe);
     }
-    PopMsgView* topMessage() { return dynamic_cast<PopMsgView*>(host().subviews().back().get()); }
-    void answerTop(int value)
-    {
-        auto* box = topMessage();
-        ASSERT_NE(box, nullptr);
-        if (value == 1)
-            box->SureButtonTouch(nullptr);
-        else
-            box->CancelButtonTouch(nullptr);
-        app->advance(500);
-    }
 
     std::vector<std::string> tips;
 };

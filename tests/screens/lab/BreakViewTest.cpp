@@ -105,7 +105,7 @@ TEST_F(BreakViewTest, ARefusedBreakOffersTheMallThroughTheOwner)
     gameData()->setChip(0);
     auto popup = openRunes(2);
     popup->btnBreakClick();
-    auto* message = dynamic_cast<PopMsgView*>(host().subviews().back().get());
+    auto* message = topMessage();
     ASSERT_NE(message, nullptr);
     message->CancelButtonTouch(nullptr);
     app->advance(500);
@@ -113,7 +113,7 @@ TEST_F(BreakViewTest, ARefusedBreakOffersTheMallThroughTheOwner)
     EXPECT_EQ(popup->count(), 2);
 
     popup->btnBreakClick();
-    message = dynamic_cast<PopMsgView*>(host().subviews().back().get());
+    message = topMessage();
     ASSERT_NE(message, nullptr);
     message->SureButtonTouch(nullptr);
     app->advance(500);

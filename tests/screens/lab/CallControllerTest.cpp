@@ -208,7 +208,7 @@ TEST_F(CallControllerTest, TheTreasureAsksForThePriceOrTheMall)
 
     gameData()->setToken(1000);
     call->treasureClick();
-    auto* box = dynamic_cast<PopMsgView*>(host().subviews().back().get());
+    auto* box = topMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->popStyle(), PopMsgView::CostCrystal);
     box->SureButtonTouch(nullptr);

@@ -65,10 +65,13 @@ protected:
     {
         return dynamic_cast<PopMsgView*>(host().viewWithTag(tag));
     }
-    // Answers the open message box (1 Sure, 2 Cancel) and lets it leave.
-    void answer(int value, int tag = CommonBaseController::kMessageTag)
+    // The message box laid over everything else, or nullptr.
+    PopMsgView* topMessage() { return host().subviews().empty() ? nullptr : dynamic_cast<PopMsgView*>(host().subviews().back().get()); }
+    // Answers the open message box of the tag (1 Sure, 2 Cancel) and lets it leave.
+    void answer(int value, int tag = CommonBaseController::kMessageTag) { answerBox(messageBox(tag), value); }
+    void answerTop(int value) { answerBox(topMessage(), value); }
+    void answerBox(PopMsgView* box, int value)
     {
-        auto* box = messageBox(tag);
         ASSERT_NE(box, nullptr);
         if (value == 1)
             box->SureButtonTouch(nullptr);

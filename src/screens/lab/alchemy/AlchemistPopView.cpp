@@ -1,5 +1,6 @@
 #include "screens/lab/alchemy/AlchemistPopView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/element/UIElementFactory.h"
@@ -18,6 +19,8 @@
 #include "screens/lab/strips/TopMaterialControl.h"
 
 #include <algorithm>
+
+POPUP_CLASS_REGISTER_WITH(AlchemistPopView, [] { return AlchemistPopView::init(); });
 
 namespace {
 const char* kCellIdentifier = "RecipeCell";

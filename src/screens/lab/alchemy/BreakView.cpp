@@ -1,6 +1,6 @@
 #include "screens/lab/alchemy/BreakView.h"
 
-#include "BaseFunction/BaseView/animation/AnimationHelper.h"
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
@@ -17,6 +17,12 @@
 #include "platform/ui/Screen.h"
 #include "screens/lab/monster/RecipeIconView.h"
 #include "screens/lab/strips/TopMaterialControl.h"
+
+POPUP_CLASS_REGISTER_WITH(BreakView, [] {
+    auto popup = PopViewBase::create<BreakView>();
+    popup->setupWithRune(1, 1);
+    return popup;
+});
 
 namespace {
 const char* kRepeatKey = "BreakRepeat";
@@ -243,21 +249,7 @@ void BreakView::btnCloseClick()
     closeWithAnimal();
 }
 
-void BreakView::showView()
-{
-    PopViewBase::showView();
-    AnimationHelper::showViewWithPopup(_root);
-}
 
-void BreakView::closeWithAnimal()
-{
-    PopViewBase::closeWithAnimal();
-    auto body = _root;
-    platform::View::animate(0.2, [body] {
-        body->setAlpha(0);
-        body->setTransform(platform::AffineTransform::scale(0.6f, 0.6f));
-    });
-}
 
 void BreakView::touchesEnded(const platform::TouchSet& touches, const platform::Event& event)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseFunction/BaseView/PopViewBase.h"
+#include "screens/lab/alchemy/PanelPopView.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "platform/ui/Button.h"
@@ -11,7 +11,7 @@
 
 // The popup that breaks runes of one kind, or the spare stars of one monster card, into dust for
 // 10 crystal fragments each; the count repeats while minus or plus is held.
-class BreakView : public PopViewBase {
+class BreakView : public PanelPopView {
 public:
     static constexpr int kBreakCard = 0;
     static constexpr int kBreakRune = 1;
@@ -21,8 +21,6 @@ public:
     void setupWithCard(int monsterId, int maxCount);
     std::shared_ptr<BreakViewDelegate> breakDelegate() const { return _breakDelegate.lock(); }
     void setBreakDelegate(const std::shared_ptr<BreakViewDelegate>& delegate) { _breakDelegate = delegate; }
-    void showView() override;
-    void closeWithAnimal() override;
     void touchesEnded(const platform::TouchSet& touches, const platform::Event& event) override;
     void removeFromSuperview() override;
 
@@ -36,7 +34,6 @@ public:
     void btnCloseClick();
 
     int count() const { return _count; }
-    const std::shared_ptr<platform::View>& root() const { return _root; }
     const std::shared_ptr<UIVAlignmentLabel>& countLabel() const { return _lblCount; }
     const std::shared_ptr<UIVAlignmentLabel>& gotLabel() const { return _lblGot; }
     const std::shared_ptr<UIStrokeLabel>& crystalLabel() const { return _lblCrystal; }
@@ -61,7 +58,6 @@ private:
     int _repeatCount = 0;
     std::weak_ptr<BreakViewDelegate> _breakDelegate;
     std::shared_ptr<platform::View> _materialControl;
-    std::shared_ptr<platform::View> _root;
     std::shared_ptr<UIVAlignmentLabel> _lblCount;
     std::shared_ptr<UIVAlignmentLabel> _lblGot;
     std::shared_ptr<platform::View> _costContainer;

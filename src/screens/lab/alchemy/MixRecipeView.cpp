@@ -1,7 +1,7 @@
 #include "screens/lab/alchemy/MixRecipeView.h"
 
 #include "BaseFunction/BHTimeSpan.h"
-#include "BaseFunction/BaseView/animation/AnimationHelper.h"
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
@@ -28,6 +28,12 @@
 #include "screens/lab/monster/RecipeIconView.h"
 #include "screens/lab/strips/EnergyView.h"
 #include "screens/lab/strips/TopMaterialControl.h"
+
+POPUP_CLASS_REGISTER_WITH(MixRecipeView, [] {
+    auto popup = PopViewBase::create<MixRecipeView>();
+    popup->setupWithRecipe(BHRecipe::healRecipe());
+    return popup;
+});
 
 namespace {
 float iconSide()
@@ -155,21 +161,7 @@ void MixRecipeView::setupWithRecipe(const std::shared_ptr<BHRecipe>& recipe)
     addSubview(_root);
 }
 
-void MixRecipeView::showView()
-{
-    PopViewBase::showView();
-    AnimationHelper::showViewWithPopup(_root);
-}
 
-void MixRecipeView::closeWithAnimal()
-{
-    PopViewBase::closeWithAnimal();
-    auto panel = _root;
-    platform::View::animate(0.2, [panel] {
-        panel->setAlpha(0);
-        panel->setTransform(platform::AffineTransform::scale(0.6f, 0.6f));
-    });
-}
 
 void MixRecipeView::btnMixClick()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseFunction/BaseView/PopViewBase.h"
+#include "screens/lab/alchemy/PanelPopView.h"
 #include "platform/ui/Button.h"
 #include "screens/lab/alchemy/MixRecipeDelegate.h"
 
@@ -12,11 +12,9 @@ class MonsterCard;
 
 // The popup that starts an alchemy mix: the product, the mix time and the cost; missing dust can be
 // bought with crystals before the mix is tried again.
-class MixRecipeView : public PopViewBase {
+class MixRecipeView : public PanelPopView {
 public:
     void setupWithRecipe(const std::shared_ptr<BHRecipe>& recipe);
-    void showView() override;
-    void closeWithAnimal() override;
     void btnMixClick();
     void btnCloseClick();
     void mixRecipe();
@@ -24,7 +22,6 @@ public:
 
     std::shared_ptr<MixRecipeDelegate> mixDelegate() const { return _mixDelegate.lock(); }
     void setMixDelegate(const std::shared_ptr<MixRecipeDelegate>& delegate) { _mixDelegate = delegate; }
-    const std::shared_ptr<platform::View>& root() const { return _root; }
     const std::shared_ptr<platform::Button>& mixButton() const { return _mixButton; }
     const std::shared_ptr<GameEnergy>& energy() const { return _energy; }
 
@@ -34,7 +31,6 @@ private:
 
     std::shared_ptr<BHRecipe> _recipe;
     std::shared_ptr<platform::View> _materialControl;
-    std::shared_ptr<platform::View> _root;
     std::shared_ptr<GameEnergy> _energy;
     std::shared_ptr<platform::Button> _mixButton;
     std::weak_ptr<MixRecipeDelegate> _mixDelegate;

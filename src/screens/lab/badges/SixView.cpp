@@ -2,6 +2,7 @@
 
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "platform/foundation/Format.h"
 
 #include <string>
 
@@ -20,11 +21,10 @@ void SixView::initUI()
     hexagon->setFrame({0, 0, w, h});
     addSubview(hexagon);
     if (_rarity < 2 || _rarity > 5) return;
-    const std::string rarity = std::to_string(_rarity);
-    _imgAnimalBg = std::make_shared<platform::ImageView>(ImageService::load("lab_six_" + rarity + "_bg"));
+    _imgAnimalBg = std::make_shared<platform::ImageView>(ImageService::load(platform::format("lab_six_%d_bg", {_rarity})));
     _imgAnimalBg->setFrame({0, 0, w, h});
     addSubview(_imgAnimalBg);
-    _imgAnimal = std::make_shared<platform::ImageView>(ImageService::load("lab_six_" + rarity + "_animal"));
+    _imgAnimal = std::make_shared<platform::ImageView>(ImageService::load(platform::format("lab_six_%d_animal", {_rarity})));
     _imgAnimal->setFrame({0, -1, w, h});
     addSubview(_imgAnimal);
 }

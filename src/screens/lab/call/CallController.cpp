@@ -162,9 +162,8 @@ void CallController::initTopSwtich()
     for (auto& box : GameData::shareInstance()->boxs) {
         const size_t position = isFrontBox(box->towerId) ? 0 : images.size();
         _boxsArray.insert(_boxsArray.begin() + std::ptrdiff_t(position), box);
-        const std::string tower = std::to_string(box->towerId);
-        images.insert(images.begin() + std::ptrdiff_t(position), ImageService::load("call_switch_" + tower));
-        selectedImages.insert(selectedImages.begin() + std::ptrdiff_t(position), ImageService::load("call_switch_" + tower + "_sel"));
+        images.insert(images.begin() + std::ptrdiff_t(position), ImageService::load(platform::format("call_switch_%d", {box->towerId})));
+        selectedImages.insert(selectedImages.begin() + std::ptrdiff_t(position), ImageService::load(platform::format("call_switch_%d_sel", {box->towerId})));
         backgrounds.push_back(ImageService::load("call_switch_item_top"));
         selectedBackgrounds.push_back(ImageService::load("call_switch_item_bg_sel"));
     }

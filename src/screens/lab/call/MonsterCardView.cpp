@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/monster/MonsterCard.h"
+#include "screens/lab/monster/MonsterIconView.h"
 
 void MonsterCardView::setupWithMonsterMix(const std::shared_ptr<MonsterCard>& monsterCard, bool isMixMode, bool, bool, int, bool)
 {
@@ -45,12 +46,7 @@ void MonsterCardView::setIsSelected(bool selected)
 {
     if (!headerView) return;
     _isSelected = selected;
-    platform::Shadow glow;
-    glow.color = platform::Color::white();
-    glow.offset = {0, 0};
-    glow.opacity = selected ? 1 : 0;
-    glow.radius = 6;
-    headerView->setShadow(glow);
+    MonsterIconView::setSelectionGlow(*headerView, selected);
 }
 
 void MonsterCardView::doDelegate()
@@ -61,10 +57,7 @@ void MonsterCardView::doDelegate()
 void MonsterCardView::touchesEnded(const platform::TouchSet& touches, const platform::Event& event)
 {
     BaseView::touchesEnded(touches, event);
-    if (touches.empty()) return;
-    const platform::Point location = touches.front()->locationInView(this);
-    if (location.x <= frame().size.width && location.y <= frame().size.height) {
-        SoundEngine::shareInstance()->playSound(7);
-        doDelegate();
-    }
+    if (!MonsterIconView::endedOnCard(touches, *this)) return;
+    SoundEngine::shareInstance()->playSound(7);
+    doDelegate();
 }

@@ -1,5 +1,6 @@
 #include "screens/lab/info/MonsterInfoView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
@@ -28,6 +29,12 @@
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/monster/GameMonsterImage.h"
 #include "screens/lab/update/UpdateExView.h"
+
+POPUP_CLASS_REGISTER_WITH(MonsterInfoView, [] {
+    auto slot = SlotInfo::create();
+    slot->monsterId = 1;
+    return MonsterInfoView::initWithData(platform::Screen::bounds(), slot, nullptr);
+});
 
 namespace {
 constexpr float kPanelHeight = 154;

@@ -4,6 +4,7 @@
 #include "BaseFunction/ServiceManager.h"
 #include "model/static/GameMonster.h"
 #include "model/world/dungeon/GameDungeon.h"
+#include "platform/foundation/Format.h"
 
 #include <string>
 
@@ -48,15 +49,15 @@ std::optional<platform::Color> GameMonsterImage::getRarityColor(int32_t rarity)
 
 platform::ImagePtr GameMonsterImage::getRarityImg(int32_t rarity)
 {
-    return ImageService::load("monster_rarity_" + std::to_string(rarity));
+    return ImageService::load(platform::format("monster_rarity_%d", {rarity}));
 }
 
 platform::ImagePtr GameMonsterImage::getAttackTypeImg(int32_t attackType)
 {
-    return ImageService::load("monster_attack_type_" + std::to_string(attackType));
+    return ImageService::load(platform::format("monster_attack_type_%d", {attackType}));
 }
 
 platform::ImagePtr GameMonsterImage::getRuneImage(int32_t runeId)
 {
-    return ImageService::load("rune_" + std::to_string(runeId));
+    return ImageService::load(platform::format("rune_%d", {runeId}));
 }

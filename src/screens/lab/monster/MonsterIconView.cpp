@@ -181,16 +181,28 @@ void MonsterIconView::setNewImgShow(bool show)
     if (_newImgView) _newImgView->setHidden(!show);
 }
 
-void MonsterIconView::setIsSelected(bool selected)
+void MonsterIconView::setSelectionGlow(platform::View& head, bool selected)
 {
-    if (!headerView) return;
-    _isSelected = selected;
     platform::Shadow glow;
     glow.color = platform::Color::white();
     glow.offset = {0, 0};
     glow.opacity = selected ? 1 : 0;
     glow.radius = 6;
-    headerView->setShadow(glow);
+    head.setShadow(glow);
+}
+
+bool MonsterIconView::endedOnCard(const platform::TouchSet& touches, const platform::View& view)
+{
+    if (touches.empty()) return false;
+    const platform::Point location = touches.front()->locationInView(&view);
+    return location.x <= view.frame().size.width && location.y <= view.frame().size.height;
+}
+
+void MonsterIconView::setIsSelected(bool selected)
+{
+    if (!headerView) return;
+    _isSelected = selected;
+    setSelectionGlow(*headerView, selected);
 }
 
 void MonsterIconView::doDelegate()
@@ -243,10 +255,7 @@ void MonsterIconView::touchesBegan(const platform::TouchSet& touches, const plat
 void MonsterIconView::touchesEnded(const platform::TouchSet& touches, const platform::Event& event)
 {
     platform::View::touchesEnded(touches, event);
-    if (touches.empty()) return;
-    const platform::Point location = touches.front()->locationInView(this);
-    if (location.x <= frame().size.width && location.y <= frame().size.height) {
-        SoundEngine::shareInstance()->playSound(7);
-        doDelegate();
-    }
+    if (!endedOnCard(touches, *this)) return;
+    SoundEngine::shareInstance()->playSound(7);
+    doDelegate();
 }

@@ -41,6 +41,11 @@ public:
     void touchesBegan(const platform::TouchSet& touches, const platform::Event& event) override;
     void touchesEnded(const platform::TouchSet& touches, const platform::Event& event) override;
 
+    // The white glow of a selected head (also of the light card tiles).
+    static void setSelectionGlow(platform::View& head, bool selected);
+    // Whether an ended touch lies within the view's width and height: a tap on a card.
+    static bool endedOnCard(const platform::TouchSet& touches, const platform::View& view);
+
     std::shared_ptr<MonsterIconViewDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(const std::shared_ptr<MonsterIconViewDelegate>& delegate) { _delegate = delegate; }
     bool isBackMode() const { return _isBackMode; }

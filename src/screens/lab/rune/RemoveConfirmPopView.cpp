@@ -1,5 +1,6 @@
 #include "screens/lab/rune/RemoveConfirmPopView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <numbers>
+
+POPUP_CLASS_REGISTER_WITH(RemoveConfirmPopView, [] { return RemoveConfirmPopView::initWithChip(10); });
 
 namespace {
 constexpr int kGiverMonster = 23;

@@ -7,6 +7,7 @@
 #include "model/player/GameData.h"
 #include "screens/lab/monster/GameMonsterImage.h"
 #include "screens/lab/rune/RunePanelView.h"
+#include "platform/foundation/Format.h"
 
 std::shared_ptr<RuneButton> RuneButton::initWithData(platform::Rect frame, int monsterId, int runeType)
 {
@@ -33,7 +34,7 @@ void RuneButton::resetRune()
             return;
         }
     }
-    setImage(ImageService::load("rune_icon_" + std::to_string(_runeType)));
+    setImage(ImageService::load(platform::format("rune_icon_%d", {_runeType})));
 }
 
 void RuneButton::runeChanged(const platform::Notification& notification)

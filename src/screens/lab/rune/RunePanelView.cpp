@@ -1,5 +1,6 @@
 #include "screens/lab/rune/RunePanelView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
@@ -20,6 +21,8 @@
 #include "screens/lab/alchemy/BreakView.h"
 #include "screens/lab/monster/GameMonsterImage.h"
 #include "screens/lab/rune/RuneItemView.h"
+
+POPUP_CLASS_REGISTER_WITH(RunePanelView, [] { return RunePanelView::initWithData(-1, 1); });
 
 namespace {
 constexpr float kContainerWidth = 252;
@@ -250,6 +253,20 @@ void RunePanelView::applyEnglishLayout()
     if (auto* title = _btnDecompose->viewWithTag(PopButton::kTitleTag)) title->setFrame({0, -2, gridWidth - 50, 35});
 }
 
+void RunePanelView::askRemoveRune()
+{
+    auto screen = std::dynamic_pointer_cast<CommonBaseController>(ViewManager::shareInstance()->getLastController());
+    if (!screen) return;
+    std::weak_ptr<RunePanelView> weakSelf = self();
+    const int runeId = _currentSelectRuneId;
+    screen->showGameMsg("runeRemoveMsg", [weakSelf, runeId](int answer) {
+        auto self = weakSelf.lock();
+        if (answer != 1 || !self) return;
+        if (auto monster = self->slot()) monster->removeMonsterRune(runeId);
+        self->switchRuneType(self->_runeType);
+    });
+}
+
 void RunePanelView::fitSelected()
 {
     if (auto monster = slot()) monster->addRuneToMonster(_currentSelectRuneId);
@@ -265,18 +282,11 @@ void RunePanelView::CallButtonTouch()
     const bool fitted = monster->checkHaveRune(_currentSelectRuneId);
     auto rune = GameInfo::shareInstance()->getGameRune(_currentSelectRuneId);
     auto screen = std::dynamic_pointer_cast<CommonBaseController>(ViewManager::shareInstance()->getLastController());
-    std::weak_ptr<RunePanelView> weakSelf = self();
-    const int runeId = _currentSelectRuneId;
     if (fitted) {
-        if (!screen) return;
-        screen->showGameMsg("runeRemoveMsg", [weakSelf, runeId](int answer) {
-            auto self = weakSelf.lock();
-            if (answer != 1 || !self) return;
-            if (auto monster = self->slot()) monster->removeMonsterRune(runeId);
-            self->switchRuneType(self->_runeType);
-        });
+        askRemoveRune();
         return;
     }
+    std::weak_ptr<RunePanelView> weakSelf = self();
     auto fitOnYes = [weakSelf](int answer) {
         auto self = weakSelf.lock();
         if (answer == 1 && self) self->fitSelected();
@@ -328,13 +338,7 @@ void RunePanelView::onConfirmClick(bool yes)
     std::weak_ptr<RunePanelView> weakSelf = self();
     const int runeId = _currentSelectRuneId;
     if (!yes) {
-        if (!screen) return;
-        screen->showGameMsg("runeRemoveMsg", [weakSelf, runeId](int answer) {
-            auto self = weakSelf.lock();
-            if (answer != 1 || !self) return;
-            if (auto monster = self->slot()) monster->removeMonsterRune(runeId);
-            self->switchRuneType(self->_runeType);
-        });
+        askRemoveRune();
         return;
     }
     auto rune = GameInfo::shareInstance()->getGameRune(runeId);

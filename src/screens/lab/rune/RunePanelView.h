@@ -55,6 +55,8 @@ private:
     std::shared_ptr<RunePanelView> self();
     void initBottomView(platform::View& container);
     std::shared_ptr<SlotInfo> slot() const;
+    // Asks before taking the selected rune off for nothing (it is destroyed).
+    void askRemoveRune();
     // Fits the selected rune and lists the type again.
     void fitSelected();
     void applyEnglishLayout();

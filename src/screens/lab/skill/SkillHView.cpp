@@ -7,6 +7,7 @@
 #include "model/static/GameMonster.h"
 #include "platform/ui/ImageView.h"
 #include "screens/lab/skill/SkillPopView.h"
+#include "platform/foundation/Format.h"
 
 SkillHView::SkillHView(platform::Rect frame, SkillArray skillArray, int monsterId, int monsterLevel)
     : BaseView(frame), _monsterId(monsterId), _monsterLevel(monsterLevel), _skillArray(std::move(skillArray))
@@ -40,7 +41,7 @@ void SkillHView::initUI()
                        owner);
     addSubview(_button);
     for (int i = 0; i < count; ++i) {
-        auto icon = std::make_shared<platform::ImageView>(ImageService::load("monster_skill_" + std::to_string(_skillArray[size_t(i)]->skillId)));
+        auto icon = std::make_shared<platform::ImageView>(ImageService::load(platform::format("monster_skill_%d", {_skillArray[size_t(i)]->skillId})));
         icon->setFrame({float(26 * i), 0, 22, 22});
         icon->setUserInteractionEnabled(false);
         _button->addSubview(icon);

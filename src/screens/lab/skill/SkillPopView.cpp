@@ -1,5 +1,6 @@
 #include "screens/lab/skill/SkillPopView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
@@ -9,6 +10,8 @@
 #include "platform/foundation/Format.h"
 #include "platform/ui/ImageView.h"
 #include "screens/lab/monster/GameMonsterImage.h"
+
+POPUP_CLASS_REGISTER_WITH(SkillPopView, [] { return SkillPopView::initWithData({}, 1); });
 
 std::shared_ptr<SkillPopView> SkillPopView::initWithData(const SkillArray& skillArray, int attackType)
 {
@@ -24,7 +27,7 @@ std::shared_ptr<SkillPopView> SkillPopView::initWithData(const SkillArray& skill
 ItemInfo SkillPopView::createItemInfoWithSkill(const GameSkill& skill)
 {
     ItemInfo item;
-    item.icon = ImageService::load("monster_skill_" + std::to_string(skill.skillId));
+    item.icon = ImageService::load(platform::format("monster_skill_%d", {skill.skillId}));
     item.skillId = skill.skillId;
     item.name = skill.getSkillName();
     item.desc = skill.getSkillDesc();

@@ -121,7 +121,7 @@ void MonsterFullView::resetMonsterView()
     _monView->addSubview(_bgImageView);
 
     const int level = _slotInfo ? _slotInfo->monsterLevel : 0;
-    auto formFrame = std::make_shared<platform::ImageView>(ImageService::load("monster_item_bg_" + std::to_string(level)));
+    auto formFrame = std::make_shared<platform::ImageView>(ImageService::load(platform::format("monster_item_bg_%d", {level})));
     formFrame->setFrame({(plateSize.width - 131) / 2, 57, 131, 71});
 
     if (_isLock) {

@@ -1,5 +1,6 @@
 #include "screens/lab/update/UpdateExView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/element/UIElementFactory.h"
@@ -33,6 +34,12 @@
 #include "screens/lab/strips/TopMaterialControl.h"
 
 #include <algorithm>
+
+POPUP_CLASS_REGISTER_WITH(UpdateExView, [] {
+    auto slot = SlotInfo::create();
+    slot->monsterId = 1;
+    return UpdateExView::initWithData(platform::Screen::bounds(), slot, nullptr);
+});
 
 namespace {
 constexpr float kButtonHeight = 35;

@@ -1,0 +1,147 @@
+#include "LabScreenTest.h"
+
+#include "model/player/GameData.h"
+#include "model/skill/MonsterSkillList.h"
+#include "model/static/GameEnergy.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "platform/ui/Label.h"
+#include "screens/lab/LabHooks.h"
+#include "screens/lab/call/CallTopSwitch.h"
+#include "screens/lab/monster/RecipeIconView.h"
+#include "screens/lab/skill/SkillHView.h"
+#include "screens/lab/skill/SkillPopView.h"
+#include "screens/lab/strips/EnergyView.h"
+#include "screens/lab/strips/HpVerticalView.h"
+#include "screens/lab/strips/TopMaterialControl.h"
+
+#include <map>
+
+namespace {
+struct SwitchLog : TopSwitchDelegate {
+    void switchButtonTouch(TopSwitch*, long index) override { indexes.push_back(index); }
+    std::vector<long> indexes;
+};
+}  // namespace
+
+class LabWidgetsTest : public LabScreenTest {
+protected:
+    // Item counters as the top bar would make them, written down by index.
+    void plugCounters()
+    {
+        LabHooks::shareInstance()->makeItemCounter = [this](platform::Rect frame, int index, bool isSet) {
+            auto label = std::make_shared<platform::Label>(frame);
+            counters[index] = label;
+            settled[index] = isSet;
+            return LabHooks::ItemCounter{label, [label](const std::string& text, bool isNeed) {
+                                             label->setText(text);
+                                             label->setTextColor(isNeed ? platform::Color::rgb(255, 0, 0) : platform::Color::rgb(230, 230, 230));
+                                         }};
+        };
+    }
+    std::map<int, std::shared_ptr<platform::Label>> counters;
+    std::map<int, bool> settled;
+};
+
+TEST_F(LabWidgetsTest, TheTabRowOverlapsItsTabsAndEndsHalfWayIntoTheLast)
+{
+    auto tab = ImageService::load("call_switch_item_top");
+    ASSERT_NE(tab, nullptr);
+    const float w = tab->size().width;
+    TopSwitch::Images images(3, ImageService::load("call_switch_1"));
+    TopSwitch::Images backgrounds(3, tab);
+    auto row = TopSwitch::initWithDicData<CallTopSwitch>({0, 50, 320, 105}, {}, 0, 20, images, images, backgrounds, backgrounds);
+    const auto& buttons = row->switchButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_FLOAT_EQ(buttons[1]->frame().origin.x, float(int(w)) - 8);
+    EXPECT_FLOAT_EQ(buttons[2]->frame().origin.x, float(int(float(int(w)) + w)) - 16);
+    EXPECT_FLOAT_EQ(row->topScroll()->contentSize().width, float(int(float(int(float(int(w)) + w)) + w / 2)));
+    EXPECT_EQ(row->getSelectIndex(), 0);
+
+    auto log = std::make_shared<SwitchLog>();
+    row->setDelegate(log);
+    row->buttonTouch(*buttons[0]);
+    EXPECT_TRUE(log->indexes.empty());
+    row->buttonTouch(*buttons[2]);
+    EXPECT_EQ(log->indexes, std::vector<long>{2});
+    row->showNewAtIndex(1, true);
+    EXPECT_FALSE(buttons[1]->viewWithTag(CallTopSwitch::kNewBadgeTag)->isHidden());
+    row->showNewAtIndex(3, true);
+    row->setButtonEnableIndex(-1, false);
+    row->setButtonEnableIndex(0, false);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+}
+
+TEST_F(LabWidgetsTest, TheSkillStripOpensAndClosesTheSkillList)
+{
+    auto monster = GameInfo::shareInstance()->getGameMonster(1);
+    auto skills = MonsterSkillList::getUserMonsterSkill(*monster, 2, nullptr);
+    auto strip = SkillHView::initWithData({0, 0, 120, 22}, skills, 1, 2);
+    EXPECT_EQ(strip->getWidth(), 26 * int(skills.size()) - 5);
+    EXPECT_FLOAT_EQ(strip->tapButton()->frame().size.width, float(strip->getWidth() + 30));
+    strip->buttonDown();
+    app->advance(300);
+    ASSERT_NE(strip->skillPopView(), nullptr);
+    EXPECT_NE(strip->skillPopView()->superview(), nullptr);
+    auto popup = strip->skillPopView();
+    strip->buttonDown();
+    app->advance(500);
+    EXPECT_EQ(strip->skillPopView(), nullptr);
+    EXPECT_EQ(popup->superview(), nullptr);
+
+    auto empty = SkillHView::initWithData({0, 0, 120, 22}, {}, 1, 0);
+    EXPECT_EQ(empty->getWidth(), -5);
+    EXPECT_FLOAT_EQ(empty->tapButton()->frame().size.width, 150);
+}
+
+TEST_F(LabWidgetsTest, CostFiguresAreRedWhereThePlayerHasLess)
+{
+    plugCounters();
+    GameData::shareInstance()->setEnergy1(5);
+    GameData::shareInstance()->setEnergy2(5);
+    auto cost = std::make_shared<GameEnergy>();
+    cost->energy1 = 5;
+    cost->energy2 = 6;
+    auto row = EnergyView::initWithData({0, 0, 170, 20}, cost);
+    ASSERT_EQ(counters.size(), 5u);
+    EXPECT_EQ(counters[1]->text(), "5");
+    EXPECT_EQ(counters[1]->textColor(), platform::Color::rgb(230, 230, 230));
+    EXPECT_EQ(counters[2]->textColor(), platform::Color::rgb(255, 0, 0));
+    EXPECT_EQ(counters[3]->text(), "0");
+    EXPECT_FALSE(settled[1]);
+
+    counters.clear();
+    auto strip = TopMaterialControl::initWithSoul({10, 10, 100, 100});
+    EXPECT_EQ(strip->frame(), (platform::Rect{0, 0, 320, 48}));
+    EXPECT_TRUE(settled[9]);
+    EXPECT_EQ(counters.count(8), 0u);
+    EXPECT_EQ(counters[6]->tag(), 10006);
+}
+
+TEST_F(LabWidgetsTest, TheStatColumnLeavesOutAnEmptyTime)
+{
+    auto plain = HpVerticalView::initWithData({0, 0, 150, 57}, 100, 20, 20, "", platform::Color::white());
+    EXPECT_TRUE(plain->timeLabel()->isHidden());
+    EXPECT_EQ(plain->hpLabel()->text(), "100");
+    auto outlined = HpVerticalView::initWithData({0, 0, 150, 57}, 100, 20, 20, "1m 0s", platform::Color::white(), platform::Color::black());
+    EXPECT_FALSE(outlined->timeLabel()->isHidden());
+    EXPECT_FLOAT_EQ(outlined->hpLabel()->frame().origin.y, plain->hpLabel()->frame().origin.y - 2);
+    EXPECT_FLOAT_EQ(outlined->hpLabel()->frame().size.height, plain->hpLabel()->frame().size.height + 3);
+}
+
+TEST_F(LabWidgetsTest, ARecipeTileKeepsItsColourAcrossSetups)
+{
+    auto tile = RecipeIconView::recipeIconView();
+    EXPECT_EQ(tile->iconView->image(), nullptr);
+    EXPECT_FALSE(tile->isNew());
+    EXPECT_TRUE(tile->monsterNameView->isHidden());
+    tile->setupWithMonsterCard(5);
+    const platform::Color rarity = tile->lblTitle->textColor();
+    EXPECT_NE(rarity, platform::Color::white());
+    tile->setup(nullptr, "other");
+    EXPECT_EQ(tile->lblTitle->textColor(), rarity);
+    tile->setIsNew(true);
+    EXPECT_TRUE(tile->isNew());
+    tile->setShowName(true);
+    EXPECT_FALSE(tile->monsterNameView->isHidden());
+}
