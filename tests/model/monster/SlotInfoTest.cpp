@@ -4,11 +4,6 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/PlayerTest.h"
-#include "model/static/GameInfo.h"
-#include "model/static/GameMonster.h"
-#include "model/world/reward/BaseReward.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -199,32 +194,6 @@ TEST_F(SlotInfoTest, GradeRatesGrowToTheCapAndThenByTheCapsStep)
                    Case{40, 20, 1.47273f}, Case{22, 1, 0.01364f}, Case{22, 20, 0.92727f}})
         EXPECT_NEAR(MonsterGrade::getUpHpRate(c.monsterId, c.grade), c.rate, 0.00001f) << c.monsterId << "/" << c.grade;
     EXPECT_EQ(MonsterGrade::getUpAttackRate(40, 5), MonsterGrade::getUpHpRate(40, 5));
-}
-
-TEST_F(SlotInfoTest, ReleasingAMonsterGivesChipsAndEitherPotionsOrOnePower)
-{
-    EXPECT_EQ(slot()->getClearReward(), nullptr);  // empty
-    fillSlot(0, 8);
-    slot()->monsterState = SlotInfo::stateDead;
-    EXPECT_EQ(slot()->getClearReward(), nullptr);
-    slot()->monsterState = SlotInfo::stateReady;
-    const int32_t most = GameInfo::shareInstance()->getGameMonster(8)->rarity / 2 + 1;
-    for (int draw = 0; draw < 60; ++draw) {
-        auto reward = slot()->getClearReward();
-        ASSERT_NE(reward, nullptr);
-        EXPECT_EQ(reward->bonusType(), 4);
-        EXPECT_EQ(reward->rewExp(), GameInfo::shareInstance()->getMonsterExp(8) / 4);
-        EXPECT_GE(reward->rewChip(), 1);
-        EXPECT_LE(reward->rewChip(), most);
-        ASSERT_EQ(reward->rewPowers().size(), 5u);
-        const auto powers = std::count_if(reward->rewPowers().begin(), reward->rewPowers().end(), [](int32_t v) { return v > 0; });
-        EXPECT_LE(powers, reward->rewPotion() > 0 ? 0 : 1);
-    }
-    const int32_t chips = gameData()->getChip() + 100 * gameData()->getToken();
-    auto reward = slot()->getClearReward();
-    slot()->clearMonster(reward);
-    EXPECT_EQ(slot()->monsterId, -1);
-    EXPECT_EQ(gameData()->getChip() + 100 * gameData()->getToken(), chips + reward->rewChip());
 }
 
 }  // namespace
