@@ -1,5 +1,6 @@
 #include "screens/lab/call/CallController.h"
 
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
@@ -322,9 +323,7 @@ void CallController::treasureClick()
     if (!_treasureProduct) return;
     const float price = _treasureProduct->price;
     if (price > float(GameData::shareInstance()->getToken())) {
-        showGameMsg("navigateMarket", [](int answer) {
-            if (answer == 1) ViewManager::shareInstance()->showView(ViewTypeMall, false);
-        });
+        alertNeedMoreCrystal();
         return;
     }
     auto product = _treasureProduct;
@@ -472,9 +471,7 @@ void CallController::buySlotAndCall(int monsterId, int cost)
                         self->closeWithCall(monsterId);
                         return;
                     }
-                    self->showGameMsg("navigateMarket", [](int answer) {
-                        if (answer == 1) ViewManager::shareInstance()->showView(ViewTypeMall, false);
-                    });
+                    self->alertNeedMoreCrystal();
                 });
 }
 

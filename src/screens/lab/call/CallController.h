@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/InfoViewDelegate.h"
 #include "BaseFunction/BaseView/topbar/TopSwitchDelegate.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "screens/lab/card/CardInfoViewDelegate.h"
 #include "screens/lab/monster/MonsterIconViewDelegate.h"

@@ -276,9 +276,7 @@ void MonsterFullView::lockButtonClick()
         return;
     }
     if (cost > gameData->getToken()) {
-        lab->showGameMsg("navigateMarket", [](int answer) {
-            if (answer == 1) ViewManager::shareInstance()->showView(5, false);
-        });
+        lab->alertNeedMoreCrystal();
         return;
     }
     lab->showGameMsg(platform::format(GameBase::getLocalString("unlockSlotMsg"), {cost}), cost, 3, CommonBaseController::kMessageTag,

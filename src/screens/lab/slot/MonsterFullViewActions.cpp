@@ -153,9 +153,7 @@ void MonsterFullView::JumpButtonTouch()
         auto lab = _superView.lock();
         if (!lab) return;
         if (price > gameData->getToken()) {
-            lab->showGameMsg("navigateMarket", [](int answer) {
-                if (answer == 1) ViewManager::shareInstance()->showView(5, false);
-            });
+            lab->alertNeedMoreCrystal();
             return;
         }
         std::weak_ptr<MonsterFullView> weakSelf = self();
