@@ -6,6 +6,7 @@
 #include "model/static/GameMonster.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "screens/lab/HttpImageCache.h"
 #include "screens/lab/LabController.h"
 #include "screens/lab/call/CallController.h"
 #include "screens/lab/badges/HpInfoView.h"
@@ -330,4 +331,12 @@ TEST_F(LabControllerTest, APanelShowsGradeBadgeAndBorderByGrade)
     ASSERT_NE(second.levelView(), nullptr);
     EXPECT_EQ(second.levelView()->level(), 20);
     EXPECT_FLOAT_EQ(second.border()->alpha(), 1);  // grade over maximum plus 0.1: fully opaque
+}
+
+TEST_F(LabControllerTest, TheLabLeavesItsBlurredPictureForTheOtherScreens)
+{
+    EXPECT_FALSE(HttpImageCache::checkHttpImage("lab_bg_blur"));
+    showLab();
+    ASSERT_TRUE(HttpImageCache::checkHttpImage("lab_bg_blur"));
+    EXPECT_NE(HttpImageCache::getHttpImage("lab_bg_blur"), nullptr);
 }
