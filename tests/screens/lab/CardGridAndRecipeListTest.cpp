@@ -12,7 +12,7 @@
 #include "screens/lab/call/MainController.h"
 #include "screens/lab/call/MonsterCardView.h"
 #include "screens/lab/mix/MixController.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/mix/RecipeView.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "screens/lab/update/UpdateExView.h"

@@ -5,7 +5,7 @@
 #include "screens/lab/badges/MosterBorderView.h"
 #include "screens/lab/badges/SixView.h"
 #include "screens/lab/badges/StarView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "LabScreenTest.h"
 
 class MonsterBadgesTest : public LabScreenTest {

@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/static/GameMonster.h"
+#include "model/world/dungeon/GameDungeon.h"
 #include "platform/foundation/Format.h"
 
 #include <string>
@@ -37,4 +38,22 @@ std::optional<platform::Color> GameMonsterImage::getRarityColor(int32_t rarity)
     case 5: return platform::Color::rgb(253, 86, 13);
     default: return std::nullopt;
     }
+}
+
+platform::ImagePtr GameMonsterImage::getRarityImg(int32_t rarity)
+{
+    return ImageService::load(platform::format("monster_rarity_%d", {rarity}));
+}
+
+platform::ImagePtr GameMonsterImage::getRuneImage(int32_t runeId)
+{
+    return ImageService::load(platform::format("rune_%d", {runeId}));
+}
+
+std::optional<std::string> GameMonsterImage::getNetBoxImgUrl(int32_t monsterId, int32_t level)
+{
+    const std::string& base = GameDungeon::shareInstance()->imageUrl;
+    auto name = GameMonster::getMonsterBoxImageName(monsterId, level);
+    if (base.empty() || !name) return std::nullopt;
+    return base + *name + ".png";
 }

@@ -23,7 +23,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "screens/lab/alchemy/MixRecipeView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/monster/RecipeIconView.h"
 
 namespace {

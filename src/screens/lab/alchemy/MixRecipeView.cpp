@@ -23,7 +23,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Device.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/lab/monster/RecipeIconView.h"
 #include "screens/lab/strips/EnergyView.h"

@@ -23,7 +23,7 @@
 #include "screens/lab/alchemy/BreakView.h"
 #include "screens/lab/badges/LevelView.h"
 #include "screens/lab/call/CallController.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/monster/MonsterIconView.h"
 #include "screens/lab/skill/SkillHView.h"
 #include "screens/lab/strips/HpVerticalView.h"

@@ -27,7 +27,7 @@
 #include "screens/lab/badges/MosterBorderView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/card/CardInfoView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/update/UpdateExView.h"
 
 POPUP_CLASS_REGISTER_WITH(MonsterInfoView, [] {

@@ -10,7 +10,7 @@
 #include "model/static/GameRecipe.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/monster/MonsterIconView.h"
 
 void RecipeView::setupWithRecipe(const GameRecipe& recipe)

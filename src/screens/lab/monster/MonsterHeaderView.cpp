@@ -2,7 +2,7 @@
 
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/monster/HttpImageLoader.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/static/GameMonster.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Device.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 
 namespace {
 constexpr double kTurnSeconds = 0.8;

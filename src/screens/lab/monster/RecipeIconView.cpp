@@ -7,7 +7,7 @@
 #include "model/static/GameMonster.h"
 #include "model/static/GameRune.h"
 #include "platform/ui/Device.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 
 float RecipeIconView::side()
 {

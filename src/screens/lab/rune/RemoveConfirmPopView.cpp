@@ -7,7 +7,7 @@
 #include "BaseFunction/BaseView/label/UiEdition.h"
 #include "model/GameBase.h"
 #include "platform/foundation/Format.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 
 #include <algorithm>
 #include <numbers>

@@ -5,7 +5,7 @@
 #include "model/monster/MonsterData.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/rune/RunePanelView.h"
 #include "platform/foundation/Format.h"
 

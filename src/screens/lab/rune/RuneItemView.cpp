@@ -7,7 +7,7 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameRune.h"
 #include "platform/foundation/Format.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 
 namespace {
 const platform::Color kOutline = platform::Color::rgb(93, 51, 27);

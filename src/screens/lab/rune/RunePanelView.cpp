@@ -19,7 +19,7 @@
 #include "model/static/GameRune.h"
 #include "platform/foundation/Format.h"
 #include "screens/lab/alchemy/BreakView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/rune/RuneItemView.h"
 
 POPUP_CLASS_REGISTER_WITH(RunePanelView, [] { return RunePanelView::initWithData(-1, 1); });

@@ -9,7 +9,7 @@
 #include "model/skill/SkillBase.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/ImageView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 
 POPUP_CLASS_REGISTER_WITH(SkillPopView, [] { return SkillPopView::initWithData({}, 1); });
 

@@ -26,7 +26,7 @@
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/info/MonsterInfoView.h"
 #include "screens/lab/rune/RuneButton.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 
 #include <algorithm>
 

@@ -27,7 +27,7 @@
 #include "platform/ui/Screen.h"
 #include "screens/lab/LabLayout.h"
 #include "screens/lab/badges/LevelView.h"
-#include "screens/lab/monster/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/skill/SkillHView.h"
 #include "screens/lab/strips/EnergyView.h"
 #include "screens/lab/strips/HpVerticalView.h"
