@@ -32,12 +32,20 @@ void BattleReward::add(int32_t type, int32_t value, float rate)
 
 std::optional<BattleRewardItem> BattleReward::getRewardItem() const
 {
+    const auto index = getRewardItemIndex();
+    if (!index)
+        return std::nullopt;
+    return rewardItems[*index];
+}
+
+std::optional<size_t> BattleReward::getRewardItemIndex() const
+{
     if (rewardItems.empty())
         return std::nullopt;
     for (size_t index = 0; index + 1 < rewardItems.size(); ++index)
         if (RandomHelper::genRateByFloat(rewardItems[index].RewardItemRate))
-            return rewardItems[index];
-    return rewardItems.back();
+            return index;
+    return rewardItems.size() - 1;
 }
 
 void BattleReward::clearReward()

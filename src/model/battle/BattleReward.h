@@ -58,6 +58,9 @@ public:
     std::shared_ptr<BattleWorld> world;
 
     std::optional<BattleRewardItem> getRewardItem() const;
+    // The same draw, answered as the item's place in rewardItems (the raffle tells the won item
+    // from equal ones by it).
+    std::optional<size_t> getRewardItemIndex() const;
     void clearReward();
     void doOpenedReward();
     void doOpened();

@@ -47,7 +47,7 @@ public:
     void CloseButtonTouch(platform::View* sender) override;
     void CancelButtonTouch(platform::View* sender);
     void touchesEnded(const platform::TouchSet& touches, const platform::Event& event) override;
-    void playSureSound();
+    virtual void playSureSound();
     void initUI() override;
 
     int popStyle() const { return _popStyle; }

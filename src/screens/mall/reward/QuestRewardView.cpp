@@ -1,0 +1,27 @@
+#include "screens/mall/reward/QuestRewardView.h"
+
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/SoundEngine.h"
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
+#include "model/world/reward/BaseReward.h"
+
+POPUP_CLASS_REGISTER_WITH(QuestRewardView, [] {
+    auto popup = PopViewBase::create<QuestRewardView>();
+    popup->setupWithReward(std::static_pointer_cast<GameReward>(BaseReward::create()));
+    return popup;
+});
+
+namespace {
+constexpr int kTaskCompleteSound = 2;
+}
+
+void QuestRewardView::setupWithReward(const std::shared_ptr<GameReward>& reward)
+{
+    RewardView::setupWithReward(reward, ImageService::load("quest_clear"));
+}
+
+void QuestRewardView::showView()
+{
+    RewardView::showView();
+    SoundEngine::shareInstance()->playSound(kTaskCompleteSound);
+}

@@ -1,0 +1,337 @@
+#include "screens/mall/reward/RewardView.h"
+
+#include "screens/mall/EditionFont.h"
+#include "screens/mall/ImageViewAt.h"
+#include "screens/mall/NeighbourViews.h"
+#include "screens/mall/TutorialTap.h"
+#include "screens/mall/reward/BattleRewardBundle.h"
+#include "screens/mall/reward/RaffleIconView.h"
+#include "screens/mall/reward/RewardAmountLabel.h"
+
+#include "BaseFunction/BaseView/button/CreateButton.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/label/TextMeasure.h"
+#include "BaseFunction/SoundEngine.h"
+#include "model/GameBase.h"
+#include "model/player/GameData.h"
+#include "model/static/GameInfo.h"
+#include "model/world/reward/GameReward.h"
+#include "platform/foundation/Format.h"
+#include "platform/ui/Device.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
+#include "model/world/reward/BaseReward.h"
+
+POPUP_CLASS_REGISTER_WITH(RewardView, [] {
+    auto popup = PopViewBase::create<RewardView>();
+    popup->setupWithReward(std::static_pointer_cast<GameReward>(BaseReward::create()), ImageService::load("quest_clear"));
+    return popup;
+});
+
+namespace {
+constexpr float kContentHeight = 480;
+constexpr float kCardWidth = 96;
+constexpr float kCardHeight = 102;
+constexpr int kClickSound = 4;
+const platform::Color kCounterColor = platform::Color::rgb(255, 255, 57);
+
+float cardLeft(float width)
+{
+    const float centredWidth = platform::Device::current().isTablet() ? 174 : kCardWidth;
+    return (width - centredWidth) / 2;
+}
+}  // namespace
+
+void RewardView::initUI()
+{
+    PopViewBase::initUI();
+    _isTouchClose = false;
+    isLabAnimal = false;
+}
+
+void RewardView::setupWithReward(const std::shared_ptr<GameReward>& reward, const platform::ImagePtr& icon)
+{
+    setupWithReward(reward, icon, 0);
+}
+
+void RewardView::setupWithReward(const std::shared_ptr<BattleReward>& reward, const platform::ImagePtr& icon, int32_t topOffset)
+{
+    setupWithReward(std::make_shared<BattleRewardBundle>(reward), icon, topOffset);
+}
+
+void RewardView::setupWithReward(const std::shared_ptr<GameReward>& reward, const platform::ImagePtr& icon, int32_t topOffset)
+{
+    _reward = reward;
+    auto* battleBundle = dynamic_cast<BattleRewardBundle*>(reward.get());
+    battleReward_ = battleBundle ? battleBundle->battleReward() : nullptr;
+    const float width = contentWidth();
+
+    _contentView = std::make_shared<platform::View>(platform::Rect{0, (bounds().height() - kContentHeight) / 2, width, kContentHeight});
+    _iconView = std::make_shared<platform::View>(platform::Rect{0, 0, width, kContentHeight});
+    _iconBgView = imageViewAt("quest_clear_bg", 13, -13);
+    _iconView->addSubview(_iconBgView);
+    _iconImgView = std::make_shared<platform::ImageView>(icon);
+    auto iconSize = _iconImgView->bounds().size;
+    _iconImgView->setFrame({(width - iconSize.width) / 2, 46, iconSize.width, iconSize.height});
+    _iconView->addSubview(_iconImgView);
+    _contentView->addSubview(_iconView);
+
+    _rewardView = std::make_shared<platform::View>(platform::Rect{0, 0, width, kContentHeight});
+    _rewardView->setAlpha(0);
+
+    float y = static_cast<float>(topOffset) + 227;
+    if (reward->rewExp() >= 1) {
+        initExpInfo(reward, static_cast<int32_t>(y));
+        y += 25;
+    }
+    buildItemRow(y);
+    buildEnergyRow(y);
+    buildMonsterCard(y);
+    buildRune(y);
+    buildRecipe(y);
+    _contentView->addSubview(_rewardView);
+
+    std::weak_ptr<RewardView> weak = std::static_pointer_cast<RewardView>(shared_from_this());
+    _btnOK = CreateButton::popButton({118, 415}, platform::Owner::of(weak), [weak](platform::Control& sender) {
+        if (auto self = weak.lock()) self->btnOKClick(&sender);
+    }, GameBase::getLocalString("btnSureText"));
+    _btnOK->setAlpha(0);
+    _btnOK->setUserInteractionEnabled(false);
+    _contentView->addSubview(_btnOK);
+    addSubview(_contentView);
+}
+
+void RewardView::buildItemRow(float& y)
+{
+    struct Tile {
+        int32_t value;
+        const char* image;
+        float imageTop;
+    };
+    const std::vector<Tile> tiles = {
+        {_reward->rewCrystal(), "product1", 0},           {_reward->rewChip(), "energy_7", 10},
+        {_reward->rewPotion(), "product2", 0},            {_reward->rewRebornPotion(), "product5", 0},
+        {_reward->rewGroupPotion(), "product6", 0},       {_reward->rewInvinciblePotion(), "product13", 0},
+        {_reward->rewDust(), "product16", 0},             {_reward->rewSoul(), "product15", 0},
+        {_reward->rewKey(), "endless_key", 0},
+    };
+    auto row = std::make_shared<platform::View>();
+    float x = 0;
+    for (const auto& tile : tiles) {
+        if (tile.value < 1) continue;
+        if (x > 0) x += 10;
+        auto image = imageViewAt(tile.image, x, tile.imageTop);
+        row->addSubview(image);
+        x += image->bounds().width();
+        auto label = makeRewardAmountLabel(tile.value, {x, 14});
+        row->addSubview(label);
+        x += label->bounds().width();
+    }
+    if (row->subviews().empty()) return;
+    row->setFrame({(contentWidth() - x) / 2, y, x, 45});
+    _rewardView->addSubview(row);
+    y += 45;
+}
+
+void RewardView::buildEnergyRow(float& y)
+{
+    const auto& powers = _reward->rewPowers();
+    if (powers.size() != 5) return;
+    auto row = std::make_shared<platform::View>();
+    float x = 0;
+    for (size_t index = 0; index < powers.size(); ++index) {
+        if (powers[index] < 1) continue;
+        if (x > 0) x += 10;
+        auto image = imageViewAt(platform::format("power_icon%d_big", {static_cast<int>(index) + 1}), x, 0);
+        row->addSubview(image);
+        x += image->bounds().width();
+        auto label = makeRewardAmountLabel(powers[index], {x - 3, 5});
+        row->addSubview(label);
+        x = x - 3 + label->bounds().width();
+    }
+    row->setFrame({(contentWidth() - x) / 2, y + 2, x, 20});
+    _rewardView->addSubview(row);
+    y += 35;
+}
+
+void RewardView::buildMonsterCard(float y)
+{
+    if (_reward->rewMonsterCard() < 1) return;
+    NeighbourViews::MonsterIconSpec spec;
+    spec.frame = {cardLeft(contentWidth()), y, kCardWidth, kCardHeight};
+    spec.card = GameData::shareInstance()->getMonsterCard(_reward->rewMonsterCard());
+    spec.playStar = true;
+    spec.isDouble = _reward->isDouble();
+    monsterIcon = NeighbourViews::shareInstance()->monsterIcon(spec);
+    if (!monsterIcon) return;
+    monsterIcon->setTransform(platform::AffineTransform::scale(0.8f, 0.8f));
+    _rewardView->addSubview(monsterIcon);
+}
+
+void RewardView::buildRune(float y)
+{
+    if (_reward->rewRune() < 1) return;
+    auto rune = GameInfo::shareInstance()->getGameRune(_reward->rewRune());
+    const float width = contentWidth();
+    auto background = imageViewAt("rune_item_bg", 0, 0);
+    const auto backgroundSize = background->bounds().size;
+    auto runeImage = std::make_shared<platform::ImageView>(MonsterImages::getRuneImage(rune ? rune->runeId : _reward->rewRune()));
+    runeImage->setCenter({backgroundSize.width / 2, backgroundSize.height / 2});
+    background->addSubview(runeImage);
+
+    float groupWidth = backgroundSize.width;
+    if (_reward->isDouble()) {
+        auto twice = makeRewardAmountLabel(2, {0, 0});
+        const auto labelSize = twice->bounds().size;
+        groupWidth = backgroundSize.width + labelSize.width + 2;
+        twice->setFrame({(width - groupWidth) / 2 + backgroundSize.width + 2, y + backgroundSize.height - labelSize.height,
+                         labelSize.width, labelSize.height});
+        _rewardView->addSubview(twice);
+    }
+    background->setFrame({(width - groupWidth) / 2, y, backgroundSize.width, backgroundSize.height});
+
+    auto name = std::make_shared<UIStrokeLabel>(platform::Rect{(width - 150) / 2, y + backgroundSize.height + 5, 150, 15});
+    name->setFont(editionFont(13, 12));
+    if (auto color = MonsterImages::getRarityColor(rune ? rune->rarity : 0)) name->setTextColor(*color);
+    name->setTextAlignment(platform::TextAlignment::Center);
+    name->setText(rune ? rune->getRuneName() : std::string());
+    name->setStrokeColor(platform::Color::black(), 1);
+    _rewardView->addSubview(name);
+    _rewardView->addSubview(background);
+}
+
+void RewardView::buildRecipe(float y)
+{
+    if (!_reward->recipeIdentifier()) return;
+    auto card = RaffleIconView::raffleIconView();
+    card->setFrame({cardLeft(contentWidth()), y, kCardWidth, kCardHeight});
+    card->disableFlip();
+    card->setupWithRecipe();
+    card->setTransform(platform::AffineTransform::scale(0.8f, 0.8f));
+    _rewardView->addSubview(card);
+}
+
+std::shared_ptr<NumberAnimalLabel> RewardView::createNumberAnimalLabel(platform::Rect frame, int32_t number, const std::string& format,
+                                                                       const std::string& text, float fontSize)
+{
+    auto label = NumberAnimalLabel::initWithFormat(frame, number, format);
+    label->setText(text);
+    label->setFont(editionFont(fontSize, fontSize - 1));
+    label->setTextColor(kCounterColor);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setStrokeColor(platform::Color::black(), 1);
+    return label;
+}
+
+void RewardView::initExpInfo(const std::shared_ptr<GameReward>& reward, int32_t topY)
+{
+    const auto expFormat = GameBase::getLocalString("expFormatStr");
+    const auto floorFormat = GameBase::getLocalString("floorFormatStr");
+    const auto attackFormat = GameBase::getLocalString("attackFormatStr");
+    rewExp = reward->rewExp();
+    const float areaWidth = _rewardView->bounds().width();
+    const float y = static_cast<float>(topY);
+    if (battleReward_ && battleReward_->rewAttackValue >= 1) {
+        jumpFloor = battleReward_->jumpFloor;
+        attackValue = battleReward_->rewAttackValue;
+        const auto font = editionFont(15, 14);
+        const auto expSize = TextMeasure::getTextSizeWithStroke(platform::format(expFormat, {rewExp}), font);
+        const auto floorSize = TextMeasure::getTextSizeWithStroke(platform::format(floorFormat, {jumpFloor}), font);
+        const auto attackSize = TextMeasure::getTextSizeWithStroke(platform::format(attackFormat, {attackValue}), font);
+        const float x0 = std::trunc((areaWidth - std::trunc(expSize.width + floorSize.width + attackSize.width + 15)) / 2);
+        const float x1 = std::trunc(x0 + expSize.width + 5);
+        const float x2 = std::trunc(x1 + floorSize.width + 5);
+        lblExp = createNumberAnimalLabel({x0, y, expSize.width + 5, expSize.height}, rewExp, expFormat,
+                                         platform::format(expFormat, {1}), 15);
+        lblFloor = createNumberAnimalLabel({x1, y, floorSize.width + 5, floorSize.height}, jumpFloor, floorFormat,
+                                           platform::format(floorFormat, {1}), 15);
+        lblAttack = createNumberAnimalLabel({x2, y, attackSize.width + 5, attackSize.height}, attackValue, attackFormat,
+                                            platform::format(attackFormat, {1}), 15);
+        _rewardView->addSubview(lblExp);
+        _rewardView->addSubview(lblFloor);
+        _rewardView->addSubview(lblAttack);
+        return;
+    }
+    const auto height = TextMeasure::getTextSizeWithStroke(platform::format(expFormat, {1}), editionFont(17, 16)).height;
+    lblExp = createNumberAnimalLabel({0, y, areaWidth, height}, rewExp, expFormat, platform::format(expFormat, {1}), 17);
+    _rewardView->addSubview(lblExp);
+}
+
+void RewardView::showView()
+{
+    PopViewBase::showView();
+    runEntryAnimation();
+}
+
+void RewardView::runEntryAnimation()
+{
+    if (!_iconView) return;
+    auto self = std::static_pointer_cast<RewardView>(shared_from_this());
+    _iconView->setTransform(platform::AffineTransform::translation(0, 200));
+    platform::AnimationTiming drop;
+    drop.duration = 0.25;
+    drop.curve = platform::AnimationCurve::EaseOut;
+    platform::View::animate(drop, [&] { _iconView->setTransform(platform::AffineTransform::translation(0, -10)); }, [self](bool) {
+        platform::View::animate(0.2, [&] { self->_iconView->setTransform(platform::AffineTransform::identity()); },
+                                [self](bool) { self->showRewardArea(); });
+    });
+    platform::AnimationTiming pulse;
+    pulse.duration = 0.5;
+    pulse.autoreverses = true;
+    pulse.repeatCount = platform::kRepeatForever;
+    platform::View::animate(pulse, [&] { _iconBgView->setAlpha(0.6f); });
+}
+
+void RewardView::showRewardArea()
+{
+    auto self = std::static_pointer_cast<RewardView>(shared_from_this());
+    _rewardView->setTransform(platform::AffineTransform::translation(0, 30));
+    platform::View::animate(
+        0.5,
+        [&] {
+            _rewardView->setAlpha(1);
+            _rewardView->setTransform(platform::AffineTransform::identity());
+        },
+        [self](bool) { self->startCounting(); });
+}
+
+void RewardView::startCounting()
+{
+    isLabAnimal = true;
+    for (const auto& [label, value] : {std::pair{lblExp, rewExp}, std::pair{lblFloor, jumpFloor}, std::pair{lblAttack, attackValue}})
+        if (label && value >= 1) label->updateToCurrentNumber();
+    auto self = std::static_pointer_cast<RewardView>(shared_from_this());
+    platform::View::animate(0.5, [&] { doButtonAnimal(); }, [self](bool) {
+        if (self->_reward && self->_reward->recipeIdentifier())
+            NeighbourViews::shareInstance()->tutorialTip({}, GameBase::getLocalString("newRecipeLearned"));
+        if (self->_btnOK) self->_btnOK->setUserInteractionEnabled(true);
+        self->onShowAnimalEnd();
+    });
+}
+
+void RewardView::doButtonAnimal()
+{
+    if (_btnOK) _btnOK->setAlpha(1);
+}
+
+void RewardView::btnOKClick(platform::View*)
+{
+    auto self = shared_from_this();
+    tutorialTap(self, [this] {
+        SoundEngine::shareInstance()->playSound(kClickSound);
+        closeWithAnimal();
+    });
+}
+
+void RewardView::doViewShow()
+{
+    if (!isLabAnimal) return;
+    if (lblExp && rewExp >= 1) lblExp->setText(platform::format(GameBase::getLocalString("expFormatStr"), {rewExp}));
+    if (lblFloor && jumpFloor >= 1) lblFloor->setText(platform::format(GameBase::getLocalString("floorFormatStr"), {jumpFloor}));
+    if (lblAttack && attackValue >= 1)
+        lblAttack->setText(platform::format(GameBase::getLocalString("attackFormatStr"), {attackValue}));
+}

@@ -1,0 +1,207 @@
+#include "MallTest.h"
+
+#include "screens/mall/reward/IconBackLight.h"
+#include "screens/mall/reward/RaffleIconView.h"
+
+#include "model/monster/MonsterCard.h"
+#include "model/static/GameInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingOwner : public IconViewDelegate {
+public:
+    void onIconViewFlipBegan(RaffleIconView* view) override
+    {
+        ++began;
+        flippedAtBegin = view->flipped();
+    }
+    void onIconViewFlipEnd(RaffleIconView*) override { ++ended; }
+    int began = 0;
+    int ended = 0;
+    bool flippedAtBegin = false;
+};
+
+// The lab's star row as the card drives it.
+class FakeStars : public platform::View {
+public:
+    FakeStars(platform::Rect frame, int stars) : platform::View(frame), shown(stars) {}
+    int shown;
+    std::vector<int> plays;
+};
+
+class RaffleIconViewTest : public MallTest {
+protected:
+    void SetUp() override
+    {
+        MallTest::SetUp();
+        auto views = NeighbourViews::shareInstance();
+        views->makeStarView = [](platform::Rect frame, int, int stars) { return std::make_shared<FakeStars>(frame, stars); };
+        views->resetStarView = [](platform::View& view, int stars) { static_cast<FakeStars&>(view).shown = stars; };
+        views->playAddStarAnimal = [](platform::View& view, int stars) { static_cast<FakeStars&>(view).plays.push_back(stars); };
+    }
+    std::shared_ptr<RaffleIconView> placedCard()
+    {
+        auto card = RaffleIconView::raffleIconView();
+        card->setFrame({20, 20, card->bounds().width(), card->bounds().height()});
+        app->window().addSubview(card);
+        return card;
+    }
+    static std::shared_ptr<MonsterCard> monsterCard(int32_t monsterId, int32_t star)
+    {
+        auto card = MonsterCard::create();
+        card->monsterId = monsterId;
+        card->MonsterCardState = MonsterCard::stateCollected;
+        card->star = star;
+        return card;
+    }
+    static FakeStars* stars(RaffleIconView& card) { return dynamic_cast<FakeStars*>(card.starView().get()); }
+};
+
+TEST_F(RaffleIconViewTest, ATouchTurnsTheCardOnceAndTellsItsOwner)
+{
+    auto card = placedCard();
+    auto owner = std::make_shared<RecordingOwner>();
+    card->setDelegate(owner);
+    card->setupWithCrystal(5);
+
+    tapView(*card);
+    tapView(*card);
+    EXPECT_EQ(owner->began, 1);
+    EXPECT_TRUE(owner->flippedAtBegin);
+    app->advance(1590);
+    EXPECT_EQ(owner->ended, 0);
+    app->advance(20);
+    EXPECT_EQ(owner->ended, 1);
+    EXPECT_EQ(card->backView()->superview(), nullptr);
+    EXPECT_FLOAT_EQ(card->monsterNameView()->alpha(), 1);
+    EXPECT_EQ(card->lblCount()->text(), "x5");
+    tapView(*card);
+    app->advance(2000);
+    EXPECT_EQ(owner->began, 1);
+    EXPECT_EQ(owner->ended, 1);
+}
+
+TEST_F(RaffleIconViewTest, ATurnByTheOwnerTellsNobodyAndKeepsTheStarsStill)
+{
+    auto card = placedCard();
+    auto owner = std::make_shared<RecordingOwner>();
+    card->setDelegate(owner);
+    card->setupWithMonsterCard(monsterCard(1, 2), false);
+    card->flip();
+    app->advance(2000);
+    EXPECT_TRUE(card->flipped());
+    EXPECT_EQ(owner->began, 0);
+    EXPECT_EQ(owner->ended, 0);
+    ASSERT_NE(stars(*card), nullptr);
+    EXPECT_TRUE(stars(*card)->plays.empty());
+    EXPECT_EQ(stars(*card)->shown, 2);
+}
+
+TEST_F(RaffleIconViewTest, ATouchedMonsterCardPlaysItsStarsUnlessItHasNone)
+{
+    const int maxStar = GameInfo::configInstance()->slotMaxStar;
+    struct Case {
+        int32_t star;
+        int shown;
+        std::vector<int> plays;
+    };
+    for (const auto& c : std::vector<Case>{{2, 2, {2}}, {0, 0, {}}, {maxStar + 3, maxStar, {maxStar}}}) {
+        SCOPED_TRACE(c.star);
+        auto card = placedCard();
+        auto owner = std::make_shared<RecordingOwner>();
+        card->setDelegate(owner);
+        card->setupWithMonsterCard(monsterCard(1, c.star), true);
+        ASSERT_NE(stars(*card), nullptr);
+        EXPECT_EQ(stars(*card)->shown, c.shown);
+        tapView(*card);
+        app->advance(1700);
+        EXPECT_EQ(stars(*card)->plays, c.plays);
+        card->removeFromSuperview();
+    }
+}
+
+TEST_F(RaffleIconViewTest, WithoutADelegateATouchTurnsTheCardWithoutStarAnimation)
+{
+    auto card = placedCard();
+    card->setupWithMonsterCard(monsterCard(1, 2), false);
+    tapView(*card);
+    app->advance(1700);
+    EXPECT_TRUE(card->flipped());
+    EXPECT_TRUE(stars(*card)->plays.empty());
+}
+
+TEST_F(RaffleIconViewTest, ACardSetFaceUpShowsItsNameAtOnceAndIgnoresTouches)
+{
+    auto card = placedCard();
+    auto owner = std::make_shared<RecordingOwner>();
+    card->setDelegate(owner);
+    card->setupWithRecipe();
+    card->disableFlip();
+    EXPECT_TRUE(card->flipped());
+    EXPECT_TRUE(card->backView()->isHidden());
+    EXPECT_FLOAT_EQ(card->monsterNameView()->alpha(), 1);
+    EXPECT_TRUE(card->monsterNameView()->transform() == platform::AffineTransform::identity());
+    tapView(*card);
+    app->advance(2000);
+    EXPECT_EQ(owner->began, 0);
+}
+
+TEST_F(RaffleIconViewTest, EachKindShowsItsAmountAndMarksItsKind)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RaffleIconView&)> setup;
+        std::string count;
+        bool chip, recipe, dust, soul;
+    };
+    const std::vector<Case> cases = {
+        {"chip", [](RaffleIconView& v) { v.setupWithChip(3); }, "x3", true, false, false, false},
+        {"crystal", [](RaffleIconView& v) { v.setupWithCrystal(7); }, "x7", false, false, false, false},
+        {"crystal none", [](RaffleIconView& v) { v.setupWithCrystal(0); }, "", false, false, false, false},
+        {"soul", [](RaffleIconView& v) { v.setupWithSoul(10); }, "x10", false, false, false, true},
+        {"dust", [](RaffleIconView& v) { v.setupWithDust(4); }, "x4", false, false, true, false},
+        {"recipe", [](RaffleIconView& v) { v.setupWithRecipe(); }, "", false, true, false, false},
+        {"power", [](RaffleIconView& v) { v.setupWithPower(3, 20); }, "x20", false, false, false, false},
+        {"monster", [](RaffleIconView& v) { v.setupWithMonsterCard(monsterCard(1, 0), false); }, "", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = RaffleIconView::raffleIconView();
+        c.setup(*card);
+        EXPECT_EQ(card->lblCount()->text(), c.count);
+        EXPECT_FALSE(card->lblTitle()->text().empty());
+        EXPECT_NE(card->iconView()->image(), nullptr);
+        EXPECT_EQ(card->isChip(), c.chip);
+        EXPECT_EQ(card->isRecipe(), c.recipe);
+        EXPECT_EQ(card->isDust(), c.dust);
+        EXPECT_EQ(card->isSoul(), c.soul);
+    }
+}
+
+TEST_F(RaffleIconViewTest, OnATabletTheCardIsLargerAndTheAmountStaysInPlace)
+{
+    platform::Device::current().setTablet(true);
+    auto card = RaffleIconView::raffleIconView();
+    EXPECT_EQ(card->bounds().size, (platform::Size{174, 174}));
+    EXPECT_EQ(card->iconView()->frame(), (platform::Rect{4, 4, 166, 166}));
+    EXPECT_EQ(card->lblCount()->frame(), (platform::Rect{60, 52, 25, 12}));
+}
+
+TEST_F(RaffleIconViewTest, TheBackLightFadesInPulsesAndTurnsAgainAfterTheBackground)
+{
+    auto light = IconBackLight::initWithRarity(3);
+    app->window().addSubview(light);
+    EXPECT_FLOAT_EQ(light->alpha(), 0);
+    EXPECT_NE(light->image(), nullptr);
+    light->shine();
+    EXPECT_TRUE(light->hasAnimation("rotation"));
+    app->advance(600);
+    EXPECT_FLOAT_EQ(light->alpha(), 0.8f);
+    light->removeAllAnimations();
+    light->shine();
+    EXPECT_TRUE(light->hasAnimation("rotation"));
+}
+
+}  // namespace
