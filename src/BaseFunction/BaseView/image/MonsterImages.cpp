@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/static/GameMonster.h"
+#include "platform/foundation/Format.h"
 
 #include <array>
 #include <string>
@@ -34,12 +35,12 @@ platform::ImagePtr MonsterImages::getBoxImage(int32_t monsterId, int32_t level)
 
 platform::ImagePtr MonsterImages::getAttackTypeImg(int32_t attackType)
 {
-    return ImageService::load("monster_attack_type_" + std::to_string(attackType));
+    return ImageService::load(platform::format("monster_attack_type_%d", {attackType}));
 }
 
 platform::ImagePtr MonsterImages::getRarityImg(int32_t rarity)
 {
-    return ImageService::load("monster_rarity_" + std::to_string(rarity));
+    return ImageService::load(platform::format("monster_rarity_%d", {rarity}));
 }
 
 std::optional<platform::Color> MonsterImages::getRarityColor(int32_t rarity)
@@ -53,5 +54,5 @@ std::optional<platform::Color> MonsterImages::getRarityColor(int32_t rarity)
 
 platform::ImagePtr MonsterImages::getRuneImage(int32_t runeId)
 {
-    return ImageService::load("rune_" + std::to_string(runeId));
+    return ImageService::load(platform::format("rune_%d", {runeId}));
 }
