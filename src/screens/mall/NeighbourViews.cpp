@@ -1,6 +1,7 @@
 #include "screens/mall/NeighbourViews.h"
 
-#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
+#include "screens/mall/RuneImage.h"
 #include "model/monster/MonsterCard.h"
 #include "platform/ui/ImageView.h"
 
@@ -14,7 +15,7 @@ std::shared_ptr<platform::View> NeighbourViews::monsterIcon(const MonsterIconSpe
     if (makeMonsterIcon) return makeMonsterIcon(spec);
     // Stand-in: the monster's head picture, face up.
     auto icon = std::make_shared<platform::ImageView>(spec.frame);
-    if (spec.card) icon->setImage(MonsterImages::getBoxImage(spec.card->monsterId, 0));
+    if (spec.card) icon->setImage(GameMonsterImage::getBoxImage(spec.card->monsterId, 0));
     return icon;
 }
 
@@ -33,7 +34,7 @@ std::shared_ptr<platform::View> NeighbourViews::monsterShowcase(platform::Rect f
     if (makeMonsterShowcase) return makeMonsterShowcase(frame, monsterId);
     // Stand-in: the monster's full picture, centred.
     auto view = std::make_shared<platform::ImageView>(frame);
-    view->setImage(MonsterImages::getFullImage(monsterId, 0));
+    view->setImage(GameMonsterImage::getFullImage(monsterId, 0));
     view->setContentMode(platform::ContentMode::Center);
     return view;
 }

@@ -8,7 +8,8 @@
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
+#include "screens/mall/RuneImage.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
@@ -48,7 +49,7 @@ void FirstPurchasedPopView::initUI()
     _area = std::make_shared<platform::View>(platform::Rect{0, (bounds().height() - 480) / 2, 320, 480});
     _imageText = hiddenImage(ImageService::load("first_purchase_get"), 0, 20);
     _area->addSubview(_imageText);
-    auto monster = glowing(MonsterImages::getFullImage(kGiftMonster, 0));
+    auto monster = glowing(GameMonsterImage::getFullImage(kGiftMonster, 0));
     const float monsterWidth = monster ? monster->size().width : 0;
     _imageMonsterView = hiddenImage(monster, (320 - monsterWidth) / 2 + 6, 102);
     _area->addSubview(_imageMonsterView);
@@ -75,12 +76,12 @@ void FirstPurchasedPopView::addRune(int32_t runeId, float x, std::shared_ptr<pla
                                     std::shared_ptr<UIStrokeLabel>& label)
 {
     auto rune = GameInfo::shareInstance()->getGameRune(runeId);
-    image = hiddenImage(glowing(MonsterImages::getRuneImage(rune ? rune->runeId : runeId)), x, 185);
+    image = hiddenImage(glowing(runeImage(rune ? rune->runeId : runeId)), x, 185);
     _area->addSubview(image);
     const auto frame = image->frame();
     label = std::make_shared<UIStrokeLabel>(platform::Rect{frame.x() - 15, frame.maxY() - 6, frame.width() + 30, 18});
     label->setTextAlignment(platform::TextAlignment::Center);
-    if (auto color = MonsterImages::getRarityColor(rune ? rune->rarity : 0)) label->setTextColor(*color);
+    if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) label->setTextColor(*color);
     label->setFont(editionFont(13, 12));
     label->setText(rune ? rune->getRuneName() : std::string());
     label->setStrokeColor(platform::Color::white(), 1);

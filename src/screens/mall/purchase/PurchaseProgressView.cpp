@@ -6,7 +6,8 @@
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
+#include "screens/mall/RuneImage.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/SoundEngine.h"
@@ -86,7 +87,7 @@ std::shared_ptr<platform::View> PurchaseProgressView::buildPurchaseProgressView(
         const bool rune = reward->productType == GameProduct::typeRune;
         const int runeId = rune ? std::atoi(reward->identifier.value_or("0").c_str()) : 0;
         auto icon = std::make_shared<platform::ImageView>(
-            rune ? MonsterImages::getRuneImage(runeId)
+            rune ? runeImage(runeId)
                  : ImageService::load(platform::format("product%d", {static_cast<int>(reward->productType)})));
         const auto iconSize = icon->bounds().size;
         const auto text = platform::format("x%d", {reward->count});
@@ -103,7 +104,7 @@ std::shared_ptr<platform::View> PurchaseProgressView::buildPurchaseProgressView(
                                                    reward->getDislpayName().value_or(""), false, platform::TextAlignment::Center);
         if (rune) {
             auto definition = GameInfo::shareInstance()->getGameRune(runeId);
-            if (auto color = MonsterImages::getRarityColor(definition ? definition->rarity : 0)) name->setTextColor(*color);
+            if (auto color = GameMonsterImage::getRarityColor(definition ? definition->rarity : 0)) name->setTextColor(*color);
             name->setStrokeColor(platform::Color::white(), 1);
         }
         if (UiEdition::isEnVersion()) name->setAdjustsFontSizeToFitWidth(true);

@@ -5,7 +5,8 @@
 
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
+#include "screens/mall/RuneImage.h"
 #include "model/GameBase.h"
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameEnergy.h"
@@ -144,16 +145,16 @@ void RaffleIconView::setupWithPower(int32_t power, int32_t count)
 void RaffleIconView::setupWithRune(int32_t runeId, int32_t count)
 {
     auto rune = GameInfo::shareInstance()->getGameRune(runeId);
-    setup(MonsterImages::getRuneImage(runeId), count, rune ? rune->getRuneName() : std::string());
-    if (auto color = MonsterImages::getRarityColor(rune ? rune->rarity : 0)) _lblTitle->setTextColor(*color);
+    setup(runeImage(runeId), count, rune ? rune->getRuneName() : std::string());
+    if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) _lblTitle->setTextColor(*color);
 }
 
 void RaffleIconView::setupWithMonsterCard(const std::shared_ptr<MonsterCard>& card, bool isGot)
 {
     if (!card) return;
     auto monster = GameInfo::shareInstance()->getGameMonster(card->monsterId);
-    setup(MonsterImages::getBoxImage(card->monsterId, 0), 0, monster ? monster->getMonsterName() : std::string());
-    if (auto color = MonsterImages::getRarityColor(monster ? monster->rarity : 0)) _lblTitle->setTextColor(*color);
+    setup(GameMonsterImage::getBoxImage(card->monsterId, 0), 0, monster ? monster->getMonsterName() : std::string());
+    if (auto color = GameMonsterImage::getRarityColor(monster ? monster->rarity : 0)) _lblTitle->setTextColor(*color);
     auto plate = ImageService::load("monster_card_item_bg");
     _monsterNameView->setImage(plate);
     if (plate) {

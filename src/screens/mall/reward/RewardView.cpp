@@ -10,7 +10,8 @@
 
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
+#include "screens/mall/RuneImage.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
@@ -179,9 +180,9 @@ void RewardView::buildRune(float y)
     const float width = contentWidth();
     auto background = imageViewAt("rune_item_bg", 0, 0);
     const auto backgroundSize = background->bounds().size;
-    auto runeImage = std::make_shared<platform::ImageView>(MonsterImages::getRuneImage(rune ? rune->runeId : _reward->rewRune()));
-    runeImage->setCenter({backgroundSize.width / 2, backgroundSize.height / 2});
-    background->addSubview(runeImage);
+    auto picture = std::make_shared<platform::ImageView>(runeImage(rune ? rune->runeId : _reward->rewRune()));
+    picture->setCenter({backgroundSize.width / 2, backgroundSize.height / 2});
+    background->addSubview(picture);
 
     float groupWidth = backgroundSize.width;
     if (_reward->isDouble()) {
@@ -196,7 +197,7 @@ void RewardView::buildRune(float y)
 
     auto name = std::make_shared<UIStrokeLabel>(platform::Rect{(width - 150) / 2, y + backgroundSize.height + 5, 150, 15});
     name->setFont(editionFont(13, 12));
-    if (auto color = MonsterImages::getRarityColor(rune ? rune->rarity : 0)) name->setTextColor(*color);
+    if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) name->setTextColor(*color);
     name->setTextAlignment(platform::TextAlignment::Center);
     name->setText(rune ? rune->getRuneName() : std::string());
     name->setStrokeColor(platform::Color::black(), 1);
