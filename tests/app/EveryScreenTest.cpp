@@ -13,7 +13,7 @@ namespace {
 // The object a screen number is opened with where it cannot be opened plainly.
 std::any openingObject(int viewType)
 {
-    if (viewType == ViewTypeWeb) return Json::array({"https://example.com/", "Brinhold"});
+    if (viewType == ViewTypeWeb) return Json::array({"http://127.0.0.1:9/", "Brinhold"});
     return Json::object();
 }
 
