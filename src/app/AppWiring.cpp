@@ -23,6 +23,25 @@
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "model/world/tutorial/TutorialOption.h"
+#include "screens/tower/quests/TaskController.h"
+#include "screens/tower/story/GameStartView.h"
+#include "screens/tower/story/OpenStoryDelegate.h"
+#include "screens/tower/story/OpenStoryView.h"
+
+namespace {
+// Hands the end of the opening story to the launch's callback; one story per launch.
+class StoryEndRelay : public OpenStoryDelegate {
+public:
+    explicit StoryEndRelay(std::function<void(std::shared_ptr<platform::View>)> onEnd) : onEnd_(std::move(onEnd)) {}
+    void onStoryEnd(OpenStoryView* story) override
+    {
+        if (onEnd_ && story) onEnd_(story->shared_from_this());
+    }
+
+private:
+    std::function<void(std::shared_ptr<platform::View>)> onEnd_;
+};
+}  // namespace
 
 #include <SDL.h>
 
@@ -62,6 +81,21 @@ void AppWiring::plugLaunchScreens()
                 screen->showGameMsg(key, token, PopMsgView::CostCrystal, [](int) {});
         };
     }
+}
+
+void AppWiring::plugWorldScreens()
+{
+    auto screens = LaunchScreens::shareInstance();
+    screens->makeStartView = [] { return GameStartView::init(); };
+    screens->makeStory = [](platform::Rect frame, std::function<void(std::shared_ptr<platform::View>)> onEnd) {
+        static std::shared_ptr<StoryEndRelay> relay;
+        relay = std::make_shared<StoryEndRelay>(std::move(onEnd));
+        auto story = OpenStoryView::initWithFrame(frame);
+        story->setup();
+        story->setDelegate(relay);
+        return LaunchScreens::Story{story, [story] { story->start(); }};
+    };
+    screens->setupTaskController = [] { TaskController::shareInstance()->setup(); };
 }
 
 void AppWiring::plugMonsterLoads()

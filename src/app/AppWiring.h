@@ -12,6 +12,9 @@ public:
     static void plugLaunchScreens();
     // The monster downloads of a restored backup and the endless box's share of handed-out cards.
     static void plugMonsterLoads();
+    // The start overlay, the opening story and the task controller of the game's own launch (the
+    // launch's tests plug their own).
+    static void plugWorldScreens();
     // The screens' save step: refreshes the online configuration when a save is due, then saves
     // the player through its throttle.
     static void saveGameData();

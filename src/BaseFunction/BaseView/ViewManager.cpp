@@ -9,12 +9,34 @@
 
 namespace {
 constexpr float kCubeTurnSeconds = 0.5f;
+
+struct BarMakers {
+    ViewManager::BarMaker bottomBar;
+    ViewManager::BarMaker topBar;
+};
+
+BarMakers& barMakers()
+{
+    static BarMakers makers;
+    return makers;
+}
+
+std::shared_ptr<platform::View> makeBar(const ViewManager::BarMaker& maker)
+{
+    std::shared_ptr<platform::View> bar = maker ? maker() : nullptr;
+    return bar ? bar : std::make_shared<platform::View>();
+}
 }  // namespace
+
+void ViewManager::registerBarMakers(BarMaker bottomBarMaker, BarMaker topBarMaker)
+{
+    barMakers() = {std::move(bottomBarMaker), std::move(topBarMaker)};
+}
 
 ViewManager::ViewManager()
     : navigationController(std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>())),
-      bottomBar(std::make_shared<platform::View>()),
-      gameTop(std::make_shared<platform::View>())
+      bottomBar(makeBar(barMakers().bottomBar)),
+      gameTop(makeBar(barMakers().topBar))
 {
     navigationController->setNavigationBarHidden(true);
     auto host = navigationController->view();

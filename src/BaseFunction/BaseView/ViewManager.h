@@ -7,6 +7,7 @@
 #include "platform/ui/NavigationController.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 
 // Shows screens by number on the one navigation controller, whose view is the root of the window
@@ -20,7 +21,10 @@ public:
     const std::shared_ptr<ShareProvider>& shareProvider() const { return shareProvider_; }
     void setShareProvider(std::shared_ptr<ShareProvider> provider) { shareProvider_ = std::move(provider); }
     const std::shared_ptr<platform::NavigationController>& NavigationController() const { return navigationController; }
-    // The bars of the game sit here; the top bar and bottom bar views replace these plain views.
+    // The bars are made by the makers their owners register before the first ViewManager is made
+    // (the bottom bar first, then the top bar above it); without a maker a plain view holds the place.
+    using BarMaker = std::function<std::shared_ptr<platform::View>()>;
+    static void registerBarMakers(BarMaker bottomBarMaker, BarMaker topBarMaker);
     const std::shared_ptr<platform::View>& bottomBarView() const { return bottomBar; }
     const std::shared_ptr<platform::View>& gameTopView() const { return gameTop; }
 

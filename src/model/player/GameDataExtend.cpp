@@ -1,6 +1,8 @@
 #include "model/player/GameDataExtend.h"
 
 #include "model/static/GameConfig.h"
+#include "model/static/GameExp.h"
+#include "model/world/reward/BaseReward.h"
 #include "model/static/GameInfo.h"
 #include "model/GameTimer.h"
 #include "model/monster/MonsterBox.h"

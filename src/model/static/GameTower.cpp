@@ -1,5 +1,10 @@
 #include "model/static/GameTower.h"
 
+#include "model/player/GameData.h"
+#include "model/static/GameFloor.h"
+#include "model/world/dungeon/GameDungeon.h"
+#include "model/world/endless/GameEndless.h"
+
 #include <algorithm>
 
 
@@ -59,4 +64,37 @@ void GameTower::saveEndlessFloor()
     }
     fMonsters = std::move(monsters);
     fMonsterLevels = std::move(levels);
+}
+
+namespace {
+// The floor is reached when the progress stands on its tower at or above it, or on a later tower.
+bool reached(int32_t progressTowerId, int32_t progressFloorId, const GameFloor& floor)
+{
+    if (progressTowerId == floor.towerId) return progressFloorId >= floor.floorId;
+    return progressTowerId > floor.towerId;
+}
+}  // namespace
+
+bool GameTower::checkOverFloor(const GameFloor& floor) const
+{
+    switch (towerType) {
+    case 0: {
+        auto gameData = GameData::shareInstance();
+        return reached(gameData->getTowerId(), gameData->getFloorId(), floor);
+    }
+    case 3: {
+        auto gameData = GameData::shareInstance();
+        return reached(gameData->getNightmareTowerId(), gameData->getNightmareFloorId(), floor);
+    }
+    case 1: {
+        auto dungeon = GameDungeon::shareInstance();
+        auto tower = dungeon->getGameTower();
+        return tower && reached(tower->towerId, dungeon->floorId, floor);
+    }
+    case 2: {
+        auto endless = GameEndless::shareInstance();
+        return endless->endlessTower && reached(endless->endlessTower->towerId, endless->floorId, floor);
+    }
+    default: return false;
+    }
 }

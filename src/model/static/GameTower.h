@@ -37,6 +37,9 @@ class GameTower : public GameBase {
     bool checkNormalTower() const { return towerType == 0; }
     bool isEndlessTower() const { return towerType == 2; }
     int32_t getImageIndex() const { return towerImageIndex != 0 ? towerImageIndex : towerId; }
+    // Whether the player has reached the floor in this tower's mode: the normal or nightmare
+    // progress, the dungeon run or the endless run (NO while that tower is not loaded).
+    bool checkOverFloor(const GameFloor& floor) const;
 
     // An endless tower is saved without its floors, in the short form only.
     bool checkKeyAddToDic(const std::string& name) const override;

@@ -80,7 +80,7 @@ void WaitingView::startAnimation()
     GameTimer::shareInstance()->registerRepeatTimer(_timerKey, 500, [this, weakSelf](const auto&, int64_t, bool) {
         if (weakSelf.lock()) showDots();
     });
-    startEndlessSlide(*_progressImage, _progressImage->frame().x(), 5.0);
+    if (_progressImage) startEndlessSlide(*_progressImage, _progressImage->frame().x(), 5.0);
 }
 
 void WaitingView::showDots()
@@ -95,10 +95,12 @@ void WaitingView::showDots()
 void WaitingView::onResumeAnimation()
 {
     if (!superview() || isHidden()) return;
-    _progressImage->removeAllAnimations();
-    Rect start = _progressImage->frame();
-    start.origin.x = -start.width() / 2;
-    _progressImage->setFrame(start);
+    if (_progressImage) {
+        _progressImage->removeAllAnimations();
+        Rect start = _progressImage->frame();
+        start.origin.x = -start.width() / 2;
+        _progressImage->setFrame(start);
+    }
     startAnimation();
 }
 

@@ -16,7 +16,8 @@ public:
     static std::shared_ptr<WaitingView> initWithFrame(platform::Rect frame, const std::string& tip);
     explicit WaitingView(platform::Rect frame) : platform::View(frame) {}
 
-    void setupView(const std::optional<std::string>& tip);
+    // Builds the box; a subclass lays out its own and keeps the dots and the timer key.
+    virtual void setupView(const std::optional<std::string>& tip);
     void startAnimation();
     void onResumeAnimation();
     void setHidden(bool hidden) override;
@@ -27,9 +28,11 @@ public:
     std::shared_ptr<platform::ImageView> _progressImage;
     std::shared_ptr<platform::ImageView> backgroundImage;
 
+protected:
+    std::string _timerKey;
+
 private:
     void showDots();
 
     int32_t _frame = 0;
-    std::string _timerKey;
 };

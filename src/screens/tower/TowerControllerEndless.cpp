@@ -1,0 +1,121 @@
+// The endless tower entry of the tower screen: the server's version check, the first-time
+// greeting with a free key, the key question and the re-entry offer.
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/SoundEngine.h"
+#include "model/GameBase.h"
+#include "model/player/GameData.h"
+#include "model/player/GameDataExtend.h"
+#include "model/world/endless/GameEndless.h"
+#include "net/BHAccountClient.h"
+#include "platform/foundation/Format.h"
+#include "platform/ui/Screen.h"
+#include "screens/tower/TowerController.h"
+#include "screens/tower/TowerSeams.h"
+#include "screens/tower/quests/NPCSpeakerView.h"
+
+namespace {
+constexpr int kTapSound = 4;
+const char* const kFirstKeyMarker = "endless_first_key";
+}  // namespace
+
+void TowerController::buttonEndlessClick(platform::View*)
+{
+    SoundEngine::shareInstance()->playSound(kTapSound);
+    auto screen = self();
+    BHAccountClient::shareInstance()->getInfiniteVer([screen](int32_t version) {
+        if (screen->isDealloc) return;
+        auto endless = GameEndless::shareInstance();
+        const bool running = endless->endlessState == GameEndless::running;
+        if (version < 1) {
+            if (running) screen->enterEndless(0, 0);
+            else screen->showGameMessage("endlessNetInfo1");
+            return;
+        }
+        GameData::extendInstance()->curEndlessVersion = version;
+        if (!running) {
+            screen->doServerInfo(version);
+        } else if (endless->checkEndlessVersion()) {
+            screen->enterEndless(0, 0);
+        } else {
+            // The server's endless tower is newer than the run: the run ends.
+            endless->resetEndless();
+            std::weak_ptr<TowerController> weak = screen;
+            screen->showGameMsg("endlessNetInfo2", 0, PopMsgView::SureOnly, [weak, version](int) {
+                if (auto self = weak.lock()) self->doServerInfo(version);
+            });
+        }
+    });
+}
+
+void TowerController::doServerInfo(int)
+{
+    auto gameData = GameData::shareInstance();
+    const bool greeted = gameData->checkExistString(kFirstKeyMarker);
+    if (greeted && gameData->getEndlessKey() > 0) {
+        msgKeyEndless();
+        return;
+    }
+    std::vector<std::string> sentences = {GameBase::getLocalString("EndlessFreeMsg1"), GameBase::getLocalString("EndlessFreeMsg2")};
+    if (!greeted) sentences.push_back(GameBase::getLocalString("EndlessFreeMsg3"));
+    speakerView = NPCSpeakerView::init();
+    speakerView->setDelegate(self());
+    speakerView->setupWithSentences(std::move(sentences));
+    speakerView->showView();
+}
+
+void TowerController::onInfoViewClosed()
+{
+    auto gameData = GameData::shareInstance();
+    if (gameData->checkExistString(kFirstKeyMarker)) return;
+    gameData->addExistString(kFirstKeyMarker);
+    gameData->setEndlessKey(gameData->getEndlessKey() + 1);
+    enterEndless(0, 0);
+}
+
+void TowerController::msgKeyEndless()
+{
+    std::weak_ptr<TowerController> weak = self();
+    auto box = showGameMsg("endlessKeyMsg", 0, PopMsgView::SureAndCancel, [weak](int answer) {
+        if (auto screen = weak.lock(); screen && answer == PopMsgView::kAnswerSure) screen->msgEndless();
+    });
+    auto& make = TowerSeams::ownItemControl();
+    if (box && make)
+        if (auto keys = make({0, 50, platform::Screen::bounds().width(), 44}, false, false, false, false, false, true, false))
+            box->addSubview(keys);
+}
+
+void TowerController::msgEndless()
+{
+    auto endless = GameEndless::shareInstance();
+    const int floor = endless->getReEnterFloor();
+    if (floor < 1) {
+        enterEndless(0, 0);
+        return;
+    }
+    const int fee = floor / 10;
+    std::string combo;
+    if (endless->curMaxCombo >= 1) combo = platform::format(GameBase::getLocalString("endlessEnterComboInfo"), {endless->curMaxCombo});
+    const std::string text = platform::format(GameBase::getLocalString("endlessEnterInfo"), {fee, combo, floor});
+    std::weak_ptr<TowerController> weak = self();
+    showGameMsg(text, fee, PopMsgView::SureAndCancel, [weak, fee, floor](int answer) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (answer != PopMsgView::kAnswerSure) {
+            screen->enterEndless(0, 0);
+        } else if (GameData::shareInstance()->getToken() < fee) {
+            screen->alertNeedMoreCrystal();
+        } else {
+            screen->enterEndless(fee, floor);
+        }
+    });
+}
+
+void TowerController::enterEndless(int token, int beginFloor)
+{
+    GameEndless::shareInstance()->enterEndless(token, beginFloor);
+    auto manager = ViewManager::shareInstance();
+    manager->showView(ViewTypeLab, false);
+    manager->showView(ViewTypeEndlessTower, false);
+    GameData::extendInstance()->isEndless = true;
+}

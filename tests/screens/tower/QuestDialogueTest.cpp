@@ -1,0 +1,119 @@
+#include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "TowerScreenTest.h"
+#include "model/GameBase.h"
+#include "model/world/quest/GameQuest.h"
+#include "model/world/quest/GameQuestManager.h"
+#include "platform/ui/ImageView.h"
+#include "screens/tower/TowerSeams.h"
+#include "screens/tower/quests/NPCSpeakerView.h"
+#include "screens/tower/quests/TaskPopView.h"
+
+namespace {
+class ClosingListener : public InfoViewDelegate {
+public:
+    void onInfoViewClosed() override { ++closed; }
+    int closed = 0;
+};
+
+class FakeRewardView : public PopViewBase {
+public:
+    using PopViewBase::PopViewBase;
+};
+}  // namespace
+
+class QuestDialogueTest : public TowerScreenTest {
+protected:
+    void SetUp() override
+    {
+        TowerScreenTest::SetUp();
+        TowerSeams::questRewardView() = [this](std::shared_ptr<GameQuest> quest, const std::string& icon) {
+            rewarded.push_back(quest->questId);
+            EXPECT_EQ(icon, "quest_clear");
+            return PopViewBase::create<FakeRewardView>();
+        };
+    }
+    void TearDown() override
+    {
+        TowerSeams::questRewardView() = {};
+        TowerScreenTest::TearDown();
+    }
+    void tapScreen() { app->tap({20, 300}); }
+    std::shared_ptr<GameQuest> quest(int questId)
+    {
+        for (auto& quest : GameQuestManager::shareInstance()->quests)
+            if (quest->questId == questId) return quest;
+        return nullptr;
+    }
+    std::string shownLine(const GuideSpeechView& view) { return view.sentenceLabel() ? view.sentenceLabel()->text() : ""; }
+
+    std::vector<int> rewarded;
+};
+
+TEST_F(QuestDialogueTest, TellsTheLinesAcceptsAndCreditsACompletedQuest)
+{
+    auto first = quest(1);
+    ASSERT_NE(first, nullptr);
+    first->updateProcessState(GameQuest::stateAcceptable);
+    auto dialogue = TaskPopView::init();
+    dialogue->setupWithQuest(first);
+    dialogue->showView();
+    EXPECT_TRUE(TaskPopView::isShow());
+    EXPECT_EQ(shownLine(*dialogue), GameBase::getLocalString("QuestAccept1_1"));
+    for (size_t line = 1; line < first->acceptSentences().size(); ++line) tapScreen();
+    EXPECT_EQ(shownLine(*dialogue), GameBase::getLocalString("QuestAccept1_5"));
+    tapScreen();
+    // Quest 1 asks for nothing more: accepting completes it and its completed line follows.
+    EXPECT_EQ(first->processState(), GameQuest::stateCompleted);
+    EXPECT_EQ(shownLine(*dialogue), GameBase::getLocalString("QuestDone1_1"));
+    tapScreen();
+    EXPECT_TRUE(dialogue->isSuspendHit());
+    tapScreen();
+    app->advance(600);
+    EXPECT_EQ(dialogue->superview(), nullptr);
+    EXPECT_FALSE(TaskPopView::isShow());
+    EXPECT_EQ(first->processState(), GameQuest::stateRewarded);
+    EXPECT_EQ(rewarded, (std::vector<int>{1}));
+    EXPECT_NE(hostedPopup<FakeRewardView>(), nullptr);
+}
+
+TEST_F(QuestDialogueTest, WithoutAQuestInPlayOnlyAMessageOpens)
+{
+    for (auto& each : GameQuestManager::shareInstance()->quests) each->updateProcessState(GameQuest::stateRewarded);
+    auto dialogue = TaskPopView::init();
+    dialogue->setupWithDefaultQuest();
+    dialogue->showView();
+    EXPECT_EQ(dialogue->superview(), nullptr);
+    EXPECT_FALSE(TaskPopView::isShow());
+    auto box = hostedPopup<PopMsgView>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->content(), GameBase::getLocalString("noProcessingQuest"));
+}
+
+TEST_F(QuestDialogueTest, LongLinesMakeTallerBubblesAboveTheCharacter)
+{
+    auto speaker = NPCSpeakerView::init();
+    speaker->setupWithSentences({"short", std::string(400, 'w')});
+    speaker->showView();
+    const auto npc = speaker->npcView()->frame();
+    EXPECT_FLOAT_EQ(npc.maxX(), 320 - (320 - 290) / 2.0f);
+    EXPECT_FLOAT_EQ(speaker->bubbleView()->frame().height(), 80);
+    EXPECT_FLOAT_EQ(speaker->bubbleView()->frame().maxY(), npc.y() - 10);
+    tapScreen();
+    app->advance(400);
+    EXPECT_GT(speaker->bubbleView()->frame().height(), 80);
+    EXPECT_FLOAT_EQ(speaker->bubbleView()->frame().maxY(), npc.y() - 10);
+}
+
+TEST_F(QuestDialogueTest, TheSpeakerTellsItsOpenerWhenItHasClosed)
+{
+    auto listener = std::make_shared<ClosingListener>();
+    auto speaker = NPCSpeakerView::init();
+    speaker->setDelegate(listener);
+    speaker->setupWithSentences({});
+    speaker->showView();
+    tapScreen();
+    app->advance(600);
+    EXPECT_EQ(speaker->superview(), nullptr);
+    EXPECT_EQ(listener->closed, 1);
+}
