@@ -1,7 +1,7 @@
 #include "screens/tower/floor/FloorView.h"
 
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/BaseView/image/MonsterImages.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
@@ -141,7 +141,7 @@ void FloorView::resetCenterView()
 
     int level = _floor->monsterLevel;
     if (_floor->monsterId == kMonsterWithLevelOneImage && !_floor->isBoss(GameData::shareInstance()->towerType)) level = 1;
-    auto monster = MonsterImages::getTowerImage(_floor->monsterId, level);
+    auto monster = GameMonsterImage::getTowerImage(_floor->monsterId, level);
     const platform::Size monsterSize = imageSize(monster);
     int w = static_cast<int>(monsterSize.width);
     int h = static_cast<int>(monsterSize.height);
@@ -168,7 +168,7 @@ void FloorView::resetCenterView()
     labLevel->setFrame({labelX + 17, 18, 60, 12});
     labLevel->setText(platform::format("(%@)", {GameMonster::getLevelName(_floor->monsterLevel)}));
 
-    placeImage(attackTypeImg, {labelX, 33, 14, 14}, MonsterImages::getAttackTypeImg(gameMonster ? gameMonster->attackType : 0));
+    placeImage(attackTypeImg, {labelX, 33, 14, 14}, GameMonsterImage::getAttackTypeImg(gameMonster ? gameMonster->attackType : 0));
 
     if (!labName) {
         labName = CreateLable::CreateSimpleLable({}, platform::Color::white(), 13, "", false, platform::TextAlignment::Left);
@@ -177,7 +177,7 @@ void FloorView::resetCenterView()
     }
     const std::string name = gameMonster ? gameMonster->getMonsterName() : "";
     labName->setText(name);
-    labName->setTextColor(MonsterImages::getRarityColor(gameMonster ? gameMonster->rarity : 0).value_or(platform::Color::white()));
+    labName->setTextColor(GameMonsterImage::getRarityColor(gameMonster ? gameMonster->rarity : 0).value_or(platform::Color::white()));
     const float nameWidth = std::min(whole(TextMeasure::getTextSize(name, labName->font()).width), kMaxNameWidth);
     labName->setFrame({labelX + 17, 33, nameWidth, 15});
 }
@@ -208,7 +208,7 @@ void FloorView::resetTopView()
 
     if (!isReachable()) return;
 
-    auto monster = MonsterImages::getTowerImage(_floor->monsterId, _floor->monsterLevel);
+    auto monster = GameMonsterImage::getTowerImage(_floor->monsterId, _floor->monsterLevel);
     const platform::Size monsterSize = imageSize(monster);
     placeImage(cardImageView,
                {{whole((width - monsterSize.width) * 0.5f),
@@ -224,7 +224,7 @@ void FloorView::resetTopView()
     labName->setText(name);
     const float nameWidth = TextMeasure::getTextSize(name, labName->font()).width;
     const float iconX = whole((width - nameWidth - 17) * 0.5f);
-    placeImage(attackTypeImg, {iconX, nameY, 14, 14}, MonsterImages::getAttackTypeImg(gameMonster ? gameMonster->attackType : 0));
+    placeImage(attackTypeImg, {iconX, nameY, 14, 14}, GameMonsterImage::getAttackTypeImg(gameMonster ? gameMonster->attackType : 0));
     labName->setFrame({iconX + 17, nameY, nameWidth + 1, 15});
 }
 
