@@ -37,11 +37,12 @@ protected:
         });
         platform::Image::clearCache();
         platform::Device::current().setTablet(false);
+        // The bars of the navigation load pictures when it is made, so the image service comes first.
+        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+        ServiceManager::shareInstance()->startServerManager();
         manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         app->setRootViewController(manager->NavigationController());
-        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
-        ServiceManager::shareInstance()->startServerManager();
         NeighbourViews::shareInstance()->showTutorialTip = [this](platform::Rect rect, const std::string& text) {
             tips.push_back({rect, text});
         };

@@ -40,12 +40,13 @@ protected:
         HeadlessAppTest::SetUp();
         // The server client takes its address when it is made, so the server comes first.
         ASSERT_TRUE(server.start());
+        // The bars of the navigation load pictures when it is made, so the image service comes first.
+        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+        ServiceManager::shareInstance()->startServerManager();
         auto manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         manager->setShareProvider(ShareProvider::shareInstance());
         app->setRootViewController(manager->NavigationController());
-        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
-        ServiceManager::shareInstance()->startServerManager();
         platform::GameCentre::shared().setLocalPlayer("G:1", "Rin");
         PlayerServerLink::plug();
         gameData = GameData::shareInstance();
