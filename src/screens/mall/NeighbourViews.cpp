@@ -1,7 +1,6 @@
 #include "screens/mall/NeighbourViews.h"
 
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
-#include "screens/mall/RuneImage.h"
 #include "model/monster/MonsterCard.h"
 #include "platform/ui/ImageView.h"
 

@@ -9,7 +9,6 @@
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
-#include "screens/mall/RuneImage.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
@@ -76,7 +75,7 @@ void FirstPurchasedPopView::addRune(int32_t runeId, float x, std::shared_ptr<pla
                                     std::shared_ptr<UIStrokeLabel>& label)
 {
     auto rune = GameInfo::shareInstance()->getGameRune(runeId);
-    image = hiddenImage(glowing(runeImage(rune ? rune->runeId : runeId)), x, 185);
+    image = hiddenImage(glowing(GameMonsterImage::getRuneImage(rune ? rune->runeId : runeId)), x, 185);
     _area->addSubview(image);
     const auto frame = image->frame();
     label = std::make_shared<UIStrokeLabel>(platform::Rect{frame.x() - 15, frame.maxY() - 6, frame.width() + 30, 18});

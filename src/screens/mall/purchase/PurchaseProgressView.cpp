@@ -7,7 +7,6 @@
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
-#include "screens/mall/RuneImage.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/SoundEngine.h"
@@ -87,7 +86,7 @@ std::shared_ptr<platform::View> PurchaseProgressView::buildPurchaseProgressView(
         const bool rune = reward->productType == GameProduct::typeRune;
         const int runeId = rune ? std::atoi(reward->identifier.value_or("0").c_str()) : 0;
         auto icon = std::make_shared<platform::ImageView>(
-            rune ? runeImage(runeId)
+            rune ? GameMonsterImage::getRuneImage(runeId)
                  : ImageService::load(platform::format("product%d", {static_cast<int>(reward->productType)})));
         const auto iconSize = icon->bounds().size;
         const auto text = platform::format("x%d", {reward->count});

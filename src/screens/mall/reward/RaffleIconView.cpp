@@ -6,7 +6,6 @@
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
-#include "screens/mall/RuneImage.h"
 #include "model/GameBase.h"
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameEnergy.h"
@@ -145,7 +144,7 @@ void RaffleIconView::setupWithPower(int32_t power, int32_t count)
 void RaffleIconView::setupWithRune(int32_t runeId, int32_t count)
 {
     auto rune = GameInfo::shareInstance()->getGameRune(runeId);
-    setup(runeImage(runeId), count, rune ? rune->getRuneName() : std::string());
+    setup(GameMonsterImage::getRuneImage(runeId), count, rune ? rune->getRuneName() : std::string());
     if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) _lblTitle->setTextColor(*color);
 }
 

@@ -11,7 +11,6 @@
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
-#include "screens/mall/RuneImage.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
@@ -180,7 +179,7 @@ void RewardView::buildRune(float y)
     const float width = contentWidth();
     auto background = imageViewAt("rune_item_bg", 0, 0);
     const auto backgroundSize = background->bounds().size;
-    auto picture = std::make_shared<platform::ImageView>(runeImage(rune ? rune->runeId : _reward->rewRune()));
+    auto picture = std::make_shared<platform::ImageView>(GameMonsterImage::getRuneImage(rune ? rune->runeId : _reward->rewRune()));
     picture->setCenter({backgroundSize.width / 2, backgroundSize.height / 2});
     background->addSubview(picture);
 
