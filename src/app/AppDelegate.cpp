@@ -5,8 +5,11 @@
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/ServiceManager.h"
+#include "BaseFunction/BaseView/CommonBaseController.h"
+#include "BaseFunction/BaseView/animation/AnimationHelper.h"
+#include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "app/AppData.h"
-#include "app/LaunchScreens.h"
 #include "model/GameCountDown.h"
 #include "model/GameTimer.h"
 #include "model/monster/SlotInfo.h"
@@ -14,6 +17,7 @@
 #include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/world/field/GameField.h"
 #include "net/BHAccountClient.h"
 #include "net/GameAnalytics.h"
 #include "net/ShareProvider.h"
@@ -24,13 +28,16 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "screens/social/corner/SettingView.h"
+#include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/quests/TaskController.h"
+#include "screens/tower/story/GameStartView.h"
+#include "screens/tower/story/OpenStoryView.h"
 
 namespace {
 constexpr int64_t kTaskControllerDelayMs = 500;
 constexpr double kStoryRemoveSeconds = 1.0;
 constexpr int kFirstPurchaseOffers = 5;
-
-std::shared_ptr<LaunchScreens> screens() { return LaunchScreens::shareInstance(); }
 }  // namespace
 
 void AppDelegate::initialize() { BHReview::shareInstance()->setup(); }
@@ -38,7 +45,7 @@ void AppDelegate::initialize() { BHReview::shareInstance()->setup(); }
 bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<platform::Window>& window)
 {
     const platform::Size screen = platform::Screen::size();
-    if (auto& preload = screens()->preloadBlur) preload(screen.width, screen.height);
+    ImageHelper::preloadBlurAsync(screen.width, screen.height);
     window_ = window;
     window_->setBackgroundColor(platform::Color::white());
     ServiceManager::shareInstance()->startServerManager();
@@ -48,6 +55,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<platform::
     auto manager = ViewManager::shareInstance();
     manager->setShareProvider(ShareProvider::shareInstance());
     manager->setFactory(std::make_shared<ViewFactory>());
+    if (auto bar = std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView())) bar->setDelegate(shared_from_this());
     window_->setRootViewController(manager->NavigationController());
 
     repairPlayerState();
@@ -82,19 +90,10 @@ void AppDelegate::showOverlays()
 {
     auto host = ViewManager::shareInstance()->NavigationController()->view();
     const platform::Size screen = platform::Screen::size();
-    if (auto& make = screens()->makeSettingView) {
-        if (auto panel = make(platform::Rect{{8, screen.height - 208}, {40, 132}})) {
-            panel->setTag(kSettingViewTag);
-            host->addSubview(panel);
-        }
-    }
-    std::shared_ptr<PopViewBase> startView;
-    if (auto& make = screens()->makeStartView) startView = make();
-    if (!startView) {
-        // Without a start overlay the launch goes on as if it had been closed.
-        onInfoViewClosed();
-        return;
-    }
+    auto panel = SettingView::initWithFrame(platform::Rect{{8, screen.height - 208}, {40, 132}});
+    panel->setTag(kSettingViewTag);
+    host->addSubview(panel);
+    auto startView = GameStartView::init();
     startView->setDelegate(shared_from_this());
     startView->showViewAnimal(false);
 }
@@ -106,11 +105,12 @@ void AppDelegate::grantUpdateBonus()
     auto controller = ViewManager::shareInstance()->getLastController();
     gameData->setToken(gameData->getToken() + kUpdateBonusToken);
     gameData->resetUpdateVersion();
-    if (auto& show = screens()->showTokenMessage) show(controller, "updateAppInfo", kUpdateBonusToken);
+    if (auto screen = std::dynamic_pointer_cast<CommonBaseController>(controller))
+        screen->showGameMsg("updateAppInfo", kUpdateBonusToken, PopMsgView::CostCrystal, [](int) {});
     auto counters = BHShareData::shareInstance();
     for (int offer = 0; offer < kFirstPurchaseOffers; ++offer)
         counters->setData(platform::format("fp%d", {offer}), true, false);
-    if (auto& charge = screens()->chargeEnergyFull) charge(0);
+    GameField::shareInstance()->chargeEnergyFull(0);
 }
 
 void AppDelegate::applicationDidEnterBackground()
@@ -132,45 +132,49 @@ void AppDelegate::applicationDidBecomeActive()
     BHAccountClient::shareInstance()->login();
 }
 
+void AppDelegate::applicationWillTerminate()
+{
+    auto gameData = GameData::shareInstance();
+    if (gameData->isNewer == 0) gameData->saveObject(false);
+    GameCountDown::save();
+}
+
 bool AppDelegate::handleOpenURL(const std::string&) { return false; }
 
 void AppDelegate::onInfoViewClosed()
 {
     auto config = GameInfo::configInstance();
-    auto& makeStory = screens()->makeStory;
-    if (config->getStoreShowed() || !makeStory) {
+    if (config->getStoreShowed()) {
         std::weak_ptr<AppDelegate> weak = weak_from_this();
         platform::RunLoop::main().after(kTaskControllerDelayMs, [weak] {
             if (auto self = weak.lock()) self->setupTaskController();
         });
         return;
     }
-    std::weak_ptr<AppDelegate> weak = weak_from_this();
-    auto story = makeStory(platform::Screen::bounds(), [weak](std::shared_ptr<platform::View> view) {
-        if (auto self = weak.lock()) self->onStoryEnd(view);
-    });
-    if (story.view) ViewManager::shareInstance()->NavigationController()->view()->addSubview(story.view);
-    if (story.start) story.start();
+    auto story = OpenStoryView::initWithFrame(platform::Screen::bounds());
+    story->setup();
+    story->setDelegate(shared_from_this());
+    ViewManager::shareInstance()->NavigationController()->view()->addSubview(story);
+    story->start();
     config->saveStoreShowed(true);
 }
 
-void AppDelegate::onStoryEnd(const std::shared_ptr<platform::View>& story)
+void AppDelegate::onStoryEnd(OpenStoryView* story)
 {
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     auto done = [weak] {
         if (auto self = weak.lock()) self->setupTaskController();
     };
-    if (auto& remove = screens()->transitionRemoveView; remove && story && story->superview()) {
-        remove(story, kStoryRemoveSeconds, done);
+    if (!story || !story->superview()) {
+        done();
         return;
     }
-    if (story) story->removeFromSuperview();
-    done();
+    AnimationHelper::transitionRemoveView(story->shared_from_this(), kStoryRemoveSeconds, done);
 }
 
 void AppDelegate::setupTaskController()
 {
     if (taskControllerSetUp_) return;
     taskControllerSetUp_ = true;
-    if (auto& setup = screens()->setupTaskController) setup();
+    TaskController::shareInstance()->setup();
 }

@@ -2,6 +2,8 @@
 
 #include "BaseFunction/BaseView/InfoViewDelegate.h"
 #include "platform/ui/Application.h"
+#include "screens/tower/bars/BottomBarViewDelegate.h"
+#include "screens/tower/story/OpenStoryDelegate.h"
 
 #include <memory>
 #include <string>
@@ -13,9 +15,12 @@ class Window;
 
 // The application delegate: the launch sequence that creates the services, the static data, the
 // screen navigation and the player state, repairs the loaded save and shows the first screen; the
-// background and foreground transitions; the opening story before the task controller starts.
+// background and foreground transitions and the end of the process; the opening story before the
+// task controller starts.
 class AppDelegate : public platform::ApplicationDelegate,
                     public InfoViewDelegate,
+                    public OpenStoryDelegate,
+                    public BottomBarViewDelegate,
                     public std::enable_shared_from_this<AppDelegate> {
 public:
     static constexpr int kSettingViewTag = 120001;
@@ -27,13 +32,16 @@ public:
     bool didFinishLaunchingWithOptions(const std::shared_ptr<platform::Window>& window);
     void applicationDidEnterBackground() override;
     void applicationDidBecomeActive() override;
+    // Closing the window keeps what was played since the last save, as entering the background does.
+    void applicationWillTerminate() override;
     // URLs handed over by other applications belong to the share platforms; none is handled here.
     bool handleOpenURL(const std::string& url);
 
     void onInfoViewClosed() override;
-    void onStoryEnd(const std::shared_ptr<platform::View>& story);
+    void onStoryEnd(OpenStoryView* story) override;
     void setupTaskController();
-    bool onBottomButtonClick(int index) { return true; }
+    // No tab press is vetoed.
+    bool onBottomButtonClick(int index) override { return true; }
 
     const std::shared_ptr<platform::Window>& window() const { return window_; }
 

@@ -67,7 +67,6 @@ int GameLaunch::run(int argc, char** argv)
         std::cerr << "brinhold: cannot open the key/value store " << store.path() << "\n";
         return 1;
     }
-    AppWiring::plugWorldScreens();
     if (auto file = screenshotArgument(argc, argv)) {
         if (writeScreenshot(*file)) return 0;
         std::cerr << "brinhold: cannot write the screenshot " << file->string() << "\n";

@@ -1,4 +1,4 @@
-#include "AppTest.h"
+#include "PlayThroughTest.h"
 
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "app/BHApplication.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class LifecycleTest : public AppTest {
+class LifecycleTest : public PlayThroughTest {
 protected:
     void observe(const std::string& name)
     {
@@ -32,8 +32,7 @@ protected:
 
 TEST_F(LifecycleTest, GoingToTheBackgroundSavesThePlayerAndTheCountdownsAndSchedulesTheirNotifications)
 {
-    writeSave([](GameData&) {});
-    launch();
+    startReturningPlayer();
     platform::KeyValueStore::standard().remove("GameData");
     GameCountDown::countDown("Forge", 600, "The forge is ready");
     int ticks = 0;
@@ -57,7 +56,7 @@ TEST_F(LifecycleTest, GoingToTheBackgroundSavesThePlayerAndTheCountdownsAndSched
 
 TEST_F(LifecycleTest, BecomingActiveRestartsTheScreensClearsTheBadgeAndKeepsTheCountdowns)
 {
-    launch();
+    startGame();
     GameCountDown::countDown("Forge", 600, "The forge is ready");
     platform::Application::shared()->enterBackground();
     platform::LocalNotificationCenter::shared()->setBadgeNumber(3);
@@ -73,8 +72,7 @@ TEST_F(LifecycleTest, BecomingActiveRestartsTheScreensClearsTheBadgeAndKeepsTheC
 
 TEST_F(LifecycleTest, TheScreensSaveStepDefersASaveInsideTheThrottleWindowToItsEnd)
 {
-    writeSave([](GameData&) {});
-    launch();
+    startReturningPlayer();
     auto& save = ScreenHooks::shareInstance()->saveGameData;
     ASSERT_TRUE(save);
     save();
@@ -89,6 +87,16 @@ TEST_F(LifecycleTest, TheScreensSaveStepDefersASaveInsideTheThrottleWindowToItsE
     advance(1);
     GameSaveWriter::shareInstance()->waitUntilIdle();
     EXPECT_TRUE(saved());
+}
+
+TEST_F(LifecycleTest, ClosingTheWindowKeepsWhatWasPlayedSinceTheLastSave)
+{
+    startReturningPlayer([](GameData& data) { data.setToken(40); });
+    player()->setToken(25);  // spent a moment ago; the throttled save has not run yet
+    GameCountDown::countDown("Forge", 600, "The forge is ready");
+    quitAndRestart();
+    EXPECT_EQ(player()->getToken(), 25);
+    EXPECT_NE(GameCountDown::getCountDown("Forge"), nullptr);
 }
 
 TEST_F(LifecycleTest, EveryEventIsHandledThenPostedAsAnAppTouch)

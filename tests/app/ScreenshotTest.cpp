@@ -1,4 +1,6 @@
-#include "AppTest.h"
+#include "PlayThroughTest.h"
+
+#include "app/GameLaunch.h"
 
 #include "platform/ui/Image.h"
 
@@ -6,7 +8,7 @@
 
 namespace {
 
-class ScreenshotTest : public AppTest {};
+class ScreenshotTest : public PlayThroughTest {};
 
 TEST_F(ScreenshotTest, TheStartUpScreenIsWrittenAsAPngAtTwiceThePhoneSize)
 {

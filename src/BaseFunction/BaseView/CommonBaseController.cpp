@@ -91,7 +91,7 @@ void CommonBaseController::doSubViewDeal(platform::View& view, bool isShow)
 
 void CommonBaseController::saveGameData()
 {
-    if (auto& save = ScreenHooks::shareInstance()->saveGameData) save();
+    ScreenHooks::shareInstance()->runSaveGameData();
 }
 
 std::shared_ptr<PopMsgView> CommonBaseController::showGameMsg(const std::string& key, int token, int popStyle, int tag,

@@ -6,7 +6,8 @@
 #include <memory>
 
 // Where screens reach what the start-up plugs in: the player's throttled save and the orderly end
-// of the process. An empty hook does nothing (tests and tools run without it).
+// of the process. The start-up fills both; one still empty when it is asked for is a wiring fault,
+// logged instead of passed over.
 class ScreenHooks {
 public:
     static std::shared_ptr<ScreenHooks> shareInstance() { return platform::SharedInstance<ScreenHooks>::get(); }
@@ -16,4 +17,10 @@ public:
     std::function<void()> saveGameData;
     // Ends the process in an orderly way (after a cloud restore, whose save loads at the next start).
     std::function<void()> endProcess;
+
+    void runSaveGameData() const { run(saveGameData, "saveGameData"); }
+    void runEndProcess() const { run(endProcess, "endProcess"); }
+
+private:
+    static void run(const std::function<void()>& hook, const char* name);
 };

@@ -217,9 +217,7 @@ void SettingView::restoreFromCloud()
 
 void SettingView::backapp()
 {
-    auto end = [] {
-        if (auto& endProcess = ScreenHooks::shareInstance()->endProcess) endProcess();
-    };
+    auto end = [] { ScreenHooks::shareInstance()->runEndProcess(); };
     if (!_waitingControl) return end();
     _waitingControl->hide(true);
     platform::RunLoop::main().after(static_cast<int64_t>(ProgressIndicatorView::kFadeSeconds * 1000), end);

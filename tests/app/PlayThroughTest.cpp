@@ -1,0 +1,228 @@
+#include "PlayThroughTest.h"
+
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
+#include "model/GameSaveWriter.h"
+#include "model/battle/BattleWorld.h"
+#include "model/player/BHShareData.h"
+#include "model/player/GameData.h"
+#include "model/static/GameConfig.h"
+#include "model/static/GameInfo.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Settings.h"
+#include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
+#include <cxxabi.h>
+#include <sstream>
+
+namespace {
+constexpr int kTutorialQuests = 8;
+constexpr int kQuestRewarded = 4;
+
+std::string className(const platform::View& view)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(view).name();
+    std::free(demangled);
+    return name;
+}
+
+// Drawn last is in front: children in reverse order come before their parent.
+void collectFrontMostFirst(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<platform::View>>& out)
+{
+    if (view->isHidden() || view->alpha() <= 0.01f) return;
+    const auto& children = view->subviews();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) collectFrontMostFirst(*child, out);
+    out.push_back(view);
+}
+
+std::string textOf(const platform::View& view)
+{
+    if (auto button = dynamic_cast<const platform::Button*>(&view)) return button->currentTitle().value_or("");
+    if (auto label = dynamic_cast<const platform::Label*>(&view)) return label->text();
+    return {};
+}
+}  // namespace
+
+void PlayThroughTest::SetUp()
+{
+    BrinholdTest::SetUp();
+    app = std::make_unique<HeadlessApp>();
+}
+
+void PlayThroughTest::TearDown()
+{
+    endGame();
+    if (server_) server_->stop();
+    // The battle world outlives the shared instances' resets; the next test's start-up plugs its own.
+    BattleWorld::setShared(nullptr);
+    BrinholdTest::TearDown();
+}
+
+void PlayThroughTest::endGame()
+{
+    ImageHelper::waitForWarmUp();
+    GameSaveWriter::shareInstance()->waitUntilIdle();
+    delegate.reset();
+    app.reset();
+    platform::SdlAudioPlayer::closeAudio();
+}
+
+void PlayThroughTest::startGame()
+{
+    delegate = GameLaunch::start(app->sharedWindow());
+    app->runUntilIdle();
+}
+
+void PlayThroughTest::startReturningPlayer(const std::function<void(GameData&)>& change)
+{
+    auto data = GameData::shareInstance();
+    data->isNewer = 0;
+    auto counters = BHShareData::shareInstance();
+    for (int quest = 1; quest <= kTutorialQuests; ++quest)
+        counters->setData(platform::format("QuestProcessState%d", {quest}), Json(kQuestRewarded), false);
+    GameInfo::configInstance()->saveStoreShowed(true);
+    if (change) change(*data);
+    data->saveObject(false);
+    GameSaveWriter::shareInstance()->waitUntilIdle();
+    restartKeepingData();
+    startGame();
+}
+
+void PlayThroughTest::quitAndRestart()
+{
+    platform::Application::shared()->terminate();
+    endGame();
+    restartKeepingData();
+    if (server_) {
+        platform::Settings::shared().setOverride("server.host", server_->host());
+        platform::Settings::shared().setOverride("server.hostEn", server_->host());
+    }
+    app = std::make_unique<HeadlessApp>();
+    startGame();
+}
+
+void PlayThroughTest::passStartOverlay()
+{
+    // The overlay takes a tap anywhere; the middle of the screen is what a player touches.
+    const auto size = app->window().bounds().size;
+    tapAt({size.width / 2, size.height / 2});
+    play(2000);
+}
+
+brinhold_test::LoopbackGameServer& PlayThroughTest::useGameServer()
+{
+    if (!server_) {
+        server_ = std::make_unique<brinhold_test::LoopbackGameServer>();
+        EXPECT_TRUE(server_->start());
+    }
+    return *server_;
+}
+
+std::vector<std::shared_ptr<platform::View>> PlayThroughTest::visibleViews() const
+{
+    std::vector<std::shared_ptr<platform::View>> views;
+    app->window().layoutIfNeeded();
+    collectFrontMostFirst(app->sharedWindow(), views);
+    return views;
+}
+
+std::shared_ptr<platform::View> PlayThroughTest::findTag(int tag) const
+{
+    return find<platform::View>([tag](const platform::View& view) { return view.tag() == tag; });
+}
+
+std::shared_ptr<platform::Button> PlayThroughTest::findButton(const std::string& title) const
+{
+    return find<platform::Button>([&](const platform::Button& button) { return button.currentTitle() == title; });
+}
+
+std::shared_ptr<platform::Label> PlayThroughTest::findLabel(const std::string& text) const
+{
+    return find<platform::Label>([&](const platform::Label& label) { return label.text() == text; });
+}
+
+bool PlayThroughTest::showsText(const std::string& text) const
+{
+    for (const auto& view : visibleViews())
+        if (textOf(*view).find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool PlayThroughTest::isTappable(const std::shared_ptr<platform::View>& view) const
+{
+    if (!view || view->window() != &app->window()) return false;
+    auto hit = app->window().hitTest(view->convertPointToView(view->bounds().center(), &app->window()));
+    // A label or picture inside a control is reached through the control that takes the touch.
+    return hit && (hit == view || hit->isDescendantOf(view.get()) || view->isDescendantOf(hit.get()));
+}
+
+void PlayThroughTest::tap(const std::shared_ptr<platform::View>& view, std::optional<platform::Point> local)
+{
+    ASSERT_NE(view, nullptr) << "nothing to tap on:\n" << describeScreen();
+    ASSERT_EQ(view->window(), &app->window()) << className(*view) << " is not on the screen";
+    const platform::Point point = view->convertPointToView(local.value_or(view->bounds().center()), &app->window());
+    auto hit = app->window().hitTest(point);
+    ASSERT_TRUE(hit && (hit == view || hit->isDescendantOf(view.get()) || view->isDescendantOf(hit.get())))
+        << "a tap on " << className(*view) << " at (" << point.x << ", " << point.y << ") reaches "
+        << (hit ? className(*hit) : std::string("nothing")) << "\n"
+        << describeScreen();
+    tapAt(point);
+}
+
+void PlayThroughTest::tapTag(int tag)
+{
+    auto view = findTag(tag);
+    ASSERT_NE(view, nullptr) << "no visible view with tag " << tag << "\n" << describeScreen();
+    tap(view);
+}
+
+void PlayThroughTest::tapButton(const std::string& title)
+{
+    std::shared_ptr<platform::View> view = findButton(title);
+    if (!view) view = findLabel(title);
+    ASSERT_NE(view, nullptr) << "no visible button or label \"" << title << "\"\n" << describeScreen();
+    tap(view);
+}
+
+void PlayThroughTest::tapAt(platform::Point windowPoint) { app->tap(windowPoint); }
+
+void PlayThroughTest::play(int64_t ms) { app->advance(ms); }
+
+bool PlayThroughTest::playUntil(const std::function<bool()>& condition, int64_t maxMs, int64_t stepMs)
+{
+    app->runUntilIdle();
+    for (int64_t waited = 0; !condition(); waited += stepMs) {
+        if (waited >= maxMs) return false;
+        play(stepMs);
+    }
+    return true;
+}
+
+std::shared_ptr<platform::ViewController> PlayThroughTest::topScreen() const
+{
+    return ViewManager::shareInstance()->getLastController();
+}
+
+std::shared_ptr<GameData> PlayThroughTest::player() const { return GameData::shareInstance(); }
+
+std::string PlayThroughTest::describeScreen() const
+{
+    std::ostringstream out;
+    out << "on screen, front-most first:\n";
+    for (const auto& view : visibleViews()) {
+        const auto frame = view->convertRectToView(view->bounds(), &app->window());
+        out << "  " << className(*view);
+        if (view->tag() != 0) out << " tag " << view->tag();
+        out << " (" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << " x " << frame.size.height << ")";
+        if (auto text = textOf(*view); !text.empty()) out << " \"" << text << "\"";
+        out << "\n";
+    }
+    return out.str();
+}
