@@ -1,36 +1,49 @@
-#include "app/AppWiring.h"
+#include "PlayThroughTest.h"
+
+#include "BaseFunction/BaseView/ScreenHooks.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/ServiceManager.h"
 #include "model/battle/BattleWorld.h"
 #include "model/cloud/StoreData.h"
 #include "model/cloud/StoreItem.h"
 #include "model/monster/MonsterBox.h"
 #include "model/player/GameData.h"
+#include "model/player/PlayerBattleWorld.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/reward/GameGM.h"
-#include "platform/sdl/SdlAudioPlayer.h"
-#include "support/BrinholdTest.h"
+#include "net/BHPlayerLink.h"
+#include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/bars/GameTopView.h"
 
 #include <optional>
 #include <vector>
 
 namespace {
 
-class AppWiringTest : public BrinholdTest {
+// What the start-up plugs into the lower layers, seen after the program's own start.
+class AppWiringTest : public PlayThroughTest {
 protected:
     void SetUp() override
     {
-        BrinholdTest::SetUp();
-        AppWiring::plugAll();
-    }
-    void TearDown() override
-    {
-        StoreData::setMonsterListLoader({});
-        StoreData::setEndlessBoxAdder({});
-        DungeonLoader::setEndlessBoxAdder({});
-        BattleWorld::setShared(nullptr);
-        platform::SdlAudioPlayer::closeAudio();
-        BrinholdTest::TearDown();
+        PlayThroughTest::SetUp();
+        startGame();
     }
 };
+
+TEST_F(AppWiringTest, EveryHookOfTheLowerLayersIsPluggedByTheStartUp)
+{
+    auto hooks = ScreenHooks::shareInstance();
+    EXPECT_TRUE(hooks->saveGameData);
+    EXPECT_TRUE(hooks->endProcess);
+    EXPECT_NE(std::dynamic_pointer_cast<PlayerBattleWorld>(BattleWorld::shared()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ImageService>(ServiceManager::getImageService()), nullptr);
+    auto manager = ViewManager::shareInstance();
+    EXPECT_NE(std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GameTopView>(manager->gameTopView()), nullptr);
+    player()->setToken(37);
+    EXPECT_EQ(BHPlayerLink::shared().crystals(), 37) << "the server client reads the player";
+}
 
 TEST_F(AppWiringTest, AHandedOutCardOfAnEndlessMonsterAlsoJoinsTheEndlessBox)
 {
