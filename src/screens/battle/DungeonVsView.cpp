@@ -24,8 +24,9 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "screens/battle/BattleScreenHooks.h"
-#include "screens/battle/DungeonCardView.h"
+#include "screens/battle/DungeonVsChoice.h"
 #include "screens/battle/UserPanelView.h"
+#include "screens/battle/VsCardView.h"
 #include "screens/social/account/AccountPopView.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ using platform::Rect;
 
 namespace {
 constexpr int kCostTag = 10000;
-constexpr int kCardTag = 10000;
 
 bool hasAccount() { return BHAccountClient::shareInstance()->me() != nullptr; }
 }  // namespace
@@ -176,30 +176,13 @@ void DungeonVsView::loadCallView()
         buildBanner(hasFriend);
         top = 85;
     }
-    const auto chosen = getSelectSlot();
-    auto self = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-    float x = 3, y = top, bottom = top;
-    for (size_t i = 0; i < monsterArray.size(); ++i) {
-        const auto& item = monsterArray[i];
-        auto card = DungeonCardView::initWithData(Rect(x, y, 103, 120), item->monsterId, item->monsterLevel, item);
-        if (auto slot = item->loadSlotInfo()) {
-            card->updateHpAndAttack(slot->getHp(), slot->getAttack());
-            card->setIsSelected(std::find(chosen.begin(), chosen.end(), slot) != chosen.end());
-        }
-        card->delegate = self;
-        card->setTag(kCardTag + static_cast<int>(i));
-        cardsView->addSubview(card);
-        bottom = y + 120 + 10;
-        x += 106;
-        if (i % 3 == 2) {
-            x = 3;
-            y += 123;
-        }
-    }
+    const float bottom = DungeonVsChoice::layCards(*cardsView, monsterArray, top,
+                                                   std::static_pointer_cast<DungeonVsView>(shared_from_this()));
     cardsView->setFrame(Rect(0, 0, gridScroll->bounds().width(), bottom));
     gridScroll->setContentSize({bounds().width(), bottom});
     if (!panelView) {
         panelView = UserPanelView::initWithFrame(Rect(0, std::trunc(bounds().height() - 74), bounds().width(), 74));
+        auto self = std::static_pointer_cast<DungeonVsView>(shared_from_this());
         for (int i = 0; i < 3; ++i)
             panelView->getCardView(i)->delegate = self;
         vsView->addSubview(panelView);
@@ -219,25 +202,9 @@ void DungeonVsView::loadVsMonster()
     });
 }
 
-std::vector<std::shared_ptr<VsItem>> DungeonVsView::getSelectItem() const
-{
-    std::vector<std::shared_ptr<VsItem>> chosen;
-    for (const auto& item : monsterArray)
-        if (item->isChosen())
-            chosen.push_back(item);
-    return chosen;
-}
+std::vector<std::shared_ptr<VsItem>> DungeonVsView::getSelectItem() const { return DungeonVsChoice::selectedItems(monsterArray); }
 
-std::vector<std::shared_ptr<SlotInfo>> DungeonVsView::getSelectSlot() const
-{
-    std::vector<std::shared_ptr<SlotInfo>> slots;
-    for (const auto& item : getSelectItem())
-        if (item->slotInfo) {
-            item->slotInfo->vsIndex = item->vsIndex;
-            slots.push_back(item->slotInfo);
-        }
-    return slots;
-}
+std::vector<std::shared_ptr<SlotInfo>> DungeonVsView::getSelectSlot() const { return DungeonVsChoice::selectedSlots(monsterArray); }
 
 int32_t DungeonVsView::getReqToken() const
 {
@@ -249,31 +216,17 @@ int32_t DungeonVsView::getReqToken() const
 
 void DungeonVsView::onDungeonItemClick(VsCardView& card, int32_t, const std::shared_ptr<VsItem>& item)
 {
-    if (!item)
+    switch (DungeonVsChoice::choose(monsterArray, item)) {
+    case DungeonVsChoice::Outcome::ignored:
         return;
-    const auto chosen = getSelectItem();
-    const bool isChosen = std::find(chosen.begin(), chosen.end(), item) != chosen.end();
-    if (chosen.size() >= 3 && !isChosen)
-        return;
-    SoundEngine::shareInstance()->playSound(4);
-    if (!isChosen && std::any_of(chosen.begin(), chosen.end(), [&](const auto& other) { return other->monsterId == item->monsterId; })) {
+    case DungeonVsChoice::Outcome::repeated:
         showMessage("dungeonRepeatInfo", 0, PopMsgView::SureOnly, CommonBaseController::kMessageTag, nullptr);
         return;
+    case DungeonVsChoice::Outcome::changed:
+        card.setIsSelected(item->isSelected);
+        panelView->retSlotMonsters(getSelectSlot(), true, false);
+        return;
     }
-    int32_t position = 0;
-    for (int32_t p = 0; p < 3; ++p)
-        if (std::none_of(chosen.begin(), chosen.end(), [p](const auto& other) { return other->vsIndex == p; })) {
-            position = p;
-            break;
-        }
-    item->isSelected = !item->isSelected;
-    item->vsIndex = position;
-    if (auto slot = item->loadSlotInfo()) {
-        slot->isSelected = item->isSelected;
-        slot->vsIndex = position;
-    }
-    card.setIsSelected(item->isSelected);
-    panelView->retSlotMonsters(getSelectSlot(), true, false);
 }
 
 void DungeonVsView::onItemClick(CardView& card, int32_t, int32_t cardState)
