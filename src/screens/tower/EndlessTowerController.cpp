@@ -19,8 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
+#include "screens/social/ranking/RankingView.h"
 #include "screens/tower/CloudView.h"
-#include "screens/tower/TowerSeams.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/floor/FloorView.h"
 #include "screens/tower/floor/GameTowerImage.h"
@@ -88,8 +88,7 @@ std::shared_ptr<platform::Button> EndlessTowerController::createBtn(platform::Re
 void EndlessTowerController::buttonClick(platform::View& button)
 {
     if (button.tag() == kRankingTag) {
-        if (auto& make = TowerSeams::rankingView())
-            if (auto ranking = make()) ranking->showView();
+        PopViewBase::create<RankingView>()->showView();
         return;
     }
     if (button.tag() != kQuitTag) return;

@@ -9,9 +9,10 @@
 #include "model/world/endless/GameEndless.h"
 #include "net/BHAccountClient.h"
 #include "platform/foundation/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Screen.h"
+#include "screens/mall/market/OwnItemControl.h"
 #include "screens/tower/TowerController.h"
-#include "screens/tower/TowerSeams.h"
 #include "screens/tower/quests/NPCSpeakerView.h"
 
 namespace {
@@ -79,10 +80,10 @@ void TowerController::msgKeyEndless()
     auto box = showGameMsg("endlessKeyMsg", 0, PopMsgView::SureAndCancel, [weak](int answer) {
         if (auto screen = weak.lock(); screen && answer == PopMsgView::kAnswerSure) screen->msgEndless();
     });
-    auto& make = TowerSeams::ownItemControl();
-    if (box && make)
-        if (auto keys = make({0, 50, platform::Screen::bounds().width(), 44}, false, false, false, false, false, true, false))
-            box->addSubview(keys);
+    if (!box) return;
+    auto keys = std::make_shared<OwnItemControl>(platform::Rect{0, 50, platform::Screen::bounds().width(), 44});
+    keys->setup(false, false, false, false, false, true, false);
+    box->addSubview(keys);
 }
 
 void TowerController::msgEndless()
@@ -98,17 +99,18 @@ void TowerController::msgEndless()
     if (endless->curMaxCombo >= 1) combo = platform::format(GameBase::getLocalString("endlessEnterComboInfo"), {endless->curMaxCombo});
     const std::string text = platform::format(GameBase::getLocalString("endlessEnterInfo"), {fee, combo, floor});
     std::weak_ptr<TowerController> weak = self();
-    showGameMsg(text, fee, PopMsgView::SureAndCancel, [weak, fee, floor](int answer) {
+    auto box = showGameMsg(text, fee, PopMsgView::SureAndCancel, [weak, fee, floor](int answer) {
         auto screen = weak.lock();
-        if (!screen) return;
-        if (answer != PopMsgView::kAnswerSure) {
-            screen->enterEndless(0, 0);
-        } else if (GameData::shareInstance()->getToken() < fee) {
-            screen->alertNeedMoreCrystal();
-        } else {
-            screen->enterEndless(fee, floor);
-        }
+        if (!screen || answer != PopMsgView::kAnswerSure) return;
+        if (GameData::shareInstance()->getToken() < fee) screen->alertNeedMoreCrystal();
+        else screen->enterEndless(fee, floor);
     });
+    // Only the Cancel button starts a fresh run from the first floor: closing the offer or touching
+    // beside it spends no key and starts nothing.
+    if (box && box->cancelButton())
+        box->cancelButton()->addTarget(platform::ControlEvent::TouchUpInside, [weak](platform::Control&) {
+            if (auto screen = weak.lock()) screen->enterEndless(0, 0);
+        }, platform::Owner::of(weak));
 }
 
 void TowerController::enterEndless(int token, int beginFloor)

@@ -23,33 +23,3 @@ TowerSeams::PopupMaker& TowerSeams::reviewPopView()
     static PopupMaker maker;
     return maker;
 }
-
-TowerSeams::PopupMaker& TowerSeams::rankingView()
-{
-    static PopupMaker maker;
-    return maker;
-}
-
-TowerSeams::OwnItemMaker& TowerSeams::ownItemControl()
-{
-    static OwnItemMaker maker;
-    return maker;
-}
-
-TowerSeams::DungeonVsMaker& TowerSeams::dungeonVsView()
-{
-    static DungeonVsMaker maker;
-    return maker;
-}
-
-TowerSeams::MonsterIconMaker& TowerSeams::monsterIcon()
-{
-    static MonsterIconMaker maker;
-    return maker;
-}
-
-TowerSeams::MonsterIconUpdater& TowerSeams::resetMonsterIcon()
-{
-    static MonsterIconUpdater maker;
-    return maker;
-}

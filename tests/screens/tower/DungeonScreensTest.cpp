@@ -6,7 +6,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "screens/tower/TowerSeams.h"
+#include "model/monster/MonsterCard.h"
+#include "screens/battle/DungeonVsView.h"
+#include "screens/lab/monster/MonsterIconView.h"
 #include "screens/tower/dungeon/DungeonListController.h"
 #include "screens/tower/dungeon/DungeonListItem.h"
 #include "screens/tower/dungeon/DungeonLoadView.h"
@@ -20,16 +22,11 @@ public:
     std::vector<bool> results;
 };
 
-class FakeDungeonVs : public PopViewBase {
-public:
-    using PopViewBase::PopViewBase;
-};
-
-std::shared_ptr<DungeonItem> dungeon(int reqLv, int cdState, int isTimeLimit = 0)
+std::shared_ptr<DungeonItem> dungeon(int reqLv, int cdState, int isTimeLimit = 0, int monsterId = 3)
 {
     auto item = std::make_shared<DungeonItem>();
     item->dungeonId = 7;
-    item->monsterId = 3;
+    item->monsterId = monsterId;
     item->reqLv = reqLv;
     item->cdState = cdState;
     item->isTimeLimit = isTimeLimit;
@@ -37,14 +34,7 @@ std::shared_ptr<DungeonItem> dungeon(int reqLv, int cdState, int isTimeLimit = 0
 }
 }  // namespace
 
-class DungeonScreensTest : public TowerScreenTest {
-protected:
-    void TearDown() override
-    {
-        TowerSeams::dungeonVsView() = {};
-        TowerScreenTest::TearDown();
-    }
-};
+class DungeonScreensTest : public TowerScreenTest {};
 
 TEST_F(DungeonScreensTest, TheBarNeverShrinksBelowItsStubAndFillsAtAHundred)
 {
@@ -114,8 +104,17 @@ TEST_F(DungeonScreensTest, ARowShowsTheLevelOrTheEnterButtonForItsState)
         EXPECT_EQ(!row->buyButton()->isHidden(), c.buy);
     }
     EXPECT_TRUE(row->clock()->isHidden());
-    row->stepWithDungeonItem(dungeon(3, 1, 1));
+    auto card = row->card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getMonsterCard()->monsterId, 3);
+    EXPECT_FALSE(card->isUserInteractionEnabled());
+    row->stepWithDungeonItem(dungeon(3, 1, 1, 5));
     EXPECT_FALSE(row->clock()->isHidden());
+    // The row keeps its card view and shows the new dungeon's monster on it, without the new mark.
+    EXPECT_EQ(row->card(), card);
+    EXPECT_EQ(card->getMonsterCard()->monsterId, 5);
+    EXPECT_EQ(card->getMonsterCard()->monsterLevel, 2);
+    EXPECT_TRUE(!card->newImgView() || card->newImgView()->isHidden());
     EXPECT_LT(row->descLabel()->numberOfLines(), 4);
 }
 
@@ -169,20 +168,21 @@ TEST_F(DungeonScreensTest, APaidEntryBeyondTheCrystalsLeadsToTheMall)
 
 TEST_F(DungeonScreensTest, MissingFilesOpenTheLoadingPopupWhichLeadsToTheVersusPopup)
 {
-    int opened = 0;
-    TowerSeams::dungeonVsView() = [&opened](platform::Rect, std::shared_ptr<CommonBaseController>, int fee) {
-        ++opened;
-        EXPECT_EQ(fee, 0);
-        return PopViewBase::create<FakeDungeonVs>();
-    };
     manager->showView(ViewTypeLab, false);
     manager->showView(ViewTypeDungeonList, false);
     auto screen = std::dynamic_pointer_cast<DungeonListController>(manager->getLastController());
     screen->loadAndEnter(dungeon(1, 1));
     ASSERT_NE(screen->loadView(), nullptr);
     EXPECT_TRUE(manager->gameTopView()->isHidden());
+    EXPECT_EQ(hostedPopup<DungeonVsView>(), nullptr);
     platform::NotificationCenter::defaultCenter().post("NotifyDungeonDataLoaded", std::make_shared<bool>(true));
-    EXPECT_EQ(opened, 1);
+    auto versus = hostedPopup<DungeonVsView>();
+    ASSERT_NE(versus, nullptr);
+    EXPECT_EQ(versus->reqToken, 0);
+    EXPECT_EQ(versus->floor, nullptr);
+    EXPECT_EQ(versus->superView.lock(), screen);
+    // Shown at once, without the fade.
+    EXPECT_FLOAT_EQ(versus->alpha(), 1);
     app->advance(500);
     EXPECT_EQ(screen->loadView(), nullptr);
     EXPECT_FALSE(manager->gameTopView()->isHidden());

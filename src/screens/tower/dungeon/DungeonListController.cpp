@@ -21,7 +21,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/battle/DungeonVsView.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/dungeon/DungeonListItem.h"
 #include "screens/tower/dungeon/DungeonLoadView.h"
@@ -250,8 +250,7 @@ void DungeonListController::dungeonDataChanged(const platform::Notification& not
 void DungeonListController::enterDungeon(const std::shared_ptr<DungeonItem>& item)
 {
     GameDungeon::shareInstance()->resetCurrentDungeon(item);
-    auto& make = TowerSeams::dungeonVsView();
-    if (auto popup = make ? make(platform::Screen::bounds(), self(), reqToken) : nullptr) popup->showViewAnimal(false);
+    DungeonVsView::initWithData(platform::Screen::bounds(), nullptr, 0, self(), false, reqToken)->showViewAnimal(false);
 }
 
 void DungeonListController::initLoadView()

@@ -13,7 +13,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/lab/monster/MonsterIconView.h"
 #include "screens/tower/dungeon/DungeonListItemDelegate.h"
 
 namespace {
@@ -62,14 +62,14 @@ void DungeonListItem::showCard()
     card->monsterLevel = kCardLevel;
     if (!cardView) {
         const float side = platform::Device::current().isTablet() ? 174 : 96;
-        auto& make = TowerSeams::monsterIcon();
-        cardView = make ? make({4, 0, side, side}, card) : nullptr;
-        if (!cardView) return;
+        cardView = MonsterIconView::initWithFront({4, 0, side, side});
+        cardView->setupWithMonsterMix(card, true, false, true, card->monsterLevel, false);
         cardView->setUserInteractionEnabled(false);
         addSubview(cardView);
-    } else if (auto& reset = TowerSeams::resetMonsterIcon()) {
-        reset(*cardView, card);
+    } else {
+        cardView->resetMonsterCard(card);
     }
+    cardView->setNewImgShow(false);
 }
 
 void DungeonListItem::fitDescription(const std::string& text)

@@ -6,6 +6,7 @@
 
 class DungeonItem;
 class DungeonListItemDelegate;
+class MonsterIconView;
 namespace platform {
 class Button;
 class ImageView;
@@ -35,6 +36,7 @@ public:
     const std::shared_ptr<platform::Button>& callButton() const { return btnCall; }
     const std::shared_ptr<platform::Button>& buyButton() const { return btnBuy; }
     const std::shared_ptr<platform::ImageView>& clock() const { return imgClock; }
+    const std::shared_ptr<MonsterIconView>& card() const { return cardView; }
 
     using BaseView::BaseView;
 
@@ -43,7 +45,7 @@ private:
     void showCard();
 
     std::shared_ptr<DungeonItem> _item;
-    std::shared_ptr<platform::View> cardView;
+    std::shared_ptr<MonsterIconView> cardView;
     std::shared_ptr<platform::Label> lblName;
     std::shared_ptr<platform::Label> lblDesc;
     std::shared_ptr<platform::Label> lblLevel;
