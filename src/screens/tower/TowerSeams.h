@@ -4,12 +4,9 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
-class BaseReward;
 class CommonBaseController;
 class GameFloor;
-class GameQuest;
 class PopViewBase;
 
 // What the world screens open that other screens build: each owner registers its maker in its own
@@ -21,13 +18,4 @@ public:
                                                                    int floorType, std::shared_ptr<CommonBaseController> superView,
                                                                    int vsType)>;
     static VsViewMaker& vsView();
-    // The reward popup of a completed quest (the quest is the record, the image name its icon).
-    using QuestRewardMaker = std::function<std::shared_ptr<PopViewBase>(std::shared_ptr<GameQuest> quest, const std::string& icon)>;
-    static QuestRewardMaker& questRewardView();
-    // The level-up popup with its reward record.
-    using UpgradeMaker = std::function<std::shared_ptr<PopViewBase>(std::shared_ptr<BaseReward> reward)>;
-    static UpgradeMaker& upgradeView();
-    // The rating request.
-    using PopupMaker = std::function<std::shared_ptr<PopViewBase>()>;
-    static PopupMaker& reviewPopView();
 };

@@ -5,7 +5,7 @@
 #include "model/world/quest/GameQuest.h"
 #include "model/world/quest/GameQuestManager.h"
 #include "platform/ui/ImageView.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/mall/reward/QuestRewardView.h"
 #include "screens/tower/quests/NPCSpeakerView.h"
 #include "screens/tower/quests/TaskPopView.h"
 
@@ -15,29 +15,10 @@ public:
     void onInfoViewClosed() override { ++closed; }
     int closed = 0;
 };
-
-class FakeRewardView : public PopViewBase {
-public:
-    using PopViewBase::PopViewBase;
-};
 }  // namespace
 
 class QuestDialogueTest : public TowerScreenTest {
 protected:
-    void SetUp() override
-    {
-        TowerScreenTest::SetUp();
-        TowerSeams::questRewardView() = [this](std::shared_ptr<GameQuest> quest, const std::string& icon) {
-            rewarded.push_back(quest->questId);
-            EXPECT_EQ(icon, "quest_clear");
-            return PopViewBase::create<FakeRewardView>();
-        };
-    }
-    void TearDown() override
-    {
-        TowerSeams::questRewardView() = {};
-        TowerScreenTest::TearDown();
-    }
     void tapScreen() { app->tap({20, 300}); }
     std::shared_ptr<GameQuest> quest(int questId)
     {
@@ -46,8 +27,6 @@ protected:
         return nullptr;
     }
     std::string shownLine(const GuideSpeechView& view) { return view.sentenceLabel() ? view.sentenceLabel()->text() : ""; }
-
-    std::vector<int> rewarded;
 };
 
 TEST_F(QuestDialogueTest, TellsTheLinesAcceptsAndCreditsACompletedQuest)
@@ -73,8 +52,11 @@ TEST_F(QuestDialogueTest, TellsTheLinesAcceptsAndCreditsACompletedQuest)
     EXPECT_EQ(dialogue->superview(), nullptr);
     EXPECT_FALSE(TaskPopView::isShow());
     EXPECT_EQ(first->processState(), GameQuest::stateRewarded);
-    EXPECT_EQ(rewarded, (std::vector<int>{1}));
-    EXPECT_NE(hostedPopup<FakeRewardView>(), nullptr);
+    // The reward popup shows the quest's own bundle: its card and its experience.
+    auto reward = hostedPopup<QuestRewardView>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->reward().get(), static_cast<GameReward*>(first.get()));
+    EXPECT_EQ(reward->reward()->rewExp(), 10);
 }
 
 TEST_F(QuestDialogueTest, WithoutAQuestInPlayOnlyAMessageOpens)
@@ -117,3 +99,4 @@ TEST_F(QuestDialogueTest, TheSpeakerTellsItsOpenerWhenItHasClosed)
     EXPECT_EQ(speaker->superview(), nullptr);
     EXPECT_EQ(listener->closed, 1);
 }
+

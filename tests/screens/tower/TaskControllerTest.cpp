@@ -1,21 +1,16 @@
 #include "TowerScreenTest.h"
+#include "BaseFunction/BaseView/PopViewSheduler.h"
 #include "model/world/quest/BHAchievementManager.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/world/quest/GameQuest.h"
 #include "model/world/quest/GameQuestManager.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/mall/reward/UpgradeView.h"
+#include "screens/social/review/ReviewPopView.h"
 #include "screens/tower/quests/AchievementPopup.h"
 #include "screens/tower/quests/TaskController.h"
 #include "screens/tower/quests/TaskPopView.h"
 #include "screens/tower/quests/TutorialView.h"
-
-namespace {
-class FakePopup : public PopViewBase {
-public:
-    using PopViewBase::PopViewBase;
-};
-}  // namespace
 
 class TaskControllerTest : public TowerScreenTest {
 protected:
@@ -23,20 +18,6 @@ protected:
     {
         TowerScreenTest::SetUp();
         controller = TaskController::shareInstance();
-        TowerSeams::upgradeView() = [this](std::shared_ptr<BaseReward>) {
-            ++upgrades;
-            return PopViewBase::create<FakePopup>();
-        };
-        TowerSeams::reviewPopView() = [this] {
-            ++reviews;
-            return PopViewBase::create<FakePopup>();
-        };
-    }
-    void TearDown() override
-    {
-        TowerSeams::upgradeView() = {};
-        TowerSeams::reviewPopView() = {};
-        TowerScreenTest::TearDown();
     }
     std::shared_ptr<GameQuest> quest(int questId)
     {
@@ -50,9 +31,15 @@ protected:
         controller->setup();
     }
 
+    // Popups of that class on the screen or waiting in the popup queue.
+    template <class T> int popups()
+    {
+        int count = 0;
+        for (auto& subview : host().subviews()) count += dynamic_cast<T*>(subview.get()) != nullptr;
+        return count + static_cast<int>(PopViewSheduler::shareInstance()->waitingCount());
+    }
+
     std::shared_ptr<TaskController> controller;
-    int upgrades = 0;
-    int reviews = 0;
 };
 
 TEST_F(TaskControllerTest, ANewPlayerMeetsTheFirstQuestOnceAtSetup)
@@ -89,9 +76,12 @@ TEST_F(TaskControllerTest, TheRatingQuestAsksForARatingWhenRewarded)
 {
     setUpAsReturningPlayer();
     quest(10)->updateProcessState(GameQuest::stateRewarded);
-    EXPECT_EQ(reviews, 0);
+    EXPECT_EQ(popups<ReviewPopView>(), 0);
     quest(11)->updateProcessState(GameQuest::stateRewarded);
-    EXPECT_EQ(reviews, 1);
+    auto review = hostedPopup<ReviewPopView>();
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->sentenceIndex(), 0);
+    EXPECT_NE(review->yesButton(), nullptr);
 }
 
 TEST_F(TaskControllerTest, ANewPlayersSecondFloorBattleStartsItsTutorial)
@@ -111,21 +101,34 @@ TEST_F(TaskControllerTest, ANewPlayersSecondFloorBattleStartsItsTutorial)
     EXPECT_NE(battleTutorial, questTutorial);
 }
 
-TEST_F(TaskControllerTest, LevelUpsFromThreeCreditPotionsOnceAndQueueOnePopup)
+TEST_F(TaskControllerTest, LevelUpsFromThreeCreditPotionsOnceAndShowOnePopupAtATime)
 {
     setUpAsReturningPlayer();
     const int potions = gameData->getPotion();
     gameData->setLevel(2);
     EXPECT_EQ(gameData->getPotion(), potions);
-    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(popups<UpgradeView>(), 0);
     gameData->setLevel(3);
     const int credited = gameData->getPotion();
     EXPECT_GT(credited, potions);
-    EXPECT_EQ(upgrades, 1);
+    auto popup = hostedPopup<UpgradeView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->levelLabel()->text(), "Lv.3");
+    EXPECT_EQ(popup->reward()->rewPotion(), credited - potions);
     EXPECT_TRUE(GameData::extendInstance()->isUpgradeShow);
     gameData->setLevel(4);
     EXPECT_EQ(gameData->getPotion(), credited);
-    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(popups<UpgradeView>(), 1);
+    // Once the popup is closed and gone, the next level is paid and shown again.
+    app->advance(3000);
+    tapView(*popup->okButton());
+    app->advance(1000);
+    popup.reset();
+    EXPECT_FALSE(GameData::extendInstance()->isUpgradeShow);
+    gameData->setLevel(5);
+    EXPECT_GT(gameData->getPotion(), credited);
+    ASSERT_NE(hostedPopup<UpgradeView>(), nullptr);
+    EXPECT_EQ(hostedPopup<UpgradeView>()->levelLabel()->text(), "Lv.5");
 }
 
 TEST_F(TaskControllerTest, ALevelReachedInBattleIsPaidOnceAndShownAfterIt)
@@ -135,12 +138,12 @@ TEST_F(TaskControllerTest, ALevelReachedInBattleIsPaidOnceAndShownAfterIt)
     extend->isInBattle = true;
     gameData->setLevel(3);
     const int credited = gameData->getPotion();
-    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(popups<UpgradeView>(), 0);
     extend->isInBattle = false;
     // The tower screen announces the level again after the battle.
     platform::NotificationCenter::defaultCenter().post("NotifyUserChanaged", {}, Json{{"propertyName", "level"}});
     EXPECT_EQ(gameData->getPotion(), credited);
-    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(popups<UpgradeView>(), 1);
 }
 
 TEST_F(TaskControllerTest, OtherPropertiesAndNewPlayersGetNoLevelReward)
@@ -151,7 +154,7 @@ TEST_F(TaskControllerTest, OtherPropertiesAndNewPlayersGetNoLevelReward)
     gameData->setLevel(5);
     gameData->setToken(100);
     EXPECT_EQ(gameData->getPotion(), potions);
-    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(popups<UpgradeView>(), 0);
 }
 
 TEST_F(TaskControllerTest, AnAchievementGoalShowsABanner)

@@ -8,7 +8,8 @@
 #include "model/world/quest/GameQuest.h"
 #include "model/world/reward/BaseReward.h"
 #include "model/world/tutorial/TutorialOption.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/mall/reward/UpgradeView.h"
+#include "screens/social/review/ReviewPopView.h"
 #include "screens/tower/quests/AchievementPopup.h"
 #include "screens/tower/quests/TaskPopView.h"
 #include "screens/tower/quests/TutorialView.h"
@@ -72,8 +73,7 @@ void TaskController::onQuestStateChanged(const platform::Notification& notificat
         dialogue->shedule();
     }
     if (quest->questId == kRatingQuest && quest->processState() == GameQuest::stateRewarded)
-        if (auto& make = TowerSeams::reviewPopView())
-            if (auto popup = make()) popup->shedule();
+        PopViewBase::create<ReviewPopView>()->shedule();
 }
 
 void TaskController::onFloorClear(const platform::Notification&)
@@ -96,9 +96,8 @@ void TaskController::onUserUpgreade(const platform::Notification& notification)
         creditedLevel = level;
     }
     if (extend->isInBattle || !rewarded()) return;
-    auto& make = TowerSeams::upgradeView();
-    auto popup = make ? make(levelUpReward()) : nullptr;
-    if (!popup) return;
+    auto popup = PopViewBase::create<UpgradeView>();
+    popup->setupWithReward(levelUpReward());
     popup->shedule();
     extend->isUpgradeShow = true;
 }

@@ -7,7 +7,7 @@
 #include "model/world/quest/GameQuestManager.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/SharedInstance.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/mall/reward/QuestRewardView.h"
 #include "screens/tower/quests/TutorialView.h"
 
 namespace {
@@ -98,9 +98,10 @@ void TaskPopView::removeFromSuperview()
         switch (_currentQuest->processState()) {
         case GameQuest::stateCompleted: {
             _currentQuest->reward();
-            if (auto& make = TowerSeams::questRewardView()) {
-                if (auto popup = make(_currentQuest, "quest_clear")) popup->showView();
-            }
+            // Shown at once, not queued: it opens over this dialogue while it is still leaving.
+            auto popup = PopViewBase::create<QuestRewardView>();
+            popup->setupWithReward(std::static_pointer_cast<GameReward>(_currentQuest));
+            popup->showView();
             break;
         }
         case GameQuest::stateAcceptable:
