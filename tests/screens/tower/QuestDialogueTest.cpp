@@ -6,8 +6,10 @@
 #include "model/world/quest/GameQuestManager.h"
 #include "platform/ui/ImageView.h"
 #include "screens/mall/reward/QuestRewardView.h"
+#include "screens/tower/quests/AlchemistGuide.h"
 #include "screens/tower/quests/NPCSpeakerView.h"
 #include "screens/tower/quests/TaskPopView.h"
+#include "screens/tower/quests/TutorialView.h"
 
 namespace {
 class ClosingListener : public InfoViewDelegate {
@@ -100,3 +102,24 @@ TEST_F(QuestDialogueTest, TheSpeakerTellsItsOpenerWhenItHasClosed)
     EXPECT_EQ(listener->closed, 1);
 }
 
+TEST_F(QuestDialogueTest, TheAlchemistGuideSpeaksThenStartsTheAlchemyTutorial)
+{
+    std::weak_ptr<AlchemistGuide> weakGuide;
+    {
+        auto guide = AlchemistGuide::init();
+        weakGuide = guide;
+        guide->showView();
+        EXPECT_EQ(shownLine(*guide->speaker()), "主人获得了一个配方，现在来试试制作图鉴吧");
+    }
+    // Its opener has let go: the guide still waits for its speaker.
+    ASSERT_FALSE(weakGuide.expired());
+    EXPECT_EQ(TutorialView::currentTutorialView(), nullptr);
+    tapScreen();
+    app->advance(600);
+    EXPECT_EQ(hostedPopup<NPCSpeakerView>(), nullptr);
+    auto tutorial = TutorialView::currentTutorialView();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(tutorial->currentTutorial(), nullptr);
+    EXPECT_EQ(tutorial->currentTutorial()->rect(), TutorialOption::getTutorialGroup("AlchemistTutorial")->front()->rect());
+    EXPECT_TRUE(weakGuide.expired());
+}
