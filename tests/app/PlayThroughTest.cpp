@@ -92,6 +92,7 @@ void PlayThroughTest::startReturningPlayer(const std::function<void(GameData&)>&
     data->saveObject(false);
     GameSaveWriter::shareInstance()->waitUntilIdle();
     restartKeepingData();
+    pointAtGameServer();
     startGame();
 }
 
@@ -100,12 +101,17 @@ void PlayThroughTest::quitAndRestart()
     platform::Application::shared()->terminate();
     endGame();
     restartKeepingData();
-    if (server_) {
-        platform::Settings::shared().setOverride("server.host", server_->host());
-        platform::Settings::shared().setOverride("server.hostEn", server_->host());
-    }
+    pointAtGameServer();
     app = std::make_unique<HeadlessApp>();
     startGame();
+}
+
+void PlayThroughTest::pointAtGameServer()
+{
+    // A restart resets the settings; the loopback server stays where it listens.
+    if (!server_) return;
+    platform::Settings::shared().setOverride("server.host", server_->host());
+    platform::Settings::shared().setOverride("server.hostEn", server_->host());
 }
 
 void PlayThroughTest::passStartOverlay()

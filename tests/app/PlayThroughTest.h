@@ -102,6 +102,7 @@ protected:
 private:
     std::vector<std::shared_ptr<platform::View>> visibleViews() const;
     void endGame();
+    void pointAtGameServer();
 
     std::unique_ptr<brinhold_test::LoopbackGameServer> server_;
 };
