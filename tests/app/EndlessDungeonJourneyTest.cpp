@@ -1,0 +1,235 @@
+#include "PlayThroughTest.h"
+
+#include "BaseFunction/AppDataHelper.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "model/GameBase.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/static/GameFloor.h"
+#include "model/world/dungeon/GameDungeon.h"
+#include "model/world/endless/GameEndless.h"
+#include "net/entities/BHRank.h"
+#include "platform/foundation/Format.h"
+#include "screens/battle/DungeonCardView.h"
+#include "screens/battle/DungeonVsView.h"
+#include "screens/mall/market/OwnItemControl.h"
+#include "screens/social/ranking/RankDetailView.h"
+#include "screens/social/ranking/RankingItem.h"
+#include "screens/social/ranking/RankingView.h"
+#include "screens/tower/DungeonTowerController.h"
+#include "screens/tower/EndlessTowerController.h"
+#include "screens/tower/TowerController.h"
+#include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/dungeon/DungeonListController.h"
+#include "screens/tower/dungeon/DungeonListItem.h"
+#include "screens/tower/dungeon/DungeonLoadView.h"
+#include "screens/tower/floor/FloorView.h"
+#include "support/ZipBuilder.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::string text(const std::string& key) { return GameBase::getLocalString(key); }
+
+// A ranked player of the endless tower with one monster.
+Json rankRecord(int place, int64_t userId, const std::string& nickName)
+{
+    return {{"rank", place},
+            {"floor", 40 - place},
+            {"max_combo", 12},
+            {"user",
+             {{"id", userId},
+              {"nick_name", nickName},
+              {"level", 20},
+              {"monster1", {{"mon_id", 2}, {"mon_level", 1}, {"mon_star", 1}}}}}};
+}
+
+class EndlessDungeonJourneyTest : public PlayThroughTest {
+protected:
+    // A returning player on the fourth tower (the endless tower is open from there) whose two first
+    // slots hold strong monsters.
+    void startStrongPlayer(const std::function<void(GameData&)>& change = {})
+    {
+        startReturningPlayer([&](GameData& data) {
+            data.currentVersion = data.getAppVersion();
+            data.setTowerId(4);
+            data.setFloorId(95);
+            data.setLevel(30);
+            for (size_t index = 0; index < data.slotLists.size() && index < 2; ++index) {
+                const auto& slot = data.slotLists[index];
+                slot->monsterId = 20;
+                slot->monsterLevel = 2;
+                slot->monsterState = 0;
+                slot->resetHpAndAttack();
+                slot->setCurrentHp(slot->getHp());
+            }
+            if (change) change(data);
+        });
+        passStartOverlay();
+    }
+
+    // Plays on until the condition holds, giving the loopback server real time to answer.
+    bool playUntilAnswered(const std::function<bool()>& condition, int64_t realMs = 10000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            play(20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    // The message box that reads the text, when one is shown.
+    std::shared_ptr<PopMsgView> message(const std::string& content)
+    {
+        return find<PopMsgView>([&](const PopMsgView& box) { return box.content() == content; });
+    }
+    void answerSure(const std::string& content)
+    {
+        std::shared_ptr<PopMsgView> box;
+        ASSERT_TRUE(playUntilAnswered([&] { return (box = message(content)) != nullptr; })) << content << "\n" << describeScreen();
+        tap(box->sureButton());
+        play(500);
+    }
+
+    void openTab(int tab)
+    {
+        tapTag(BottomBarView::kTabTagBase + tab);
+        play(500);
+    }
+
+    std::shared_ptr<FloorView> floorCell(int32_t floorId)
+    {
+        return find<FloorView>([&](const FloorView& view) { return view.floor() && view.floor()->floorId == floorId; });
+    }
+
+    // Serves dungeon 7: a tower of one floor with the dungeon's own offer of monster 2, its archive,
+    // and the server's list entry for it.
+    Json serveDungeon(brinhold_test::LoopbackGameServer& server)
+    {
+        const int32_t towerId = 9007;
+        const Json floor = {{"floorId", towerId * 10 + 1}, {"towerId", towerId}, {"floorIndex", 1},   {"floorAttack", 8},
+                            {"floorHp", 60},              {"floorExp", 10},    {"monsterId", 1},     {"monsterLevel", 0},
+                            {"rewards", Json::array({{{"rewardType", 2}, {"rewardValue", 4}, {"rewardRate", 1.0}}})}};
+        const Json tower = {{"towerId", towerId}, {"towerType", 1}, {"floorNum", 1}, {"floors", Json::array({floor})}};
+        const Json offer = {{"monsterId", 2}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}};
+        const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", Json::array({offer})}};
+        server.serveFile("/GD/d7.cfg", config.dump());
+        const auto archive = dataDir / "built-d7.zip";
+        EXPECT_TRUE(brinhold_test::ZipBuilder().add("dungeon7/tower.png", "png-bytes").write(archive));
+        std::ifstream in(archive, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        server.serveFile("/GD/d7.zip", bytes.str());
+        const std::string base = "http://" + server.host() + "/GD/";
+        const Json names = {{"DungeonName_en", "Crypt of Ash"}, {"DungeonDesc_en", "Deep below"}};
+        return {{"dungeon_id", 7},          {"is_time_limit", 0},     {"dungeon_name", "crypt7"}, {"dungeon_url", base + "d7.cfg"},
+                {"data_url", base + "d7.zip"}, {"req_version", "1.0"}, {"req_lv", 1},              {"dungeon_lan", names.dump()},
+                {"is_open", 1},             {"monster_id", 2},        {"req_tower", 1},           {"is_encrypt", 0}};
+    }
+};
+
+TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
+{
+    auto& server = useGameServer();
+    {
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        server.state().rankings = Json::array({rankRecord(1, 5001, "Ilsa"), rankRecord(2, 5002, "Marek")});
+    }
+    startStrongPlayer([](GameData& data) {
+        data.addExistString("endless_first_key");
+        data.setEndlessKey(2);
+    });
+    openTab(BottomBarView::TabTower);
+    auto tower = screen<TowerController>();
+    ASSERT_NE(tower, nullptr) << describeScreen();
+    tap(tower->endlessButton());
+
+    // The key question shows the key counter.
+    std::shared_ptr<PopMsgView> question;
+    ASSERT_TRUE(playUntilAnswered([&] { return (question = message(text("endlessKeyMsg"))) != nullptr; })) << describeScreen();
+    auto strip = find<OwnItemControl>();
+    ASSERT_NE(strip, nullptr) << describeScreen();
+    auto keys = std::dynamic_pointer_cast<platform::Label>(strip->viewWithTag(OwnItemControl::kCountTag + 5)->shared_from_this());
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->text(), "2");
+    tap(question->sureButton());
+
+    // A new run from the first floor, for one key.
+    ASSERT_TRUE(playUntil([&] { return screen<EndlessTowerController>() != nullptr; })) << describeScreen();
+    play(500);
+    EXPECT_EQ(player()->getEndlessKey(), 1);
+    EXPECT_EQ(GameEndless::shareInstance()->floorId, 100001);
+    auto current = floorCell(100001);
+    ASSERT_NE(current, nullptr) << describeScreen();
+
+    // The ranking: the player's own part, then the best players with their monsters.
+    tapTag(EndlessTowerController::kRankingTag);
+    auto ranking = waitFor<RankingView>();
+    ASSERT_NE(ranking, nullptr) << describeScreen();
+    ASSERT_TRUE(playUntilAnswered([&] { return !ranking->waitingView(); })) << describeScreen();
+    // Without an account the player has no place of their own yet.
+    EXPECT_TRUE(showsText(text("endlessNoRanking"))) << describeScreen();
+    tapButton(text("endlessTop30"));
+    ASSERT_TRUE(playUntilAnswered([&] { return findAll<RankingItem>().size() == 2; })) << describeScreen();
+    play(500);
+    EXPECT_NE(findLabel("Ilsa"), nullptr) << describeScreen();
+    EXPECT_NE(findLabel("Marek"), nullptr);
+    tap(find<RankingItem>([](const RankingItem& row) { return row.rank && row.rank->rank == 2; }));
+    auto detail = waitFor<RankDetailView>();
+    ASSERT_NE(detail, nullptr) << describeScreen();
+}
+
+TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
+{
+    auto& server = useGameServer();
+    const Json listed = serveDungeon(server);
+    {
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        server.state().dungeons = Json::array({listed});
+    }
+    // The dungeons are off their cool-down: entering is free.
+    server.setResult("QUERYDUNGEONCD", {{"is_cd", true}});
+    server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
+    startStrongPlayer();
+    openTab(BottomBarView::TabDungeon);
+    ASSERT_NE(screen<DungeonListController>(), nullptr) << describeScreen();
+
+    // The list from the server, with its free entry.
+    std::shared_ptr<DungeonListItem> row;
+    ASSERT_TRUE(playUntilAnswered([&] {
+        row = find<DungeonListItem>([](const DungeonListItem& item) { return item.callButton() && !item.callButton()->isHidden(); });
+        return row != nullptr;
+    })) << describeScreen();
+    EXPECT_EQ(row->nameLabel()->text(), "Crypt of Ash");
+    tap(row->callButton());
+    answerSure(text("dungeonFreeEnterInfo"));
+
+    // The download, then the versus popup with the dungeon's own offer.
+    std::shared_ptr<DungeonVsView> versus;
+    ASSERT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) != nullptr; })) << describeScreen();
+    play(1000);
+    EXPECT_EQ(find<DungeonLoadView>(), nullptr);
+    auto offers = findAll<DungeonCardView>();
+    ASSERT_EQ(offers.size(), 1u) << describeScreen();
+    tap(offers[0]);
+    EXPECT_TRUE(offers[0]->isSelected());
+    const int32_t crystals = player()->getToken();
+    tapButton(text("btnSureText"));
+    answerSure(text("MonsteBattleMsg"));
+
+    // The server admits the entry; the dungeon's tower opens behind the curtain.
+    ASSERT_TRUE(playUntilAnswered([&] { return screen<DungeonTowerController>() != nullptr; })) << describeScreen();
+    play(1500);
+    EXPECT_EQ(player()->getToken(), crystals);
+    EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
+    EXPECT_NE(floorCell(90071), nullptr) << describeScreen();
+}
+
+}  // namespace
