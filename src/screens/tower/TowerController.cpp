@@ -17,7 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
-#include "screens/tower/TowerSeams.h"
+#include "screens/battle/VsView.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/floor/FloorView.h"
 #include "screens/tower/floor/GameTowerImage.h"
@@ -391,10 +391,7 @@ void TowerController::onTowerSelected(int towerId, int type)
 
 void TowerController::openVsView(const std::shared_ptr<GameFloor>& floor, int floorType, int vsType, int tag)
 {
-    auto& make = TowerSeams::vsView();
-    auto popup = make ? make(screen(), floor, floorType, std::static_pointer_cast<CommonBaseController>(shared_from_this()), vsType)
-                      : nullptr;
-    if (!popup) return;
+    auto popup = VsView::initWithData(screen(), floor, floorType, std::static_pointer_cast<CommonBaseController>(shared_from_this()), vsType);
     if (tag != 0) popup->setTag(tag);
     popup->showView();
 }

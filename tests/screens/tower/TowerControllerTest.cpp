@@ -1,4 +1,3 @@
-#include "BaseFunction/BaseView/PopViewBase.h"
 #include "TowerScreenTest.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
@@ -7,44 +6,16 @@
 #include "model/static/GameTower.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "screens/battle/VsView.h"
 #include "screens/tower/TowerController.h"
-#include "screens/tower/TowerSeams.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/floor/FloorView.h"
 #include "screens/tower/floor/TowerCollectionView.h"
 #include "screens/tower/select/TowerPassView.h"
 #include "screens/tower/select/TowerSelectView.h"
 
-namespace {
-struct VsRequest {
-    int floorId;
-    int floorType;
-    int vsType;
-};
-
-// Stands in for the versus popup, which another screen builds.
-class FakeVsView : public PopViewBase {
-public:
-    using PopViewBase::PopViewBase;
-};
-}  // namespace
-
 class TowerControllerTest : public TowerScreenTest {
 protected:
-    void SetUp() override
-    {
-        TowerScreenTest::SetUp();
-        TowerSeams::vsView() = [this](platform::Rect, std::shared_ptr<GameFloor> floor, int floorType,
-                                      std::shared_ptr<CommonBaseController>, int vsType) {
-            requests.push_back({floor->floorId, floorType, vsType});
-            return PopViewBase::create<FakeVsView>();
-        };
-    }
-    void TearDown() override
-    {
-        TowerSeams::vsView() = {};
-        TowerScreenTest::TearDown();
-    }
     std::shared_ptr<TowerController> openTower()
     {
         manager->showView(ViewTypeLab, false);
@@ -58,8 +29,6 @@ protected:
         for (int row = 0; row < static_cast<int>(screen.listedFloors().size()); ++row) ids.push_back(screen.getFloorAtIndex(row)->floorId);
         return ids;
     }
-
-    std::vector<VsRequest> requests;
 };
 
 TEST_F(TowerControllerTest, ANewGameStartsOnTheFirstFloorWithSomeEnergyOnce)
@@ -122,10 +91,11 @@ TEST_F(TowerControllerTest, TappingAReachableFloorOpensTheVersusPopup)
     ASSERT_NE(floorView, nullptr);
     EXPECT_EQ(floorView->floor()->floorId, 5);
     tapView(*floorView);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].floorId, 5);
-    EXPECT_EQ(requests[0].vsType, 1);
-    EXPECT_NE(hostedPopup<FakeVsView>(), nullptr);
+    auto popup = hostedPopup<VsView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->floor->floorId, 5);
+    EXPECT_EQ(popup->vsType, 1);
+    EXPECT_EQ(popup->superView.lock(), screen);
     EXPECT_GT(floorView->floor()->getBattleHp(), 0);
 }
 
