@@ -1,5 +1,6 @@
 #include "screens/battle/BattleResultView.h"
 
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -12,12 +13,25 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
+#include "screens/lab/monster/MonsterIconView.h"
 
 #include <cmath>
 
 using platform::Rect;
 
+POPUP_CLASS_REGISTER_WITH(BattleResultView, [] {
+    auto popup = PopViewBase::create<BattleResultView>();
+    auto reward = std::make_shared<BattleReward>();
+    reward->isWin = true;
+    reward->rewExp = 12;
+    reward->rewCrystal = 2;
+    popup->setupWithReward(reward);
+    return popup;
+});
+
 namespace {
+constexpr int32_t kTopOffset = -25;
+
 std::shared_ptr<platform::ImageView> centred(const std::string& name, float width, float y, float shift = 0)
 {
     auto image = ImageService::load(name);
@@ -28,32 +42,19 @@ std::shared_ptr<platform::ImageView> centred(const std::string& name, float widt
 }
 }  // namespace
 
-void BattleResultView::initParam()
+void BattleResultView::setupWithReward(const std::shared_ptr<BattleReward>& reward)
 {
-    PopViewBase::initParam();
-    _isTouchClose = false;
-}
-
-void BattleResultView::setupWithReward(const std::shared_ptr<BattleReward>& newReward)
-{
-    reward = newReward;
     if (!reward)
         return;
     reward->doOpenedReward();
+    RewardView::setupWithReward(reward, ImageService::load(reward->isWin ? "battle_win_bg" : "battle_lost_bg"), kTopOffset);
+    _iconBgView->setHidden(true);
     isWin = reward->isWin;
-    const float width = bounds().width();
-    _container = std::make_shared<platform::View>(Rect(0, 0, width, bounds().height()));
-    addSubview(_container);
-    iconView = centred(isWin ? "battle_win_bg" : "battle_lost_bg", width, 80 - 25);
-    _container->addSubview(iconView);
-    auto owner = platform::Owner::of(std::static_pointer_cast<BattleResultView>(shared_from_this()));
-    btnOK = CreateButton::popButton({110, 415}, owner, [this](platform::Control&) { btnOKClick(); }, GameBase::getLocalString("btnSureText"));
-    btnOK->setAlpha(0);
-    _container->addSubview(btnOK);
     if (!isWin)
         return;
+    const float width = bounds().width();
     winView = std::make_shared<platform::View>(Rect(0, 55, width, 200));
-    _container->addSubview(winView);
+    _iconView->addSubview(winView);
     imgBgWinView = centred("battle_win_icon_bg", width, 0, -2);
     imgBgWinView->setAlpha(0.2f);
     winView->addSubview(imgBgWinView);
@@ -61,38 +62,47 @@ void BattleResultView::setupWithReward(const std::shared_ptr<BattleReward>& newR
     winView->addSubview(imgBgLightView);
     winView->addSubview(centred("battle_win_icon", width, 10));
     const auto floor = GameInfo::shareInstance()->getGameFloor(reward->floorId);
-    if (floor && floor->checkCanNext()) {
-        btnOK->removeFromSuperview();
-        btnOK = CreateButton::popCloseButton(28, static_cast<int>(std::trunc(_container->bounds().width() - 50)), owner,
-                                             [this](platform::Control&) { btnOKClick(); });
-        btnOK->setAlpha(0);
-        _container->addSubview(btnOK);
-        auto next = CreateButton::popButtonWithFrame(Rect((_container->bounds().width() - 90) / 2, 415, 90, 35), owner,
-                                                     [this](platform::Control&) { btnNextClick(); },
-                                                     GameBase::getLocalString("battleNextFloor"));
-        next->setBackgroundImage(ImageService::load("update_reborn_btn"));
-        next->setBackgroundImage(ImageService::load("update_reborn_btn_sel"), platform::ControlState::Highlighted);
-        if (auto* title = dynamic_cast<UIStrokeLabel*>(next->viewWithTag(CreateButton::kTitleTag)))
-            title->setStrokeColor(platform::Color::rgb(81, 106, 26), 2);
-        next->setAlpha(0);
-        btnNext = next;
-        _container->addSubview(btnNext);
-    }
+    if (floor && floor->checkCanNext())
+        addNextFloorButtons();
+    // Laid out already; the credited reward must not be dealt again.
     reward->clearReward();
+}
+
+void BattleResultView::addNextFloorButtons()
+{
+    auto container = _btnOK->superview() ? _btnOK->superview()->shared_from_this() : _contentView;
+    const float width = container->bounds().width();
+    auto owner = platform::Owner::of(weak_from_this());
+    std::weak_ptr<BattleResultView> weak = std::static_pointer_cast<BattleResultView>(shared_from_this());
+    _btnOK->removeFromSuperview();
+    _btnOK = CreateButton::popCloseButton(28, static_cast<int>(std::trunc(width - 50)), owner, [weak](platform::Control& sender) {
+        if (auto self = weak.lock())
+            self->btnOKClick(&sender);
+    });
+    _btnOK->setAlpha(0);
+    _btnOK->setUserInteractionEnabled(false);
+    container->addSubview(_btnOK);
+    btnNext = CreateButton::popButtonWithFrame(Rect((width - 90) * 0.5f, 415, 90, 35), owner,
+                                               [weak](platform::Control&) {
+                                                   if (auto self = weak.lock())
+                                                       self->btnNextClick();
+                                               },
+                                               GameBase::getLocalString("battleNextFloor"));
+    btnNext->setBackgroundImage(ImageService::load("update_reborn_btn"));
+    btnNext->setBackgroundImage(ImageService::load("update_reborn_btn_sel"), platform::ControlState::Highlighted);
+    if (auto* title = dynamic_cast<UIStrokeLabel*>(btnNext->viewWithTag(CreateButton::kTitleTag)))
+        title->setStrokeColor(platform::Color::rgb(81, 106, 26), 2);
+    btnNext->setAlpha(0);
+    container->addSubview(btnNext);
 }
 
 void BattleResultView::showView()
 {
     SoundEngine::shareInstance()->playSound(isWin ? 1 : 0);
-    PopViewBase::showView();
+    RewardView::showView();
     animateWinBg();
-    auto self = std::static_pointer_cast<BattleResultView>(shared_from_this());
-    platform::NotificationCenter::defaultCenter().addObserver(platform::Owner::of(self), platform::Application::kDidBecomeActive,
+    platform::NotificationCenter::defaultCenter().addObserver(platform::Owner::of(weak_from_this()), platform::Application::kDidBecomeActive,
                                                              [this](const auto&) { animateWinBg(); });
-    platform::RunLoop::main().after(250, [self] {
-        self->onShowAnimalEnd();
-        self->doButtonAnimal();
-    }, platform::Owner::of(self));
 }
 
 void BattleResultView::animateWinBg()
@@ -105,18 +115,15 @@ void BattleResultView::onShowAnimalEnd()
 {
     if (imgBgWinView)
         AnimationHelper::animateAdorn(imgBgWinView);
+    if (auto icon = std::dynamic_pointer_cast<MonsterIconView>(monsterIcon))
+        icon->playStarAnimal();
 }
 
 void BattleResultView::doButtonAnimal()
 {
-    auto ok = btnOK;
-    auto next = btnNext;
-    platform::View::animate(0.25, [&] {
-        if (ok)
-            ok->setAlpha(1);
-        if (next)
-            next->setAlpha(1);
-    });
+    RewardView::doButtonAnimal();
+    if (btnNext)
+        btnNext->setAlpha(1);
 }
 
 void BattleResultView::btnNextClick()
@@ -125,7 +132,7 @@ void BattleResultView::btnNextClick()
     doDealReward(true);
 }
 
-void BattleResultView::btnOKClick()
+void BattleResultView::btnOKClick(platform::View*)
 {
     SoundEngine::shareInstance()->playSound(4);
     doDealReward(false);
@@ -135,7 +142,7 @@ void BattleResultView::doDealReward(bool isNext)
 {
     if (_closing)
         return;
-    if (rewardDelegate && !rewardDelegate(isNext, false))
+    if (auto listener = rewardDelegate(); listener && !listener->onCloseButtonClicked(isNext, false))
         return;
     _closing = true;
     auto self = std::static_pointer_cast<BattleResultView>(shared_from_this());
@@ -144,6 +151,7 @@ void BattleResultView::doDealReward(bool isNext)
 
 void BattleResultView::removeFromSuperview()
 {
-    PopViewBase::removeFromSuperview();
+    auto keep = shared_from_this();
+    RewardView::removeFromSuperview();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
