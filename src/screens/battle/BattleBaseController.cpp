@@ -23,7 +23,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "screens/battle/BattleBarView.h"
-#include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/BattleMonsterView.h"
 #include "screens/battle/BloodPanel.h"
 #include "screens/battle/TopBloodView.h"
@@ -32,6 +31,8 @@
 #include "screens/battle/effects/ComboUpView.h"
 #include "screens/battle/effects/ComboView.h"
 #include "screens/battle/effects/EffectView.h"
+#include "screens/lab/skill/SkillPopView.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,11 +155,9 @@ void BattleBaseController::viewDidAppear(bool animated)
     if (!data->isNewer)
         return;
     auto share = BHShareData::shareInstance();
-    auto hooks = BattleScreenHooks::shareInstance();
     const float H = view()->bounds().height();
     const auto tip = [&](const char* marker, Rect rect, const char* key) {
-        if (hooks->showTutorialTip)
-            hooks->showTutorialTip(rect, GameBase::getLocalString(key));
+        BattleTutorialView::showTip(rect, GameBase::getLocalString(key));
         share->setData(marker, false, false);
     };
     if (!share->getData("IsFirstBattle"))
@@ -365,9 +364,9 @@ void BattleBaseController::onItemClick(CardView& card, int32_t monsterId, int32_
     auto slot = card.slotInfo();
     if (!slot || slot->monsterId == -1)
         return;
-    // The skill list popup belongs to the lab's views; the screen keeps it so its ending can close it.
-    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills)
-        skillPopView = hooks->showSkills(slot->getMonsterSkills(), slot->getAttackType());
+    // Kept so that the ending can close it.
+    skillPopView = SkillPopView::initWithData(slot->getMonsterSkills(), slot->getAttackType());
+    skillPopView->showView();
 }
 
 void BattleBaseController::playBloodAnimal()

@@ -10,6 +10,9 @@
 #include "screens/battle/BloodPanelDelegate.h"
 #include "screens/battle/CardViewDelegate.h"
 #include "screens/battle/UserPanelViewDelegate.h"
+#include "screens/mall/raffle/RaffleViewDelegate.h"
+#include "screens/mall/reward/RewardViewDelegate.h"
+#include "screens/tower/story/CloseStoryDelegate.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +30,8 @@ class EffectView;
 class GameFloor;
 class GameMonster;
 class GameTower;
-class PopViewBase;
+class RaffleView;
+class SkillPopView;
 class SlotInfo;
 class TopBloodView;
 class UserPanelView;
@@ -40,6 +44,9 @@ class BattleBaseController : public CommonBaseController,
                              public UserPanelViewDelegate,
                              public CardViewDelegate,
                              public BattleRewardDelegate,
+                             public RaffleViewDelegate,
+                             public CloseStoryDelegate,
+                             public RewardViewDelegate,
                              public InfoViewDelegate {
 public:
     using SlotArray = std::vector<std::shared_ptr<SlotInfo>>;
@@ -95,9 +102,9 @@ public:
     void playTMResult();
     void doTMEnd();
     void onReopen() override;
-    bool onCloseButtonClicked(bool isNextFloor, bool isRebattle);
+    bool onCloseButtonClicked(bool isNextFloor, bool isRebattle) override;
     void onInfoViewClosed() override;
-    void onStoryEnd(platform::View& story);
+    void onStoryEnd(CloseStoryView* story) override;
     void closeWithTransition(int32_t result);
     // The party whose revive the panel shows: the screen's own slots, or the dungeon's battle slots.
     SlotArray rebootSlots() const;
@@ -118,9 +125,10 @@ public:
     std::shared_ptr<BloodPanel> bloodPanel;
     std::shared_ptr<platform::Button> btnClose;
     std::shared_ptr<BattleReward> battleReward;
-    std::shared_ptr<PopViewBase> raffleView;
+    // The raffle of a normal or nightmare win; made when a win ending starts, so it also marks that one has.
+    std::shared_ptr<RaffleView> raffleView;
     std::shared_ptr<EffectView> effectView;
-    std::shared_ptr<PopViewBase> skillPopView;
+    std::shared_ptr<SkillPopView> skillPopView;
     std::shared_ptr<ComboUpView> comboUpView;
     platform::Rect emeryPlayRect;
     bool isPlayAnimal = false;
@@ -134,8 +142,6 @@ public:
     bool isRebattle = false;
     bool isExit = false;
     bool isComboAnimal = false;
-    // A win ending has started (the raffle or the result view stands in for it).
-    bool isWinStarted = false;
 
 protected:
     explicit BattleBaseController(SlotArray slots) : slotArray(std::move(slots)) {}
@@ -144,4 +150,6 @@ protected:
     template <class T> std::shared_ptr<T> self() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
     void buildViews();
     void showResultView(const std::shared_ptr<BattleReward>& reward, bool isWin);
+    // Starts a win ending once: answers false when one has already started.
+    bool beginWinEnding();
 };

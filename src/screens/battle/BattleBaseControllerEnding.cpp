@@ -25,11 +25,13 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "screens/battle/BattleMonsterView.h"
 #include "screens/battle/BattleResultView.h"
-#include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/effects/EffectView.h"
 #include "screens/battle/effects/LabInfoView.h"
+#include "screens/lab/skill/SkillPopView.h"
+#include "screens/mall/raffle/RaffleView.h"
+#include "screens/tower/story/CloseStoryView.h"
 
 #include <cmath>
 
@@ -128,17 +130,21 @@ void BattleBaseController::playBowmAnim(const std::function<void(bool)>& complet
 void BattleBaseController::showResultView(const std::shared_ptr<BattleReward>& reward, bool isWin)
 {
     auto result = PopViewBase::create<BattleResultView>();
-    if (isWin) {
-        std::weak_ptr<BattleBaseController> weak = self<BattleBaseController>();
-        result->rewardDelegate = [weak](bool next, bool rebattle) {
-            auto screen = weak.lock();
-            return screen && screen->onCloseButtonClicked(next, rebattle);
-        };
-    } else {
+    if (isWin)
+        result->setRewardDelegate(self<RewardViewDelegate>());
+    else
         result->setDelegate(self<InfoViewDelegate>());
-    }
     result->setupWithReward(reward);
     result->showView();
+}
+
+bool BattleBaseController::beginWinEnding()
+{
+    if (raffleView)
+        return false;
+    raffleView = PopViewBase::create<RaffleView>();
+    raffleView->setCloseDelegate(self<RaffleViewDelegate>());
+    return true;
 }
 
 void BattleBaseController::showGameWinView()
@@ -159,17 +165,8 @@ void BattleBaseController::showGameWinView()
         showResultView(battleReward, true);
         return;
     }
-    auto hooks = BattleScreenHooks::shareInstance();
-    if (!hooks->showRaffle) {
-        // Without the raffle the win is shown by the result view (it credits the reward on setup).
-        showResultView(battleReward, true);
-        return;
-    }
-    std::weak_ptr<BattleBaseController> weak = self<BattleBaseController>();
-    raffleView = hooks->showRaffle(battleReward, [weak](bool next, bool rebattle) {
-        auto screen = weak.lock();
-        return screen && screen->onCloseButtonClicked(next, rebattle);
-    });
+    raffleView->setupWithReward(battleReward);
+    raffleView->showView();
 }
 
 void BattleBaseController::onReopen()
@@ -266,9 +263,8 @@ void BattleBaseController::playTMResult()
 
 void BattleBaseController::doTMEnd()
 {
-    if (isWinStarted)
+    if (!beginWinEnding())
         return;
-    isWinStarted = true;
     clearViewBeforeEnd();
     SoundEngine::shareInstance()->stopBattleBackGround();
     battleReward = battleData->genBattleReward(false);
@@ -317,7 +313,8 @@ void BattleBaseController::onInfoViewClosed()
     }
 }
 
-void BattleBaseController::onStoryEnd(platform::View& story)
+void BattleBaseController::onStoryEnd(CloseStoryView* story)
 {
-    AnimationHelper::transitionRemoveView(story.shared_from_this(), 1.0, {});
+    if (story)
+        AnimationHelper::transitionRemoveView(story->shared_from_this(), 1.0, {});
 }

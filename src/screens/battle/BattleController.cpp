@@ -22,12 +22,12 @@
 #include "platform/foundation/Format.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleMonsterView.h"
-#include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/BloodPanel.h"
 #include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/effects/BuffView.h"
 #include "screens/battle/effects/EffectView.h"
+#include "screens/tower/story/CloseStoryView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -472,9 +472,8 @@ void BattleController::resetFloorMonster(const std::shared_ptr<GameFloor>& next)
 
 void BattleController::doGameWin()
 {
-    if (isWinStarted)
+    if (!beginWinEnding())
         return;
-    isWinStarted = true;
     doBattleGameEnd();
     clearViewBeforeEnd();
     SoundEngine::shareInstance()->stopBattleBackGround();
@@ -560,19 +559,16 @@ void BattleController::closeWithResult(int32_t)
     SoundEngine::shareInstance()->stopBattleBackGround();
 
     auto data = GameData::shareInstance();
-    auto hooks = BattleScreenHooks::shareInstance();
-    if (floor && extend->checkLastFloor(floor->floorId) && won && hooks->makeClosingStory) {
+    if (floor && won && extend->checkLastFloor(floor->floorId)) {
         auto own = GameInfo::shareInstance()->getGameTower(floor->towerId, data->towerType);
         auto config = GameInfo::configInstance();
         if (own && own->towerType == 0 && !config->getEndStoreShowed()) {
             auto host = navigation->view();
-            std::weak_ptr<BattleController> weak = self<BattleController>();
-            auto story = hooks->makeClosingStory(host->bounds(), [weak](platform::View& ended) {
-                if (auto screen = weak.lock())
-                    screen->onStoryEnd(ended);
-            });
-            if (story)
-                host->addSubview(story);
+            auto story = CloseStoryView::initWithFrame(host->bounds());
+            story->setup();
+            story->setDelegate(self<CloseStoryDelegate>());
+            host->addSubview(story);
+            story->start();
             config->saveEndStoreShowed(true);
         }
     }

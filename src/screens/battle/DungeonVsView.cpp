@@ -23,10 +23,10 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicator.h"
-#include "screens/battle/BattleScreenHooks.h"
 #include "screens/battle/DungeonVsChoice.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/VsCardView.h"
+#include "screens/lab/skill/SkillPopView.h"
 #include "screens/social/account/AccountPopView.h"
 
 #include <algorithm>
@@ -237,8 +237,7 @@ void DungeonVsView::onItemClick(CardView& card, int32_t, int32_t cardState)
     if (!slot || slot->monsterId == -1)
         return;
     const auto monster = GameInfo::shareInstance()->getGameMonster(slot->monsterId);
-    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills)
-        hooks->showSkills(slot->getMonsterSkills(), monster ? monster->attackType : 0);
+    SkillPopView::initWithData(slot->getMonsterSkills(), monster ? monster->attackType : 0)->showView();
 }
 
 void DungeonVsView::friendButtonTouch()

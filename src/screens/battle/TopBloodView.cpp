@@ -1,13 +1,11 @@
 #include "screens/battle/TopBloodView.h"
 
-#include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
-#include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
@@ -15,7 +13,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
-#include "screens/battle/BattleScreenHooks.h"
+#include "screens/lab/skill/SkillHView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +89,10 @@ void TopBloodView::initUI()
     addSubview(_baseInfoView);
     _infoView = std::make_shared<platform::View>(Rect(0, -b, width, height));
     _baseInfoView->addSubview(_infoView);
+    _skillView = SkillHView::initWithData(Rect(0, -3, 160, 35), floor ? floor->getMonsterSkills() : SkillArray{},
+                                          floor ? floor->monsterId : 0, floor ? floor->monsterLevel : 0);
+    _skillView->setFrame(Rect(0, -3, static_cast<float>(_skillView->getWidth() + 30), 35));
+    _infoView->addSubview(_skillView);
 
     auto owner = platform::Owner::of(std::static_pointer_cast<TopBloodView>(shared_from_this()));
     addSubview(CreateButton::bgButton(Rect(0, 0, width, height), owner, [this](platform::Control&) { buttonClick(); }, "", "", ""));
@@ -147,21 +149,12 @@ void TopBloodView::showInfoAnimal()
 
 void TopBloodView::buttonClick()
 {
-    SoundEngine::shareInstance()->playSound(4);
-    if (_skillPopView && _skillPopView->superview()) {
-        clearViewBeforeEnd();
-        return;
-    }
-    // The skill list belongs to the lab's views; the start-up plugs it in.
-    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills && floor)
-        _skillPopView = hooks->showSkills(floor->getMonsterSkills(), monster ? monster->attackType : 0);
+    _skillView->buttonDown();
 }
 
 void TopBloodView::clearViewBeforeEnd()
 {
-    if (_skillPopView)
-        _skillPopView->closeWithAnimal();
-    _skillPopView.reset();
+    _skillView->closePopView();
 }
 
 void TopBloodView::doViewDisappear()

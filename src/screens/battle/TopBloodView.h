@@ -8,10 +8,10 @@
 
 class GameFloor;
 class GameMonster;
-class PopViewBase;
+class SkillHView;
 
-// The enemy's strip at the top of the battle: floor number, attack type, name and level, and the
-// HP bar with its counting number.
+// The enemy's strip at the top of the battle: floor number, attack type, name and level, the HP bar
+// with its counting number, and the row of the enemy's skills that slides down from behind the bar.
 class TopBloodView : public BaseView {
 public:
     static std::shared_ptr<TopBloodView> initWithData(platform::Rect frame, const std::shared_ptr<GameFloor>& floor);
@@ -29,6 +29,7 @@ public:
 
     const std::shared_ptr<platform::ImageView>& processView() const { return _processView; }
     const std::shared_ptr<NumberAnimalLabel>& labBlood() const { return _labBlood; }
+    const std::shared_ptr<SkillHView>& skillView() const { return _skillView; }
 
     std::shared_ptr<GameFloor> floor;
     std::shared_ptr<GameMonster> monster;
@@ -40,6 +41,6 @@ private:
     std::shared_ptr<platform::View> _infoView;
     std::shared_ptr<platform::View> _baseInfoView;
     std::shared_ptr<NumberAnimalLabel> _labBlood;
-    std::shared_ptr<PopViewBase> _skillPopView;
+    std::shared_ptr<SkillHView> _skillView;
     int32_t _tmpHp = 0;
 };

@@ -12,6 +12,7 @@
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
+#include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
@@ -19,10 +20,13 @@
 #include "model/static/GameInfo.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "screens/battle/BattleScreenHooks.h"
+#include "platform/ui/Device.h"
 #include "screens/battle/BloodPanel.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/VsCardView.h"
+#include "screens/lab/badges/HpInfoView.h"
+#include "screens/lab/monster/MonsterIconView.h"
+#include "screens/lab/skill/SkillPopView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,10 +75,19 @@ void VsView::initUI()
         bgTopView->setImage(panel->stretchable(35, 35));
     bgTopView->setUserInteractionEnabled(true);
     addSubview(bgTopView);
-    // The enemy's picture (the lab's monster icon takes this place once it is shared).
-    auto icon = std::make_shared<platform::ImageView>(Rect(28, 28, 96, 96));
-    if (floor)
-        icon->setImage(GameMonsterImage::getBoxImage(floor->monsterId, floor->monsterLevel));
+    const float iconSide = platform::Device::current().isTablet() ? 174 : 96;
+    auto icon = MonsterIconView::initWithFront(Rect(28, 28, iconSide, iconSide));
+    if (floor) {
+        // The player's own card of the enemy, or an unseen one of the floor's monster and level.
+        auto card = GameData::shareInstance()->getMonsterCard(floor->monsterId);
+        if (!card) {
+            card = MonsterCard::create();
+            card->monsterId = floor->monsterId;
+            card->monsterLevel = floor->monsterLevel;
+        }
+        icon->setupWithMonsterMix(card, true, false, true, floor->monsterLevel, false);
+    }
+    icon->setUserInteractionEnabled(false);
     addSubview(icon);
     auto typeIcon = std::make_shared<platform::ImageView>(Rect(145, 43, 14, 14));
     typeIcon->setImage(GameMonsterImage::getAttackTypeImg(monster ? monster->attackType : 0));
@@ -93,11 +106,8 @@ void VsView::initUI()
     bgTopView->addSubview(level);
     auto skillButton = CreateButton::bgButton(bgTopView->bounds(), owner, [this](platform::Control&) { btnTopClick(); }, "", "", "");
     bgTopView->addSubview(skillButton);
-    auto numbers = CreateLable::CreateSimpleLable(Rect(145, 64, 100, 13), Color::rgb(139, 57, 20), 12,
-                                                  std::to_string(floor ? floor->getBattleHp() : 0) + "  " +
-                                                      std::to_string(floor ? floor->getBattleAttack() : 0),
-                                                  false, platform::TextAlignment::Left);
-    bgTopView->addSubview(numbers);
+    bgTopView->addSubview(HpInfoView::initWithData(Rect(145, 64, 100, 13), floor ? floor->getBattleHp() : 0,
+                                                   floor ? floor->getBattleAttack() : 0, 52, Color::rgb(139, 57, 20)));
 
     auto vsImage = ImageService::load("tower_vs");
     const auto vsSize = vsImage ? vsImage->size() : platform::Size{};
@@ -201,15 +211,14 @@ void VsView::onItemClick(CardView& card, int32_t monsterId, int32_t)
         return;
     slot->initSkillArray(false, slot->isCanDungeonDouble);
     const auto monster = GameInfo::shareInstance()->getGameMonster(monsterId);
-    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills)
-        hooks->showSkills(slot->getMonsterSkills(), monster ? monster->attackType : 0);
+    SkillPopView::initWithData(slot->getMonsterSkills(), monster ? monster->attackType : 0)->showView();
 }
 
 void VsView::btnTopClick()
 {
     const auto monster = floor ? GameInfo::shareInstance()->getGameMonster(floor->monsterId) : nullptr;
-    if (auto hooks = BattleScreenHooks::shareInstance(); hooks->showSkills && floor)
-        hooks->showSkills(floor->getMonsterSkills(), monster ? monster->attackType : 0);
+    if (floor)
+        SkillPopView::initWithData(floor->getMonsterSkills(), monster ? monster->attackType : 0)->showView();
 }
 
 void VsView::onBloodClick(int32_t potionType)

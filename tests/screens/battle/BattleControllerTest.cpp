@@ -1,19 +1,29 @@
 #include "BattleScreenTest.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "model/GameBase.h"
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleRound.h"
 #include "model/monster/SlotInfo.h"
+#include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "platform/ui/Label.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
 #include "screens/battle/BattleResultView.h"
 #include "screens/battle/BloodPanel.h"
+#include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
+#include "screens/lab/skill/SkillHView.h"
+#include "screens/lab/skill/SkillPopView.h"
+#include "screens/mall/raffle/RaffleView.h"
+#include "screens/mall/reward/RaffleIconView.h"
+#include "screens/tower/quests/BattleTutorialView.h"
+#include "screens/tower/story/CloseStoryView.h"
 
 namespace {
 
@@ -35,14 +45,6 @@ protected:
         auto screen = openBattle(1, 1);
         app->advance(1100);
         return screen;
-    }
-
-    std::shared_ptr<BattleResultView> openResultView()
-    {
-        for (auto& view : host().subviews())
-            if (auto result = std::dynamic_pointer_cast<BattleResultView>(view))
-                return result;
-        return nullptr;
     }
 };
 
@@ -84,28 +86,71 @@ TEST_F(BattleControllerTest, ATapStopsTheBarAndPlaysTheRoundUntilTheNextRoundIsA
     // Taps during the playback are ignored.
     tapScreen();
     EXPECT_EQ(screen->battleData->getRoundCount(), 1);
-    for (int step = 0; step < 100 && !screen->battleBarView->isPointAnimal() && !screen->isWinStarted; ++step)
+    for (int step = 0; step < 100 && !screen->battleBarView->isPointAnimal() && !screen->raffleView; ++step)
         app->advance(100);
-    EXPECT_TRUE(screen->battleBarView->isPointAnimal() || screen->isWinStarted);
+    EXPECT_TRUE(screen->battleBarView->isPointAnimal() || screen->raffleView);
     EXPECT_LT(screen->floor->getBattleCurrentHp(), enemyHp);
 }
 
-TEST_F(BattleControllerTest, WinningShowsTheResultAndClosingItPostsTheBattleEnd)
+TEST_F(BattleControllerTest, WinningATowerFloorOpensTheRaffleWhoseCardCreditsTheReward)
 {
+    auto data = GameData::shareInstance();
+    data->setTowerId(1);
+    data->setFloorId(1);
+    const int32_t level = data->getLevel();
+    const auto exp = data->getExp();
     auto screen = openFirstFloor(1, 2);
     int* ended = countPosts("NotifyBattleEndNotify");
     playRounds(*screen, 40);
-    ASSERT_TRUE(screen->isWinStarted);
+    ASSERT_TRUE(screen->raffleView);
     app->advance(3000);
-    auto result = openResultView();
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->isWin);
+    auto raffle = hosted<RaffleView>();
+    ASSERT_EQ(raffle, screen->raffleView);
+    EXPECT_FALSE(screen->battleReward->isDeal);
+    tapView(*raffle->cards()[0]);
     EXPECT_TRUE(screen->battleReward->isDeal);
-    result->btnOKClick();
-    app->advance(2000);
+    EXPECT_TRUE(data->getLevel() > level || data->getExp() > exp);
+    EXPECT_EQ(data->getFloorId(), 2);
+    app->advance(2600);
+    // Floor 1 cannot go on at once: only the close button leaves.
+    EXPECT_FALSE(raffle->nextButton()->isEnabled());
+    tapView(*raffle->closeButton());
+    app->advance(1100);
     EXPECT_EQ(*ended, 1);
+    EXPECT_EQ(raffle->superview(), nullptr);
     EXPECT_FALSE(GameData::extendInstance()->isInBattle);
     EXPECT_NE(manager->getLastController(), screen);
+}
+
+TEST_F(BattleControllerTest, TheRaffleOpensTheNextFloorOrTheSameOneAgain)
+{
+    struct Case {
+        bool rebattle;
+        int32_t floorId;
+    };
+    for (const auto& c : {Case{false, 4}, Case{true, 3}}) {
+        SCOPED_TRACE(c.rebattle);
+        teamMember(0, 1, 2);
+        auto floor = GameInfo::shareInstance()->getGameFloor(3);
+        floor->floorHp = 1;
+        floor->setBattleHp(0);
+        setEnemyBar(3, 40, 400);
+        auto screen = openBattle(1, 3);
+        app->advance(1100);
+        playRounds(*screen, 10);
+        app->advance(3000);
+        auto raffle = hosted<RaffleView>();
+        ASSERT_NE(raffle, nullptr);
+        tapView(*raffle->cards()[0]);
+        app->advance(2600);
+        tapView(c.rebattle ? *raffle->rebattleButton() : *raffle->nextButton());
+        app->advance(1100);
+        auto next = std::dynamic_pointer_cast<BattleController>(manager->getLastController());
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, screen);
+        EXPECT_EQ(next->floor->floorId, c.floorId);
+        manager->NavigationController()->popViewController(false);
+    }
 }
 
 TEST_F(BattleControllerTest, LosingShowsTheLossPopupAndClosesWithoutTheBattleEnd)
@@ -122,14 +167,93 @@ TEST_F(BattleControllerTest, LosingShowsTheLossPopupAndClosesWithoutTheBattleEnd
     int* ended = countPosts("NotifyBattleEndNotify");
     playRounds(*screen, 10);
     app->advance(3000);
-    auto result = openResultView();
+    auto result = hosted<BattleResultView>();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->isWin);
-    result->btnOKClick();
+    EXPECT_EQ(result->winView, nullptr);
+    EXPECT_EQ(result->btnNext, nullptr);
+    tapView(*result->okButton());
     app->advance(2000);
     EXPECT_EQ(*ended, 0);
+    EXPECT_EQ(result->superview(), nullptr);
     EXPECT_NE(manager->getLastController(), screen);
     EXPECT_FALSE(GameData::extendInstance()->isInBattle);
+}
+
+TEST_F(BattleControllerTest, WinningTheLastFloorOfTheLastTowerShowsTheClosingStoryOnce)
+{
+    auto info = GameInfo::shareInstance();
+    int32_t lastTower = 1;
+    while (info->getGameTower(lastTower + 1))
+        ++lastTower;
+    auto floor = info->getGameTower(lastTower)->floors.back();
+    floor->floorHp = 1;
+    floor->floorAttack = 1;
+    floor->setBattleHp(0);
+    setEnemyBar(floor->floorId, 40, 400);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        teamMember(0, 1, 2);
+        auto screen = openBattle(lastTower, floor->floorId);
+        app->advance(1100);
+        playRounds(*screen, 10);
+        app->advance(3000);
+        auto raffle = hosted<RaffleView>();
+        ASSERT_NE(raffle, nullptr);
+        tapView(*raffle->cards()[0]);
+        app->advance(2600);
+        tapView(*raffle->closeButton());
+        app->advance(1100);
+        auto story = hosted<CloseStoryView>();
+        if (time == 1) {
+            EXPECT_EQ(story, nullptr);
+            break;
+        }
+        ASSERT_NE(story, nullptr);
+        EXPECT_TRUE(GameInfo::configInstance()->getEndStoreShowed());
+        app->advance(3600);
+        tapView(*story);
+        app->advance(1100);
+        EXPECT_EQ(story->superview(), nullptr);
+    }
+}
+
+TEST_F(BattleControllerTest, ANewPlayerSeesTheFirstTipThenTheSecondThenNone)
+{
+    GameData::shareInstance()->isNewer = 1;
+    auto share = BHShareData::shareInstance();
+    for (const char* key : {"firstBattleTip", "secondBattleTip", ""}) {
+        SCOPED_TRACE(key);
+        teamMember(0, 1);
+        auto screen = openBattle(1, 1);
+        auto tip = hosted<BattleTutorialView>();
+        if (*key == 0) {
+            EXPECT_EQ(tip, nullptr);
+            break;
+        }
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->textLabel()->text(), GameBase::getLocalString(key));
+        tip->removeFromSuperview();
+        manager->NavigationController()->popViewController(false);
+    }
+    EXPECT_TRUE(share->getData("IsFirstBattle"));
+    EXPECT_TRUE(share->getData("IsSecondBattle"));
+}
+
+TEST_F(BattleControllerTest, CardsAndTheEnemyStripOpenTheSkillListsAndTheEndingClosesThem)
+{
+    auto screen = openFirstFloor();
+    tapView(*screen->panelView->getCardView(0));
+    ASSERT_NE(screen->skillPopView, nullptr);
+    EXPECT_EQ(hosted<SkillPopView>(), screen->skillPopView);
+    screen->skillPopView->removeFromSuperview();
+    tapView(*screen->bloodView);
+    auto enemySkills = hosted<SkillPopView>();
+    ASSERT_NE(enemySkills, nullptr);
+    EXPECT_EQ(screen->bloodView->skillView()->skillPopView(), enemySkills);
+    screen->clearViewBeforeEnd();
+    app->advance(300);
+    EXPECT_EQ(hosted<SkillPopView>(), nullptr);
 }
 
 TEST_F(BattleControllerTest, LeavingBeforeTheFirstRoundCostsNothing)

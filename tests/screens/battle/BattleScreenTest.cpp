@@ -73,9 +73,11 @@ void BattleScreenTest::setEnemyBar(int32_t floorId, int32_t size, int32_t speed)
 
 void BattleScreenTest::tapScreen() { app->tap({160, 200}); }
 
+void BattleScreenTest::tapView(platform::View& view) { app->tap(view.convertPointToView(view.bounds().center(), &app->window())); }
+
 void BattleScreenTest::playRounds(BattleController& screen, int rounds)
 {
-    for (int round = 0; round < rounds && screen.battleData && !screen.isWinStarted; ++round) {
+    for (int round = 0; round < rounds && screen.battleData && !screen.raffleView; ++round) {
         if (!screen.battleBarView->isPointAnimal())
             break;
         tapScreen();

@@ -3,6 +3,7 @@
 #include "../../BaseFunction/BaseView/UiFrameworkTest.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class BattleController;
@@ -24,6 +25,17 @@ protected:
     void setEnemyBar(int32_t floorId, int32_t size, int32_t speed);
     // Taps the middle of the screen (a touch the battle view receives).
     void tapScreen();
+    // Taps the middle of a view through the window.
+    void tapView(platform::View& view);
+    // The topmost view of that class lying on the navigation view, or nullptr.
+    template <class T> std::shared_ptr<T> hosted()
+    {
+        auto& views = host().subviews();
+        for (auto it = views.rbegin(); it != views.rend(); ++it)
+            if (auto found = std::dynamic_pointer_cast<T>(*it))
+                return found;
+        return nullptr;
+    }
     // Plays rounds by tapping until the screen's battle ends or the rounds run out.
     void playRounds(BattleController& screen, int rounds);
     // Counts the posts of a notification from now on.
