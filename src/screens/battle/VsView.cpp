@@ -190,7 +190,8 @@ void VsView::onItemClick(VsCardView& card, int32_t monsterId)
         postTutorial("NotifyHideToturialArrow", self);
     SoundEngine::shareInstance()->playSound(4);
     auto data = GameData::shareInstance();
-    auto slot = data->getSlotMonster(monsterId);
+    // The card's own slot: two slots may hold the same monster.
+    auto slot = card.slotInfo ? card.slotInfo : data->getSlotMonster(monsterId);
     if (!slot)
         return;
     if (!slot->isSelected && data->getSelectSlotCount() > 2)

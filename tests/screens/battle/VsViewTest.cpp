@@ -71,6 +71,18 @@ TEST_F(VsViewTest, PickingFillsThePartyInOrderAndAFourthPickIsRefused)
     EXPECT_EQ(data->slotLists[3]->vsIndex, 1);
 }
 
+TEST_F(VsViewTest, TwoSlotsOfTheSameMonsterArePickedEachByItsOwnCard)
+{
+    auto data = GameData::shareInstance();
+    data->slotLists[1]->monsterId = 1;
+    auto popup = open(1);
+    tapView(pick(*popup, 0));
+    tapView(pick(*popup, 1));
+    EXPECT_TRUE(data->slotLists[0]->isSelected);
+    EXPECT_TRUE(data->slotLists[1]->isSelected);
+    EXPECT_EQ(data->slotLists[1]->vsIndex, 1);
+}
+
 TEST_F(VsViewTest, AttackingWithoutAPartyShowsTheMessage)
 {
     auto popup = open(1);
