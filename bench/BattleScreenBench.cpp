@@ -77,7 +77,7 @@ public:
     void playRound(BattleController& screen)
     {
         app_->tap({160, 200});
-        for (int step = 0; step < 400 && screen.isPlayAnimal && !screen.isWinStarted; ++step)
+        for (int step = 0; step < 400 && screen.isPlayAnimal && !screen.raffleView; ++step)
             app_->advance(50);
     }
 
@@ -92,7 +92,7 @@ static void BM_BattleScreenRoundPlayback(benchmark::State& state)
     BattleScreenBenchWorld world;
     auto screen = world.openBattle();
     for (auto _ : state) {
-        if (!screen || screen->isWinStarted || !screen->battleBarView->isPointAnimal()) {
+        if (!screen || screen->raffleView || !screen->battleBarView->isPointAnimal()) {
             state.PauseTiming();
             screen = world.openBattle();
             state.ResumeTiming();
