@@ -5,7 +5,6 @@
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
-#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
@@ -23,12 +22,14 @@
 #include "model/world/endless/GameEndless.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Device.h"
 #include "screens/battle/BattleMonsterView.h"
 #include "screens/battle/BattleResultView.h"
 #include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/effects/EffectView.h"
 #include "screens/battle/effects/LabInfoView.h"
+#include "screens/lab/monster/MonsterIconView.h"
 #include "screens/lab/skill/SkillPopView.h"
 #include "screens/mall/raffle/RaffleView.h"
 #include "screens/tower/story/CloseStoryView.h"
@@ -65,7 +66,7 @@ void BattleBaseController::clearViewBeforeEnd()
 
 void BattleBaseController::doGameEndAnimal(const std::shared_ptr<platform::View>& host,
                                            const std::shared_ptr<BattleMonsterView>& monsterView,
-                                           const std::shared_ptr<GameMonster>&, const std::shared_ptr<BattleReward>& reward,
+                                           const std::shared_ptr<GameMonster>& monster, const std::shared_ptr<BattleReward>& reward,
                                            std::function<void()> animalEndBlock)
 {
     if (!reward || !reward->isWin || !monsterView) {
@@ -91,11 +92,10 @@ void BattleBaseController::doGameEndAnimal(const std::shared_ptr<platform::View>
         return;
     }
     // A card was won: the monster shrinks away and the card's glow and icon come up in its place.
-    const float side = 96;
+    const float side = platform::Device::current().isTablet() ? 174 : 96;
     const auto size = host->bounds().size;
-    auto card = std::make_shared<platform::ImageView>(Rect((size.width - side) / 2, (size.height - side) / 2, side, side));
-    if (monsterView->floor)
-        card->setImage(GameMonsterImage::getBoxImage(monsterView->floor->monsterId, monsterView->floor->monsterLevel));
+    auto card = MonsterIconView::initWithFront(Rect((size.width - side) / 2, (size.height - side) / 2, side, side));
+    card->setupWithMonsterCard(GameData::shareInstance()->getMonsterCard(monster ? monster->monsterId : reward->rewMonsterCard));
     auto cardGlow = std::make_shared<platform::ImageView>();
     if (auto thumb = ImageHelper::getThumbnail(*card))
         cardGlow->setImage(ImageHelper::createImageWithGlow(thumb, 6, platform::Color::white(), 5, true));

@@ -3,7 +3,9 @@
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "model/GameBase.h"
 #include "model/battle/BattleData.h"
+#include "model/battle/BattleReward.h"
 #include "model/battle/BattleRound.h"
+#include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -11,6 +13,7 @@
 #include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "platform/ui/Label.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
@@ -18,6 +21,7 @@
 #include "screens/battle/BloodPanel.h"
 #include "screens/battle/TopBloodView.h"
 #include "screens/battle/UserPanelView.h"
+#include "screens/lab/monster/MonsterIconView.h"
 #include "screens/lab/skill/SkillHView.h"
 #include "screens/lab/skill/SkillPopView.h"
 #include "screens/mall/raffle/RaffleView.h"
@@ -151,6 +155,28 @@ TEST_F(BattleControllerTest, TheRaffleOpensTheNextFloorOrTheSameOneAgain)
         EXPECT_EQ(next->floor->floorId, c.floorId);
         manager->NavigationController()->popViewController(false);
     }
+}
+
+TEST_F(BattleControllerTest, AWonCardComesUpInPlaceOfTheBeatenMonster)
+{
+    auto screen = openFirstFloor();
+    auto reward = std::make_shared<BattleReward>();
+    reward->isWin = true;
+    reward->rewMonsterCard = screen->floor->monsterId;
+    bool ended = false;
+    const auto monster = GameInfo::shareInstance()->getGameMonster(screen->floor->monsterId);
+    screen->doGameEndAnimal(screen->view(), screen->monsterBgView, monster, reward, [&] { ended = true; });
+    std::shared_ptr<MonsterIconView> icon;
+    for (const auto& view : screen->view()->subviews())
+        if (auto found = std::dynamic_pointer_cast<MonsterIconView>(view))
+            icon = found;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->bounds().size, (platform::Size{96, 96}));
+    EXPECT_EQ(icon->getMonsterCard()->monsterId, screen->floor->monsterId);
+    EXPECT_FLOAT_EQ(icon->alpha(), 0);
+    app->advance(2000);
+    EXPECT_TRUE(ended);
+    EXPECT_FLOAT_EQ(icon->alpha(), 1);
 }
 
 TEST_F(BattleControllerTest, LosingShowsTheLossPopupAndClosesWithoutTheBattleEnd)
