@@ -157,6 +157,41 @@ TEST_F(BattleControllerTest, TheRaffleOpensTheNextFloorOrTheSameOneAgain)
     }
 }
 
+TEST_F(BattleControllerTest, ANightmareWinDrawsTheRaffleAndGoesOnWithinTheNightmareTower)
+{
+    auto data = GameData::shareInstance();
+    data->towerType = 3;
+    data->selNightmareTowerId = 1;
+    data->selNightmareFloorId = 1;
+    auto floor = GameInfo::shareInstance()->getGameFloor(1, 3);
+    floor->floorHp = 1;
+    floor->floorAttack = 1;
+    floor->setBattleHp(0);
+    teamMember(0, 1, 2);
+    manager->showViewWithObject(ViewTypeBattle, false, GameData::extendInstance()->getSelectSlotArray(0));
+    app->runUntilIdle();
+    auto screen = std::dynamic_pointer_cast<BattleController>(manager->getLastController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->floor, floor);
+    app->advance(1100);
+    playRounds(*screen, 10);
+    app->advance(3000);
+    auto raffle = hosted<RaffleView>();
+    ASSERT_NE(raffle, nullptr);
+    tapView(*raffle->cards()[0]);
+    app->advance(2600);
+    // Nightmare floors may go on from the first one.
+    ASSERT_TRUE(raffle->nextButton()->isEnabled());
+    tapView(*raffle->nextButton());
+    app->advance(1100);
+    auto next = std::dynamic_pointer_cast<BattleController>(manager->getLastController());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, screen);
+    EXPECT_EQ(data->selNightmareFloorId, 2);
+    EXPECT_EQ(next->floor->floorId, 2);
+    EXPECT_EQ(next->floor->towerId, 1);
+}
+
 TEST_F(BattleControllerTest, AWonCardComesUpInPlaceOfTheBeatenMonster)
 {
     auto screen = openFirstFloor();
