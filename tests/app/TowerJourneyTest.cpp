@@ -21,6 +21,7 @@
 #include "screens/tower/quests/BattleTutorialView.h"
 #include "screens/tower/story/CloseStoryView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -101,6 +102,15 @@ protected:
         return battle;
     }
 
+    // How often a sure hand looks at the moving pointer: about every half point of its way.
+    int64_t lookStep(const BattleBarView& bar)
+    {
+        const float from = bar.pointView()->center().x;
+        play(10);
+        const float moved = std::fabs(bar.pointView()->center().x - from);
+        return moved > 0 ? std::clamp<int64_t>(static_cast<int64_t>(5 / moved), 1, 50) : 50;
+    }
+
     // Plays the battle as a sure hand: each round, waits for the pointer to pass the bar's centre and
     // taps; stops once the battle shows its ending.
     void fight(const std::shared_ptr<BattleController>& battle, const std::function<bool()>& ended)
@@ -112,7 +122,7 @@ protected:
             ASSERT_TRUE(playUntil([&] { return bar->isPointAnimal() || ended(); }, 60000)) << describeScreen();
             if (ended())
                 return;
-            playUntil([&] { return std::floor(bar->pointView()->center().x) == middle; }, 900000, 20);
+            playUntil([&] { return std::floor(bar->pointView()->center().x) == middle; }, 900000, lookStep(*bar));
             tap(battle->battleView, platform::Point{160, 200});
         }
         ASSERT_TRUE(playUntil(ended, 10000)) << describeScreen();
