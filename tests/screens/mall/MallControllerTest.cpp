@@ -18,6 +18,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Store.h"
+#include "screens/tower/bars/BottomBarView.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,15 @@ TEST_F(MallControllerTest, TheFirstPurchaseOfferIsRemindedAtMostOnceIn25Hours)
     clock->setWallMs(clock->wallMs() + 25 * 3600 * 1000LL);
     mall->viewWillAppear(false);
     EXPECT_EQ(popups<FirstPurchaseView>().size(), 1u);
+}
+
+TEST_F(MallControllerTest, OpeningTheMallMarksItsTabOfTheBottomBar)
+{
+    auto bar = BottomBarView::shared();
+    ASSERT_TRUE(bar);
+    bar->setSelectIndex(BottomBarView::TabLab, false, false);
+    openMall();
+    EXPECT_EQ(bar->getSelectIndex(), BottomBarView::TabMall);
 }
 
 TEST_F(MallControllerTest, DuringTheTutorialTheGridStaysStillAndNothingIsReminded)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screens/mall/NeighbourViews.h"
-
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 #include "support/ui/HeadlessAppTest.h"
 
 #include <algorithm>
@@ -21,11 +20,11 @@
 #include <vector>
 
 // A headless phone whose root is the navigation controller that hosts popups, with the package's
-// images, a recorder of the sounds played and of the tutorial tips shown.
+// images and a recorder of the sounds played; tutorial tips are read off the screen.
 class MallTest : public HeadlessAppTest {
 protected:
     struct Tip {
-        platform::Rect highlighted;
+        bool pointsAtControl = false;  // an arrow at a highlighted control
         std::string text;
     };
 
@@ -43,9 +42,6 @@ protected:
         manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         app->setRootViewController(manager->NavigationController());
-        NeighbourViews::shareInstance()->showTutorialTip = [this](platform::Rect rect, const std::string& text) {
-            tips.push_back({rect, text});
-        };
         data = GameData::shareInstance();
     }
     void TearDown() override
@@ -82,6 +78,25 @@ protected:
         return label ? label->text() : std::string();
     }
     platform::View& host() { return *manager->NavigationController()->view(); }
+    // The tutorial tips on screen now.
+    std::vector<Tip> shownTips()
+    {
+        std::vector<Tip> tips;
+        for (const auto& view : host().subviews())
+            if (auto tip = std::dynamic_pointer_cast<BattleTutorialView>(view)) tips.push_back({tip->arrow() != nullptr, tip->textLabel()->text()});
+        return tips;
+    }
+    // Keeps the tips on screen in `tips` and taps each away, as the player does.
+    void dismissTips()
+    {
+        const auto shown = shownTips();
+        if (shown.empty()) return;
+        tips.insert(tips.end(), shown.begin(), shown.end());
+        const auto views = host().subviews();
+        for (const auto& view : views)
+            if (std::dynamic_pointer_cast<BattleTutorialView>(view)) tapView(*view);
+        app->advance(300);
+    }
 
     std::shared_ptr<ViewManager> manager;
     std::shared_ptr<GameData> data;

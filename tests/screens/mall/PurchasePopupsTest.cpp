@@ -9,6 +9,9 @@
 #include "model/GameBase.h"
 #include "model/world/market/GameMarket.h"
 #include "model/world/market/PurchaseProgress.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,31 @@ TEST_F(PurchasePopupsTest, TheOneStepTrackRunsItsBarAndMayLeadToSummoning)
     popup->btnKnownClick(nullptr);
     EXPECT_EQ(popup->superview(), nullptr);
     EXPECT_EQ(manager->getLastView(), ViewTypeCall);
+}
+
+TEST_F(PurchasePopupsTest, AMonsterStepShowsTheMonsterOverATurningLightAgainAfterTheBackground)
+{
+    const auto& steps = GameMarket::shareInstance()->purchaseProgresses();
+    auto monsterStep = std::find_if(steps.begin(), steps.end(), [](const auto& step) {
+        return !step->rewards().empty() && step->rewards().front()->productType == GameProduct::typeMonsterCard;
+    });
+    ASSERT_NE(monsterStep, steps.end());
+    const auto& reward = (*monsterStep)->rewards().front();
+    auto popup = track(static_cast<int32_t>(monsterStep - steps.begin()), 0, 0);
+    auto* page = popup->viewWithTag(PurchaseProgressView::kMonsterPageTag);
+    ASSERT_TRUE(page);
+    auto* light = page->viewWithTag(PurchaseProgressView::kShowcaseLightTag);
+    ASSERT_TRUE(light);
+    EXPECT_TRUE(light->hasAnimation("rotation"));
+    const auto monster = GameInfo::shareInstance()->getGameMonster(std::stoi(reward->identifier.value_or("0")));
+    ASSERT_TRUE(monster);
+    bool named = false;
+    for (const auto& view : page->subviews().back()->subviews()) named = named || textOf(view.get()) == monster->getMonsterName();
+    EXPECT_TRUE(named);
+
+    light->removeAllAnimations();
+    platform::NotificationCenter::defaultCenter().post(platform::Application::kDidBecomeActive);
+    EXPECT_TRUE(light->hasAnimation("rotation"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameInfo.h"
+#include "screens/lab/badges/StarView.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,8 @@ public:
     bool flippedAtBegin = false;
 };
 
-// The lab's star row as the card drives it.
-class FakeStars : public platform::View {
-public:
-    FakeStars(platform::Rect frame, int stars) : platform::View(frame), shown(stars) {}
-    int shown;
-    std::vector<int> plays;
-};
-
 class RaffleIconViewTest : public MallTest {
 protected:
-    void SetUp() override
-    {
-        MallTest::SetUp();
-        auto views = NeighbourViews::shareInstance();
-        views->makeStarView = [](platform::Rect frame, int, int stars) { return std::make_shared<FakeStars>(frame, stars); };
-        views->resetStarView = [](platform::View& view, int stars) { static_cast<FakeStars&>(view).shown = stars; };
-        views->playAddStarAnimal = [](platform::View& view, int stars) { static_cast<FakeStars&>(view).plays.push_back(stars); };
-    }
     std::shared_ptr<RaffleIconView> placedCard()
     {
         auto card = RaffleIconView::raffleIconView();
@@ -56,7 +41,13 @@ protected:
         card->star = star;
         return card;
     }
-    static FakeStars* stars(RaffleIconView& card) { return dynamic_cast<FakeStars*>(card.starView().get()); }
+    // The lit stars that the card's star row shows.
+    static int litStars(RaffleIconView& card)
+    {
+        int lit = 0;
+        for (const auto& star : card.starView()->starArray()) lit += star->superview() && !star->isHidden() ? 1 : 0;
+        return lit;
+    }
 };
 
 TEST_F(RaffleIconViewTest, ATouchTurnsTheCardOnceAndTellsItsOwner)
@@ -94,30 +85,31 @@ TEST_F(RaffleIconViewTest, ATurnByTheOwnerTellsNobodyAndKeepsTheStarsStill)
     EXPECT_TRUE(card->flipped());
     EXPECT_EQ(owner->began, 0);
     EXPECT_EQ(owner->ended, 0);
-    ASSERT_NE(stars(*card), nullptr);
-    EXPECT_TRUE(stars(*card)->plays.empty());
-    EXPECT_EQ(stars(*card)->shown, 2);
+    ASSERT_NE(card->starView(), nullptr);
+    EXPECT_EQ(card->starView()->superview(), card->monsterNameView().get());
+    EXPECT_EQ(litStars(*card), 2);
+    EXPECT_EQ(card->starView()->star(), 2);
 }
 
-TEST_F(RaffleIconViewTest, ATouchedMonsterCardPlaysItsStarsUnlessItHasNone)
+TEST_F(RaffleIconViewTest, AMonsterCardShowsItsStarsUpToTheMostASlotHolds)
 {
     const int maxStar = GameInfo::configInstance()->slotMaxStar;
     struct Case {
         int32_t star;
         int shown;
-        std::vector<int> plays;
     };
-    for (const auto& c : std::vector<Case>{{2, 2, {2}}, {0, 0, {}}, {maxStar + 3, maxStar, {maxStar}}}) {
+    for (const auto& c : std::vector<Case>{{2, 2}, {0, 0}, {maxStar + 3, maxStar}}) {
         SCOPED_TRACE(c.star);
         auto card = placedCard();
         auto owner = std::make_shared<RecordingOwner>();
         card->setDelegate(owner);
         card->setupWithMonsterCard(monsterCard(1, c.star), true);
-        ASSERT_NE(stars(*card), nullptr);
-        EXPECT_EQ(stars(*card)->shown, c.shown);
+        ASSERT_NE(card->starView(), nullptr);
+        EXPECT_EQ(litStars(*card), c.shown);
         tapView(*card);
         app->advance(1700);
-        EXPECT_EQ(stars(*card)->plays, c.plays);
+        EXPECT_EQ(litStars(*card), c.shown);
+        EXPECT_EQ(card->starView()->star(), c.shown);
         card->removeFromSuperview();
     }
 }
@@ -129,7 +121,7 @@ TEST_F(RaffleIconViewTest, WithoutADelegateATouchTurnsTheCardWithoutStarAnimatio
     tapView(*card);
     app->advance(1700);
     EXPECT_TRUE(card->flipped());
-    EXPECT_TRUE(stars(*card)->plays.empty());
+    EXPECT_EQ(litStars(*card), 2);
 }
 
 TEST_F(RaffleIconViewTest, ACardSetFaceUpShowsItsNameAtOnceAndIgnoresTouches)

@@ -54,6 +54,7 @@ protected:
         raffle->setupWithReward(reward);
         raffle->showView();
         app->advance(1000);
+        dismissTips();
         return raffle;
     }
     // Touches a card and waits until the buttons are shown.
@@ -61,6 +62,7 @@ protected:
     {
         tapView(*raffle.cards().at(index));
         app->advance(2600);
+        dismissTips();
     }
     static std::string buttonText(const std::shared_ptr<platform::Button>& button)
     {
@@ -188,7 +190,7 @@ TEST_F(RaffleViewTest, TipsShowOnceInTheLifeOfTheInstallation)
     takeCard(*raffle, 0);
     ASSERT_EQ(tips.size(), 3u);
     EXPECT_EQ(tips[2].text, GameBase::getLocalString("closeFirstInfo"));
-    EXPECT_GT(tips[2].highlighted.width(), 0);
+    EXPECT_TRUE(tips[2].pointsAtControl);
     EXPECT_TRUE(BHShareData::shareInstance()->getData("RaffleCloseTutorial").has_value());
 }
 

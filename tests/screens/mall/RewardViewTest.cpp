@@ -9,6 +9,9 @@
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/ImageView.h"
+#include "screens/lab/badges/StarView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
+#include "model/monster/MonsterCard.h"
 
 #include <gtest/gtest.h>
 
@@ -196,13 +199,45 @@ TEST_F(RewardViewTest, ANewPlayersOkIsFollowedByTheTutorialAndARecipeOpensItsTip
     reward->setRecipeIdentifier("6001");
     auto popup = shown(reward);
     app->advance(1400);
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(shownTips().empty());
     app->advance(100);
+    const auto tips = shownTips();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0].text, GameBase::getLocalString("newRecipeLearned"));
-    EXPECT_EQ(tips[0].highlighted, platform::Rect{});
+    EXPECT_FALSE(tips[0].pointsAtControl);
+    dismissTips();
     popup->btnOKClick(nullptr);
     EXPECT_EQ(*seen, (std::vector<std::string>{"NotifyHideToturialArrow", "NotifyToturialNext"}));
+}
+
+TEST_F(RewardViewTest, AWonMonsterCardHoldsBackTheStarsItJustGainedAndPopsThemIn)
+{
+    struct Case {
+        bool isDouble;
+        int heldBack;
+    };
+    for (const auto& c : {Case{false, 2}, Case{true, 1}}) {
+        SCOPED_TRACE(c.isDouble);
+        data->addMonsterCard(1001);
+        data->getMonsterCard(1001)->star = 3;
+        auto battle = std::make_shared<BattleReward>();
+        battle->rewMonsterCard = 1001;
+        battle->isDouble = c.isDouble;
+        auto popup = PopViewBase::create<RewardView>();
+        popup->setupWithReward(battle, ImageService::load("product1"), 0);
+        popup->showView();
+        std::shared_ptr<MonsterIconStartView> icon;
+        for (const auto& view : popup->rewardArea()->subviews())
+            if (auto card = std::dynamic_pointer_cast<MonsterIconStartView>(view)) icon = card;
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->getMonsterCard(), data->getMonsterCard(1001));
+        ASSERT_TRUE(icon->starView());
+        EXPECT_EQ(icon->starView()->star(), c.heldBack);
+        icon->playStarAnimal();
+        app->advance(2000);
+        EXPECT_EQ(icon->starView()->star(), 3);
+        popup->closeWithoutAnimal();
+    }
 }
 
 }  // namespace

@@ -11,24 +11,13 @@
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameInfo.h"
 #include "model/world/market/GameMarket.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
-
-// The lab's face-down monster card: turned by the test, it leaves back mode and says so.
-class FakeMonsterIcon : public platform::View {
-public:
-    using platform::View::View;
-    bool backMode = true;
-    void turn()
-    {
-        backMode = false;
-        platform::NotificationCenter::defaultCenter().post("MonsterCardSwitched", shared_from_this());
-    }
-};
 
 class ClosedListener : public InfoViewDelegate {
 public:
@@ -41,13 +30,6 @@ protected:
     void SetUp() override
     {
         MallTest::SetUp();
-        auto views = NeighbourViews::shareInstance();
-        views->makeMonsterIcon = [](const NeighbourViews::MonsterIconSpec& spec) {
-            auto icon = std::make_shared<FakeMonsterIcon>(spec.frame);
-            icon->backMode = spec.faceDown;
-            return icon;
-        };
-        views->isBackMode = [](const platform::View& icon) { return static_cast<const FakeMonsterIcon&>(icon).backMode; };
         for (const auto& product : GameMarket::shareInstance()->products()) {
             if (product->productType == GameProduct::typeTreasure) treasure = product;
             if (product->productType == GameProduct::typeRuneTreasure) runeTreasure = product;
@@ -66,6 +48,16 @@ protected:
         for (const auto& rune : GameInfo::shareInstance()->runes)
             if (rune && runes.size() < count) runes.push_back(rune);
         return runes;
+    }
+    // A touch on a face-down card, then its turn and the name coming up.
+    void turnCard(platform::View& icon)
+    {
+        tapView(icon);
+        app->advance(1700);
+    }
+    void turnAllCards(const OpenTreasureView& popup)
+    {
+        for (const auto& icon : popup.monsterIcons()) turnCard(*icon);
     }
     static platform::Button* buttonTagged(platform::View& view, int tag) { return dynamic_cast<platform::Button*>(view.viewWithTag(tag)); }
 
@@ -91,7 +83,9 @@ TEST_F(TreasureOpeningTest, ThreeCardsSpreadAndTheRowWaitsForTheThirdTurn)
     }
     for (size_t index = 0; index < 3; ++index) {
         EXPECT_EQ(popup->buttonRow(), nullptr);
-        static_cast<FakeMonsterIcon&>(*popup->monsterIcons()[index]).turn();
+        EXPECT_TRUE(popup->monsterIcons()[index]->isBackMode());
+        turnCard(*popup->monsterIcons()[index]);
+        EXPECT_FALSE(popup->monsterIcons()[index]->isBackMode());
     }
     ASSERT_NE(popup->buttonRow(), nullptr);
     EXPECT_FALSE(popup->newMarks()[0]->isHidden());
@@ -162,7 +156,7 @@ TEST_F(TreasureOpeningTest, BuyingAgainPaysAndOpensANewChest)
     popup->setup(false, {card(1, 1), card(2, 1), card(3, 1)}, treasure);
     popup->showView();
     app->advance(1900);
-    for (const auto& icon : popup->monsterIcons()) static_cast<FakeMonsterIcon&>(*icon).turn();
+    turnAllCards(*popup);
     auto oldRoot = popup->rootView();
     popup->btnRetryClick(popup->buttonRow()->viewWithTag(TreasureOpeningView::kBuyOneTag));
     EXPECT_EQ(data->getToken(), 100);  // paid when the old scene has gone
@@ -177,13 +171,13 @@ TEST_F(TreasureOpeningTest, BuyingAgainPaysAndOpensANewChest)
 TEST_F(TreasureOpeningTest, ClosingTellsTheTutorialAndTheOpener)
 {
     auto listener = std::make_shared<ClosedListener>();
-    auto seen = recordNotifications({"NotifyHideToturialArrow", "NotifyToturialNext"});
     auto popup = PopViewBase::create<OpenTreasureView>();
     popup->setDelegate(listener);
     popup->setup(false, {card(1, 1), card(2, 1), card(3, 1)}, treasure);
     popup->showView();
     app->advance(1900);
-    for (const auto& icon : popup->monsterIcons()) static_cast<FakeMonsterIcon&>(*icon).turn();
+    turnAllCards(*popup);
+    auto seen = recordNotifications({"NotifyHideToturialArrow", "NotifyToturialNext"});
     popup->btnCloseClick(nullptr);
     app->advance(300);
     EXPECT_EQ(popup->superview(), nullptr);

@@ -1,6 +1,5 @@
 #include "screens/mall/market/MallController.h"
 
-#include "screens/mall/NeighbourViews.h"
 #include "screens/mall/TutorialTap.h"
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/mall/market/ProductInfoPopView.h"
@@ -10,6 +9,7 @@
 #include "screens/mall/purchase/PurchaseResultPopView.h"
 #include "screens/mall/treasure/OpenRuneView.h"
 #include "screens/mall/treasure/OpenTreasureView.h"
+#include "screens/tower/bars/BottomBarView.h"
 
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -104,7 +104,7 @@ std::optional<platform::Size> MallController::sizeForItem(platform::CollectionVi
 void MallController::viewWillAppear(bool animated)
 {
     CommonBaseController::viewWillAppear(animated);
-    if (auto& mark = NeighbourViews::shareInstance()->markBottomTab) mark(4);
+    if (auto bar = BottomBarView::shared()) bar->setSelectIndex(BottomBarView::TabMall, false, false);
     const bool tutorial = GameData::shareInstance()->isNewer != 0;
     if (scrollView) scrollView->setScrollEnabled(!tutorial);
     if (tutorial) return;

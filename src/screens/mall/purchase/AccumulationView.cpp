@@ -1,6 +1,6 @@
 #include "screens/mall/purchase/AccumulationView.h"
 
-#include "screens/mall/NeighbourViews.h"
+#include "screens/lab/update/UpdateExView.h"
 #include "screens/mall/purchase/FirstPurchasedPopView.h"
 #include "screens/mall/purchase/PurchaseProgressView.h"
 
@@ -37,7 +37,7 @@ void AccumulationView::initUI()
 
 void AccumulationView::setup(int32_t from, int32_t to, int32_t max, int32_t card, bool showNavigateButton)
 {
-    _monsterView = NeighbourViews::shareInstance()->monsterShowcase({10, 70, bounds().width() - 20, 140}, card);
+    _monsterView = UpdateExView::createMonsterView({10, 70, bounds().width() - 20, 140}, card);
     _container->addSubview(_monsterView);
     _accumulationProgressView->setMax(max);
     _accumulationProgressView->setProgress(from);

@@ -1,7 +1,7 @@
 #include "screens/mall/purchase/PurchaseProgressView.h"
 
 #include "screens/mall/EditionFont.h"
-#include "screens/mall/NeighbourViews.h"
+#include "screens/lab/update/UpdateExView.h"
 
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
@@ -74,7 +74,7 @@ std::shared_ptr<platform::View> PurchaseProgressView::buildPurchaseProgressView(
         background->setFrame({45, 4, size.width, size.height});
         page->addSubview(background);
         const int monsterId = std::atoi(rewards.front()->identifier.value_or("0").c_str());
-        page->addSubview(NeighbourViews::shareInstance()->monsterShowcase({10, 0, bounds().width() - 20, 140}, monsterId));
+        page->addSubview(UpdateExView::createMonsterView({10, 0, bounds().width() - 20, 140}, monsterId));
         return page;
     }
     const float count = static_cast<float>(rewards.size());

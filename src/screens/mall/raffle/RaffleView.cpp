@@ -1,7 +1,6 @@
 #include "screens/mall/raffle/RaffleView.h"
 
 #include "screens/mall/EditionFont.h"
-#include "screens/mall/NeighbourViews.h"
 #include "screens/mall/reward/RaffleIconView.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -22,6 +21,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 
 POPUP_CLASS_REGISTER_WITH(RaffleView, [] {
@@ -204,7 +204,7 @@ void RaffleView::showIcon()
             },
             [self](bool) {
                 if (!absentTip("IsFirstRaffle")) return;
-                NeighbourViews::shareInstance()->tutorialTip({}, platform::format(GameBase::getLocalString("firstRaffleTip"), {5}));
+                BattleTutorialView::showTip({}, platform::format(GameBase::getLocalString("firstRaffleTip"), {5}));
                 BHShareData::shareInstance()->setData("IsFirstRaffle", false, false);
             });
     }
@@ -315,7 +315,7 @@ void RaffleView::onIconViewFlipBegan(RaffleIconView* view)
 void RaffleView::onIconViewFlipEnd(RaffleIconView* view)
 {
     if (view->isChip()) showFirstTip("isFirstChip", GameBase::getLocalString("firstChipTip"));
-    else if (view->isRecipe()) NeighbourViews::shareInstance()->tutorialTip({}, GameBase::getLocalString("newRecipeLearned"));
+    else if (view->isRecipe()) BattleTutorialView::showTip({}, GameBase::getLocalString("newRecipeLearned"));
     else if (view->isDust()) showFirstTip("isFirstDust", GameBase::getLocalString("dustDesc"));
     else if (view->isSoul()) showFirstTip("isFirstSoul", GameBase::getLocalString("productDescription15"));
     else _canShowCloseTip = true;
@@ -324,7 +324,7 @@ void RaffleView::onIconViewFlipEnd(RaffleIconView* view)
 void RaffleView::showFirstTip(const std::string& key, const std::string& message)
 {
     if (!absentTip(key)) return;
-    NeighbourViews::shareInstance()->tutorialTip({}, message);
+    BattleTutorialView::showTip({}, message);
     BHShareData::shareInstance()->setData(key, false, false);
 }
 
@@ -352,8 +352,8 @@ void RaffleView::showTutorialCloseIfNeeded()
     if (!_canShowCloseTip || !absentTip("RaffleCloseTutorial")) return;
     BHShareData::shareInstance()->setData("RaffleCloseTutorial", true, false);
     auto host = ViewManager::shareInstance()->NavigationController()->view();
-    NeighbourViews::shareInstance()->tutorialTip(_btnClose->convertRectToView(_btnClose->bounds(), host.get()),
-                                                 GameBase::getLocalString("closeFirstInfo"));
+    BattleTutorialView::showTip(_btnClose->convertRectToView(_btnClose->bounds(), host.get()),
+                                GameBase::getLocalString("closeFirstInfo"));
 }
 
 void RaffleView::btnRetryClick(platform::View*)

@@ -1,7 +1,6 @@
 #include "screens/mall/reward/RaffleIconView.h"
 
 #include "screens/mall/EditionFont.h"
-#include "screens/mall/NeighbourViews.h"
 
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -13,6 +12,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
+#include "screens/lab/badges/StarView.h"
 
 #include <algorithm>
 
@@ -240,17 +240,15 @@ void RaffleIconView::checkPlayStarAnimal(bool play, bool)
     const int stars = std::max(0, _card->star > maxStar ? maxStar : _card->getCardStar());
     auto self = std::static_pointer_cast<RaffleIconView>(shared_from_this());
     auto scheduleStars = [self] { platform::RunLoop::main().after(kStarDelayMs, [self] { self->playSureStarAnimal(); }); };
-    auto views = NeighbourViews::shareInstance();
     if (!_starView) {
         const float width = 10.0f * static_cast<float>(maxStar);
-        _starView = views->starView({(_monsterNameView->bounds().width() - width) / 2, 17, width, width}, maxStar, stars);
-        if (!_starView) return;
+        _starView = StarView::initWithStar({(_monsterNameView->bounds().width() - width) / 2, 17, width, width}, stars, false, 9, 1);
         _monsterNameView->addSubview(_starView);
         if (play) scheduleStars();
         return;
     }
     if (!play) {
-        if (views->resetStarView) views->resetStarView(*_starView, stars);
+        _starView->resetStarView(stars);
         return;
     }
     scheduleStars();
@@ -258,9 +256,7 @@ void RaffleIconView::checkPlayStarAnimal(bool play, bool)
 
 void RaffleIconView::playSureStarAnimal()
 {
-    if (!_starView || !_card || _card->getCardStar() < 1) return;
-    auto views = NeighbourViews::shareInstance();
-    if (views->playAddStarAnimal) views->playAddStarAnimal(*_starView, _card->getCardStar());
+    if (_starView && _card && _card->getCardStar() >= 1) _starView->playAddStarAnimal(_card->getCardStar());
 }
 
 void RaffleIconView::touchesBegan(const platform::TouchSet& touches, const platform::Event& event)

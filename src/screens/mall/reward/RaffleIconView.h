@@ -12,6 +12,7 @@
 #include <string>
 
 class MonsterCard;
+class StarView;
 
 // The square card of every reward screen: one reward of any kind on its face, face down until the
 // player touches it or its owner turns it.
@@ -62,7 +63,7 @@ public:
     const std::shared_ptr<platform::ImageView>& monsterNameView() const { return _monsterNameView; }
     const std::shared_ptr<UIStrokeLabel>& lblTitle() const { return _lblTitle; }
     const std::shared_ptr<UIStrokeLabel>& lblCount() const { return _lblCount; }
-    const std::shared_ptr<platform::View>& starView() const { return _starView; }
+    const std::shared_ptr<StarView>& starView() const { return _starView; }
 
 private:
     void initInternal();
@@ -80,7 +81,7 @@ private:
     std::shared_ptr<UIStrokeLabel> _lblTitle;
     std::shared_ptr<UIStrokeLabel> _lblCount;
     std::shared_ptr<MonsterCard> _card;
-    std::shared_ptr<platform::View> _starView;
+    std::shared_ptr<StarView> _starView;
     bool _isChip = false;
     bool _isRecipe = false;
     bool _isDust = false;

@@ -2,7 +2,6 @@
 
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/ImageViewAt.h"
-#include "screens/mall/NeighbourViews.h"
 #include "screens/mall/TutorialTap.h"
 #include "screens/mall/reward/BattleRewardBundle.h"
 #include "screens/mall/reward/RaffleIconView.h"
@@ -19,6 +18,8 @@
 #include "model/world/reward/GameReward.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Device.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 
 #include <cmath>
 #include <utility>
@@ -161,13 +162,15 @@ void RewardView::buildEnergyRow(float& y)
 void RewardView::buildMonsterCard(float y)
 {
     if (_reward->rewMonsterCard() < 1) return;
-    NeighbourViews::MonsterIconSpec spec;
-    spec.frame = {cardLeft(contentWidth()), y, kCardWidth, kCardHeight};
-    spec.card = GameData::shareInstance()->getMonsterCard(_reward->rewMonsterCard());
-    spec.playStar = true;
-    spec.isDouble = _reward->isDouble();
-    monsterIcon = NeighbourViews::shareInstance()->monsterIcon(spec);
-    if (!monsterIcon) return;
+    monsterIcon = MonsterIconStartView::initWithFront({cardLeft(contentWidth()), y, kCardWidth, kCardHeight});
+    // The star row holds back the stars just won, two for a doubled bundle.
+    auto starsOf = battleReward_;
+    if (!starsOf && _reward->isDouble()) {
+        starsOf = std::make_shared<BattleReward>();
+        starsOf->isDouble = true;
+    }
+    monsterIcon->setBattleReward(starsOf);
+    monsterIcon->setupWithMonsterCard(GameData::shareInstance()->getMonsterCard(_reward->rewMonsterCard()), true);
     monsterIcon->setTransform(platform::AffineTransform::scale(0.8f, 0.8f));
     _rewardView->addSubview(monsterIcon);
 }
@@ -307,7 +310,7 @@ void RewardView::startCounting()
     auto self = std::static_pointer_cast<RewardView>(shared_from_this());
     platform::View::animate(0.5, [&] { doButtonAnimal(); }, [self](bool) {
         if (self->_reward && self->_reward->recipeIdentifier())
-            NeighbourViews::shareInstance()->tutorialTip({}, GameBase::getLocalString("newRecipeLearned"));
+            BattleTutorialView::showTip({}, GameBase::getLocalString("newRecipeLearned"));
         if (self->_btnOK) self->_btnOK->setUserInteractionEnabled(true);
         self->onShowAnimalEnd();
     });

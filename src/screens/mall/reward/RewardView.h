@@ -13,6 +13,7 @@
 
 class BattleReward;
 class GameReward;
+class MonsterIconStartView;
 
 // The popup that presents one earned reward bundle: the icon drops in, the experience counts up,
 // the items, energies and card appear, and OK closes it. It shows only; the bundle was credited
@@ -70,7 +71,7 @@ protected:
     std::shared_ptr<NumberAnimalLabel> lblExp;
     std::shared_ptr<NumberAnimalLabel> lblFloor;
     std::shared_ptr<NumberAnimalLabel> lblAttack;
-    std::shared_ptr<platform::View> monsterIcon;
+    std::shared_ptr<MonsterIconStartView> monsterIcon;
     int32_t rewExp = 0;
     int32_t jumpFloor = 0;
     int32_t attackValue = 0;

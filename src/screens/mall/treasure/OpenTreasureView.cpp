@@ -1,6 +1,5 @@
 #include "screens/mall/treasure/OpenTreasureView.h"
 
-#include "screens/mall/NeighbourViews.h"
 #include "screens/mall/reward/IconBackLight.h"
 
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -9,6 +8,7 @@
 #include "model/world/market/GameMarket.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Device.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 
 POPUP_CLASS_REGISTER_WITH(OpenTreasureView, [] {
@@ -52,12 +52,8 @@ std::shared_ptr<platform::View> OpenTreasureView::makeCardHolder(size_t index, s
     backLight = IconBackLight::initWithCard(_cards[index]);
     backLight->setCenter({kHolderWidth / 2, kHolderHeight / 2});
     holder->addSubview(backLight);
-    NeighbourViews::MonsterIconSpec spec;
-    spec.frame = {0, 0, kHolderWidth, kHolderHeight};
-    spec.card = _cards[index];
-    spec.faceDown = true;
-    spec.playStar = true;
-    auto icon = NeighbourViews::shareInstance()->monsterIcon(spec);
+    auto icon = MonsterIconStartView::initWithBack({0, 0, kHolderWidth, kHolderHeight});
+    icon->setupWithMonsterCard(_cards[index], true);
     holder->addSubview(icon);
     monsterIconViews_.push_back(icon);
     auto mark = std::make_shared<platform::ImageView>(ImageService::load("tower_monster_new"));
@@ -72,7 +68,7 @@ std::shared_ptr<platform::View> OpenTreasureView::makeCardHolder(size_t index, s
 void OpenTreasureView::onMonsterCardSwitched()
 {
     for (size_t index = 0; index < monsterIconViews_.size(); ++index)
-        if (!NeighbourViews::shareInstance()->monsterIconIsBackMode(*monsterIconViews_[index])) showNew(*imgNews_[index], index);
+        if (!monsterIconViews_[index]->isBackMode()) showNew(*imgNews_[index], index);
     checkAllTurned();
 }
 
@@ -80,7 +76,7 @@ bool OpenTreasureView::allCardsTurned() const
 {
     if (_cards.size() > 3) return false;
     for (const auto& icon : monsterIconViews_)
-        if (NeighbourViews::shareInstance()->monsterIconIsBackMode(*icon)) return false;
+        if (icon->isBackMode()) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class MonsterCard;
+class MonsterIconStartView;
 
 // The popup that opens a bought monster treasure: three monster cards to turn, new ones marked,
 // or the grid of a ten-fold draw.
@@ -22,7 +23,7 @@ public:
     void btnCloseClick(platform::View* sender) override;
 
     const std::vector<std::shared_ptr<MonsterCard>>& cards() const { return _cards; }
-    const std::vector<std::shared_ptr<platform::View>>& monsterIcons() const { return monsterIconViews_; }
+    const std::vector<std::shared_ptr<MonsterIconStartView>>& monsterIcons() const { return monsterIconViews_; }
     const std::vector<std::shared_ptr<platform::ImageView>>& newMarks() const { return imgNews_; }
 
 protected:
@@ -38,6 +39,6 @@ private:
 
     bool _isGoldTreasure = false;
     std::vector<std::shared_ptr<MonsterCard>> _cards;
-    std::vector<std::shared_ptr<platform::View>> monsterIconViews_;
+    std::vector<std::shared_ptr<MonsterIconStartView>> monsterIconViews_;
     std::vector<std::shared_ptr<platform::ImageView>> imgNews_;
 };
