@@ -1,5 +1,6 @@
 #include "SocialScreenTest.h"
 
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/waiting/WaitingView.h"
 #include "net/entities/BHCheckInfo.h"
 #include "net/entities/BHMonsterHead.h"
@@ -12,6 +13,10 @@
 #include "screens/social/me/CheckInfoItemView.h"
 #include "screens/social/me/HeadView.h"
 #include "screens/social/me/MyInfo.h"
+#include "support/BuildPaths.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -54,28 +59,39 @@ TEST_F(AccountPagesTest, PageShowsWaitingThenErrorOverItThenNothing)
     EXPECT_TRUE(page->subviews().empty());
 }
 
-TEST_F(AccountPagesTest, HeadImageAsksForTheMonsterOrTheAddressOfItsHead)
+TEST_F(AccountPagesTest, HeadImageShowsTheMonsterOfItsHeadOrThePictureAtItsAddress)
 {
-    HeadImageView view({0, 0, 33, 33});
+    auto view = std::make_shared<HeadImageView>(platform::Rect{0, 0, 33, 33});
     auto monsterHead = std::make_shared<BHMonsterHead>();
     monsterHead->monsterId = 1001;
     monsterHead->monsterLevel = 1;
-    view.setupWithHead(monsterHead, nullptr);
-    EXPECT_EQ(view.requestedMonster().monsterId, 1001);
-    EXPECT_EQ(view.requestedMonster().levelIndex, 1);
+    view->setupWithHead(monsterHead, nullptr);
+    ASSERT_TRUE(GameMonsterImage::getBoxImage(1001, 1));
+    EXPECT_EQ(view->image(), GameMonsterImage::getBoxImage(1001, 1));
 
+    // A head sold by the server shows the default picture until its own has arrived.
+    const std::string picture = std::string(brinholdSourceDir()) + "/assets/images/rank_head_normal@2x.png";
+    std::ifstream file(picture, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto pixels = platform::Image::fromFile(picture);
+    ASSERT_TRUE(pixels);
+    server.serveFile("/heads/5.png", png);
     auto webHead = std::make_shared<BHWebHead>();
     webHead->setHeadId(100005);
-    webHead->setUrl("https://heads.example.org/5.png");
-    std::string shownAddress;
-    HeadImageView::showWebHead() = [&](HeadImageView&, const std::string& url, const platform::ImagePtr&) { shownAddress = url; };
-    view.setupWithHead(webHead, nullptr);
-    HeadImageView::showWebHead() = {};
-    EXPECT_EQ(shownAddress, "https://heads.example.org/5.png");
+    webHead->setUrl("http://" + server.host() + "/heads/5.png");
+    const auto fallback = ImageService::load("default_head");
+    view->setupWithHead(webHead, fallback);
+    EXPECT_EQ(view->image(), fallback);
+    waitFor([&] { return view->image() != fallback; });
+    ASSERT_TRUE(view->image());
+    EXPECT_FLOAT_EQ(view->image()->size().width, pixels->pixelWidth() / 2.0f);  // a downloaded picture is double resolution
+    // Once held, the picture shows at once.
+    HeadImageView again({0, 0, 33, 33});
+    again.setupWithHead(webHead, fallback);
+    EXPECT_NE(again.image(), fallback);
 
-    view.setupWithHead(nullptr, nullptr);
-    EXPECT_EQ(view.requestedMonster().monsterId, 0);
-    EXPECT_TRUE(view.requestedUrl().empty());
+    view->setupWithHead(nullptr, fallback);
+    EXPECT_EQ(view->image(), fallback);
 }
 
 TEST_F(AccountPagesTest, CurrentIsThePopupOnScreenOnly)

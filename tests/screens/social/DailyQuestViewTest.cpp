@@ -1,11 +1,13 @@
 #include "SocialScreenTest.h"
 
+#include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "model/world/quest/DailyQuest.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "screens/social/account/AccountPopView.h"
 #include "screens/social/daily/DailyQuestCollectionViewCell.h"
 #include "screens/social/daily/DailyQuestView.h"
+#include "screens/tower/quests/AchievementProgressBar.h"
 
 namespace {
 
@@ -71,9 +73,9 @@ TEST_F(DailyQuestViewTest, TheRewardButtonShowsOnlyForACompletedQuest)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0]->rewardButton()->isHidden());
     EXPECT_FALSE(shown[1]->rewardButton()->isHidden());
-    auto* bar = dynamic_cast<platform::Label*>(shown[0]->progressView().get());
-    ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->text(), "3/5");
+    EXPECT_EQ(shown[0]->progressView()->text()->text(), "3/5");
+    EXPECT_EQ(shown[1]->progressView()->text()->text(), "5/5");
+    EXPECT_LT(shown[0]->progressView()->fill()->frame().width(), shown[1]->progressView()->fill()->frame().width());
 }
 
 TEST_F(DailyQuestViewTest, ClaimingTheLastQuestCreditsItAndEmptiesThePage)

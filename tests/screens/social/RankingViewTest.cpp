@@ -3,9 +3,14 @@
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "BaseFunction/BaseView/waiting/WaitingView.h"
 #include "model/monster/MonsterCard.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "net/entities/BHMonster.h"
 #include "net/entities/BHRank.h"
 #include "platform/ui/Label.h"
+#include "screens/lab/badges/LevelView.h"
+#include "screens/lab/badges/StarView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/social/ranking/RankDetailView.h"
 #include "screens/social/ranking/RankingItem.h"
 #include "screens/social/ranking/RankingView.h"
@@ -92,12 +97,6 @@ TEST_F(RankingViewTest, WithoutALoginTheOwnListIsEmptyAndAskedAgain)
 
 TEST_F(RankingViewTest, TheDetailListsThePresentMonstersWithoutGaps)
 {
-    std::vector<std::pair<platform::Rect, int32_t>> made;
-    auto saved = RankDetailView::cardViews();
-    RankDetailView::cardViews().makeCard = [&](platform::Rect frame, const std::shared_ptr<MonsterCard>& card) {
-        made.emplace_back(frame, card->MonsterCardState);
-        return std::make_shared<platform::View>(frame);
-    };
     auto rank = std::make_shared<BHRank>();
     rank->monster2 = std::make_shared<BHMonster>();
     rank->monster2->monsterId = -1;
@@ -105,12 +104,43 @@ TEST_F(RankingViewTest, TheDetailListsThePresentMonstersWithoutGaps)
     rank->monster3->monsterId = 999999;
     auto detail = PopViewBase::create<RankDetailView>();
     detail->setupWith(rank);
-    RankDetailView::cardViews() = saved;
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_FLOAT_EQ(made[0].first.y(), 20);
-    EXPECT_EQ(made[0].second, 0);
-    EXPECT_FLOAT_EQ(made[1].first.y(), 110);
-    EXPECT_EQ(made[1].second, 2);
+    const auto& cards = detail->cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_FLOAT_EQ(cards[0]->center().y, 20 + 48);
+    EXPECT_EQ(cards[0]->getMonsterCard()->MonsterCardState, 0);
+    EXPECT_FALSE(cards[0]->headerView);
+    EXPECT_FLOAT_EQ(cards[1]->center().y, 110 + 48);
+    EXPECT_EQ(cards[1]->getMonsterCard()->MonsterCardState, 2);  // a monster this game does not know: the unknown picture
+    ASSERT_TRUE(cards[1]->headerView);
+    EXPECT_EQ(cards[1]->headerView->image(), ImageService::load("monster_box_unkown"));
+}
+
+TEST_F(RankingViewTest, AnUpgradedMonsterCarriesItsMasterLevelBadge)
+{
+    auto rank = std::make_shared<BHRank>();
+    for (int32_t monsterLevel : {2, 1}) {
+        auto monster = std::make_shared<BHMonster>();
+        monster->monsterId = 1001;
+        monster->monsterLevel = monsterLevel;
+        monster->monsterStar = 3;
+        monster->masterLevel = 4;
+        (monsterLevel == 2 ? rank->monster1 : rank->monster2) = monster;
+    }
+    auto detail = PopViewBase::create<RankDetailView>();
+    detail->setupWith(rank);
+    ASSERT_EQ(detail->cards().size(), 2u);
+    auto badgeOf = [](platform::View& card) -> LevelView* {
+        for (const auto& view : card.subviews())
+            if (auto* badge = dynamic_cast<LevelView*>(view.get())) return badge;
+        return nullptr;
+    };
+    auto* badge = badgeOf(*detail->cards()[0]);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->level(), 4);
+    EXPECT_FALSE(badgeOf(*detail->cards()[1]));
+    ASSERT_TRUE(detail->cards()[0]->starView());
+    EXPECT_EQ(detail->cards()[0]->starView()->star(), 3);
+    EXPECT_EQ(detail->cards()[0]->lblMonsterName->text(), GameInfo::shareInstance()->getGameMonster(1001)->getMonsterName());
 }
 
 }  // namespace

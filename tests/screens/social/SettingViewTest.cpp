@@ -8,6 +8,7 @@
 #include "screens/social/account/AccountPopView.h"
 #include "screens/social/corner/SettingView.h"
 #include "screens/social/settings/SettingPopView.h"
+#include "screens/tower/quests/AchievementListView.h"
 
 namespace {
 
@@ -93,16 +94,17 @@ TEST_F(SettingViewTest, TheAccountButtonOpensThePopupOrSaysWhyNot)
 
 TEST_F(SettingViewTest, TheAchievementMarkShowsOnceUntilTheAchievementsAreOpened)
 {
-    int opened = 0;
-    SettingView::openAchievements() = [&] { ++opened; };
     auto& center = platform::NotificationCenter::defaultCenter();
     center.post("NotifyAchievementGoal");
     EXPECT_FALSE(panel->achievementMark()->isHidden());
     center.post("NotifyAchievementGoal");
     EXPECT_TRUE(panel->isAchievement());
     tapView(*panel->achievementButton());
-    SettingView::openAchievements() = {};
-    EXPECT_EQ(opened, 1);
+    std::shared_ptr<AchievementListView> list;
+    for (const auto& view : host().subviews())
+        if (auto shown = std::dynamic_pointer_cast<AchievementListView>(view)) list = shown;
+    ASSERT_TRUE(list);
+    list->closeWithoutAnimal();
     EXPECT_TRUE(panel->achievementMark()->isHidden());
     center.post("NotifyAchievementGoal");
     EXPECT_FALSE(panel->achievementMark()->isHidden());

@@ -23,6 +23,7 @@
 #include "screens/social/SocialStyle.h"
 #include "screens/social/account/AccountPopView.h"
 #include "screens/social/settings/SettingPopView.h"
+#include "screens/tower/quests/AchievementListView.h"
 
 #include <algorithm>
 
@@ -33,12 +34,6 @@ constexpr int64_t kEndDelayMs = 2000;
 
 std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
 }  // namespace
-
-std::function<void()>& SettingView::openAchievements()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 std::shared_ptr<SettingView> SettingView::initWithFrame(platform::Rect frame)
 {
@@ -118,7 +113,7 @@ void SettingView::accountClick()
 void SettingView::chengjiuClick()
 {
     SocialStyle::playClick();
-    if (auto& open = openAchievements()) open();
+    AchievementListView::init()->showView();
     _isAchievement = false;
     _imgChengjiuNew->setHidden(true);
 }

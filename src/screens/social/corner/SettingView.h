@@ -21,8 +21,6 @@ class SettingView : public BaseView, public AccountPopMsgDelegate {
 public:
     static constexpr int kTag = 120001;
     static constexpr const char* kBringTimerKey = "BringPopView";
-    // The achievements popup of the quest screens; empty until they plug it in.
-    static std::function<void()>& openAchievements();
 
     static std::shared_ptr<SettingView> initWithFrame(platform::Rect frame);
     using BaseView::BaseView;

@@ -8,6 +8,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/ui/Label.h"
 #include "screens/social/SocialStyle.h"
+#include "screens/tower/quests/AchievementProgressBar.h"
 
 #include <charconv>
 
@@ -17,19 +18,6 @@ const platform::Color kBrown = platform::Color::rgb(77, 68, 61);
 const char* const kPotionImages[] = {"product2", "product5", "product6", "product13", "product15", "product16", "endless_key"};
 
 }  // namespace
-
-DailyQuestCollectionViewCell::ProgressBar& DailyQuestCollectionViewCell::progressBar()
-{
-    static ProgressBar bar{[](platform::Rect frame) -> std::shared_ptr<platform::View> {
-                               auto line = SocialStyle::label(frame, kBrown, SocialStyle::font(9, 8));
-                               line->setTextAlignment(platform::TextAlignment::Center);
-                               return line;
-                           },
-                           [](platform::View& view, int32_t total, int32_t value) {
-                               if (auto* line = dynamic_cast<platform::Label*>(&view)) line->setText(platform::format("%d/%d", {value, total}));
-                           }};
-    return bar;
-}
 
 std::shared_ptr<DailyQuestCollectionViewCell> DailyQuestCollectionViewCell::initWithFrame(platform::Rect frame)
 {
@@ -53,8 +41,8 @@ void DailyQuestCollectionViewCell::buildView()
     _lblDescription->setVerticalAlignment(0);
     _lblDescription->setNumberOfLines(0);
     addSubview(_lblDescription);
-    if (auto& make = progressBar().make) _progressBar = make({w - 94, 16, 86, 11});
-    if (_progressBar) addSubview(_progressBar);
+    _progressBar = AchievementProgressBar::initWithFrame({w - 94, 16, 86, 11});
+    addSubview(_progressBar);
     platform::Font small = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 10) : platform::Font(UiEdition::kTrebuchet, 10);
     _lblRewExp = SocialStyle::label({15, 56, 52, 15}, kBrown, small);
     addSubview(_lblRewExp);
@@ -112,7 +100,7 @@ void DailyQuestCollectionViewCell::setup(const std::shared_ptr<DailyQuest>& ques
             if (count >= 1) showRewItem(count, kPotionImages[position]);
         }
     }
-    if (_progressBar && progressBar().setup) progressBar().setup(*_progressBar, quest->need, quest->progress);
+    _progressBar->setupWithProgress(quest->need, quest->progress);
     _btnReward->setHidden(!(quest->isCompleted() && !quest->hasReward));
 }
 

@@ -2,11 +2,11 @@
 
 #include "platform/ui/CollectionView.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class AchievementProgressBar;
 class DailyQuest;
 class PopButton;
 class UIVAlignmentLabel;
@@ -26,14 +26,6 @@ public:
 class DailyQuestCollectionViewCell : public platform::CollectionViewCell {
 public:
     static constexpr float kHeight = 83;
-    // The quest progress bar of the quest screens: made at a frame, then told total and value.
-    struct ProgressBar {
-        std::function<std::shared_ptr<platform::View>(platform::Rect)> make;
-        std::function<void(platform::View&, int32_t total, int32_t value)> setup;
-    };
-    // Until the quest screens plug theirs in, a plain "value/total" line stands in.
-    static ProgressBar& progressBar();
-
     static std::shared_ptr<DailyQuestCollectionViewCell> initWithFrame(platform::Rect frame);
     using platform::CollectionViewCell::CollectionViewCell;
 
@@ -49,14 +41,14 @@ public:
     const std::shared_ptr<platform::Label>& rewardCountLabel() const { return _lblRewCrystal; }
     const std::shared_ptr<platform::ImageView>& rewardIcon() const { return _crystalIcon; }
     const std::shared_ptr<platform::Label>& expLabel() const { return _lblRewExp; }
-    const std::shared_ptr<platform::View>& progressView() const { return _progressBar; }
+    const std::shared_ptr<AchievementProgressBar>& progressView() const { return _progressBar; }
     const std::string& rewardImageKey() const { return _rewardImageKey; }
 
 private:
     std::shared_ptr<DailyQuest> _quest;
     std::shared_ptr<platform::Label> _lblTitle;
     std::shared_ptr<UIVAlignmentLabel> _lblDescription;
-    std::shared_ptr<platform::View> _progressBar;
+    std::shared_ptr<AchievementProgressBar> _progressBar;
     std::shared_ptr<platform::Label> _lblRewExp;
     std::shared_ptr<platform::Label> _lblRewCrystal;
     std::shared_ptr<platform::ImageView> _crystalIcon;

@@ -11,6 +11,8 @@
 #include "net/entities/BHRank.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Device.h"
+#include "screens/lab/badges/LevelView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/social/SocialStyle.h"
 
 POPUP_CLASS_REGISTER(RankDetailView);
@@ -18,13 +20,6 @@ POPUP_CLASS_REGISTER(RankDetailView);
 namespace {
 constexpr float kCardScale = 0.85f;
 }  // namespace
-
-RankDetailView::CardViews& RankDetailView::cardViews()
-{
-    static CardViews views{[](platform::Rect frame, const std::shared_ptr<MonsterCard>&) { return std::make_shared<platform::View>(frame); },
-                           {}};
-    return views;
-}
 
 std::shared_ptr<MonsterCard> RankDetailView::cardOf(const BHMonster& monster)
 {
@@ -57,11 +52,10 @@ void RankDetailView::displayMonster(const std::shared_ptr<BHMonster>& monster, i
 {
     float y = index == 1 || index == 2 ? kRowY[index] : kRowY[0];
     float side = platform::Device::current().isTablet() ? 174 : 96;
-    auto card = cardViews().makeCard({32, y, side, side}, cardOf(*monster));
-    if (!card) return;
-    if (monster->monsterLevel > 1 && monster->masterLevel >= 1 && cardViews().makeLevelBadge) {
-        if (auto badge = cardViews().makeLevelBadge({side - 31, 2, 29, 29}, monster->masterLevel)) card->addSubview(badge);
-    }
+    auto card = MonsterIconStartView::initWithFront({32, y, side, side});
+    card->setupWithMonsterCard(cardOf(*monster));
+    if (monster->monsterLevel > 1 && monster->masterLevel >= 1)
+        card->addSubview(LevelView::initWithData({side - 31, 2, 29, 29}, monster->masterLevel));
     card->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
     _root->addSubview(card);
     _cards.push_back(card);

@@ -2,24 +2,17 @@
 
 #include "BaseFunction/BaseView/PopViewBase.h"
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 class BHMonster;
 class BHRank;
 class MonsterCard;
+class MonsterIconStartView;
 
 // A ranked player's three monsters with their runes, one row each; missing monsters leave no gap.
 class RankDetailView : public PopViewBase {
 public:
-    struct CardViews {
-        // The face-up card of a monster (the lab's card with its star row).
-        std::function<std::shared_ptr<platform::View>(platform::Rect frame, const std::shared_ptr<MonsterCard>& card)> makeCard;
-        // The master-level badge laid on a card.
-        std::function<std::shared_ptr<platform::View>(platform::Rect frame, int32_t level)> makeLevelBadge;
-    };
-    // The lab screens plug their card views in; until then an empty card frame stands in.
-    static CardViews& cardViews();
     static constexpr float kRowY[] = {20, 110, 203};
 
     void setupWith(const std::shared_ptr<BHRank>& rank);
@@ -29,12 +22,12 @@ public:
 
     const std::shared_ptr<platform::View>& root() const { return _root; }
     // The cards in row order.
-    const std::vector<std::shared_ptr<platform::View>>& cards() const { return _cards; }
+    const std::vector<std::shared_ptr<MonsterIconStartView>>& cards() const { return _cards; }
     static std::shared_ptr<MonsterCard> cardOf(const BHMonster& monster);
 
 private:
     void addRuneSlot(int32_t runeId, platform::Point origin);
     std::shared_ptr<BHRank> _rank;
     std::shared_ptr<platform::View> _root;
-    std::vector<std::shared_ptr<platform::View>> _cards;
+    std::vector<std::shared_ptr<MonsterIconStartView>> _cards;
 };
