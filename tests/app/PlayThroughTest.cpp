@@ -161,9 +161,16 @@ bool PlayThroughTest::showsText(const std::string& text) const
     return false;
 }
 
+bool PlayThroughTest::isShown(const platform::View& view)
+{
+    for (const platform::View* shown = &view; shown; shown = shown->superview())
+        if (shown->isHidden() || shown->alpha() <= 0.01f) return false;
+    return true;
+}
+
 bool PlayThroughTest::isTappable(const std::shared_ptr<platform::View>& view) const
 {
-    if (!view || view->window() != &app->window()) return false;
+    if (!view || view->window() != &app->window() || !isShown(*view)) return false;
     auto hit = app->window().hitTest(view->convertPointToView(view->bounds().center(), &app->window()));
     // A label or picture inside a control is reached through the control that takes the touch.
     return hit && (hit == view || hit->isDescendantOf(view.get()) || view->isDescendantOf(hit.get()));
@@ -173,6 +180,7 @@ void PlayThroughTest::tap(const std::shared_ptr<platform::View>& view, std::opti
 {
     ASSERT_NE(view, nullptr) << "nothing to tap on:\n" << describeScreen();
     ASSERT_EQ(view->window(), &app->window()) << className(*view) << " is not on the screen";
+    ASSERT_TRUE(isShown(*view)) << className(*view) << " is hidden\n" << describeScreen();
     const platform::Point point = view->convertPointToView(local.value_or(view->bounds().center()), &app->window());
     auto hit = app->window().hitTest(point);
     ASSERT_TRUE(hit && (hit == view || hit->isDescendantOf(view.get()) || view->isDescendantOf(hit.get())))

@@ -101,8 +101,10 @@ protected:
 
 private:
     std::vector<std::shared_ptr<platform::View>> visibleViews() const;
-    void endGame();
+    // Neither the view nor any of its parents is hidden or transparent.
+    static bool isShown(const platform::View& view);
     void pointAtGameServer();
+    void endGame();
 
     std::unique_ptr<brinhold_test::LoopbackGameServer> server_;
 };
