@@ -38,6 +38,8 @@ std::shared_ptr<AppDelegate> GameLaunch::start(const std::shared_ptr<platform::W
     auto delegate = std::make_shared<AppDelegate>();
     platform::Application::shared()->delegate = delegate;
     delegate->didFinishLaunchingWithOptions(window);
+    // A phone reports the launched game active at once; only later activations come from the window.
+    delegate->applicationDidBecomeActive();
     return delegate;
 }
 

@@ -142,6 +142,8 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
         std::lock_guard<std::mutex> lock(server.stateMutex());
         server.state().rankings = Json::array({rankRecord(1, 5001, "Ilsa"), rankRecord(2, 5002, "Marek")});
     }
+    // The player's account has no place in the ranking yet.
+    server.setResult("QUERYMYRANK", {{"rankings", Json::array()}});
     startStrongPlayer([](GameData& data) {
         data.addExistString("endless_first_key");
         data.setEndlessKey(2);
@@ -174,7 +176,6 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
     auto ranking = waitFor<RankingView>();
     ASSERT_NE(ranking, nullptr) << describeScreen();
     ASSERT_TRUE(playUntilAnswered([&] { return !ranking->waitingView(); })) << describeScreen();
-    // Without an account the player has no place of their own yet.
     EXPECT_TRUE(showsText(text("endlessNoRanking"))) << describeScreen();
     tapButton(text("endlessTop30"));
     ASSERT_TRUE(playUntilAnswered([&] { return findAll<RankingItem>().size() == 2; })) << describeScreen();
