@@ -3,6 +3,7 @@
 #include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
+#include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/static/GameFloor.h"
@@ -12,6 +13,9 @@
 #include "platform/foundation/Format.h"
 #include "screens/battle/DungeonCardView.h"
 #include "screens/battle/DungeonVsView.h"
+#include "screens/lab/badges/LevelView.h"
+#include "screens/lab/badges/StarView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/social/ranking/RankDetailView.h"
 #include "screens/social/ranking/RankingItem.h"
@@ -36,7 +40,7 @@ namespace {
 
 std::string text(const std::string& key) { return GameBase::getLocalString(key); }
 
-// A ranked player of the endless tower with one monster.
+// A ranked player of the endless tower with one upgraded monster.
 Json rankRecord(int place, int64_t userId, const std::string& nickName)
 {
     return {{"rank", place},
@@ -46,7 +50,7 @@ Json rankRecord(int place, int64_t userId, const std::string& nickName)
              {{"id", userId},
               {"nick_name", nickName},
               {"level", 20},
-              {"monster1", {{"mon_id", 2}, {"mon_level", 1}, {"mon_star", 1}}}}}};
+              {"monster1", {{"mon_id", 2}, {"mon_level", 2}, {"mon_star", 1}, {"mon_master_lv", 3}}}}}};
 }
 
 class EndlessDungeonJourneyTest : public PlayThroughTest {
@@ -185,6 +189,16 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
     tap(find<RankingItem>([](const RankingItem& row) { return row.rank && row.rank->rank == 2; }));
     auto detail = waitFor<RankDetailView>();
     ASSERT_NE(detail, nullptr) << describeScreen();
+    // The monster as the lab's card, with its stars and its master level.
+    play(500);
+    auto card = find<MonsterIconStartView>([&](const MonsterIconStartView& icon) { return icon.isDescendantOf(detail.get()); });
+    ASSERT_NE(card, nullptr) << describeScreen();
+    EXPECT_EQ(card->getMonsterCard()->monsterId, 2);
+    ASSERT_NE(card->starView(), nullptr);
+    EXPECT_EQ(card->starView()->star(), 1);
+    auto badge = find<LevelView>([&](const LevelView& view) { return view.isDescendantOf(card.get()); });
+    ASSERT_NE(badge, nullptr) << describeScreen();
+    EXPECT_EQ(badge->level(), 3);
 }
 
 TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
