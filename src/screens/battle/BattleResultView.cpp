@@ -13,7 +13,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
-#include "screens/lab/monster/MonsterIconView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 
 #include <cmath>
 
@@ -115,8 +115,8 @@ void BattleResultView::onShowAnimalEnd()
 {
     if (imgBgWinView)
         AnimationHelper::animateAdorn(imgBgWinView);
-    if (auto icon = std::dynamic_pointer_cast<MonsterIconView>(monsterIcon))
-        icon->playStarAnimal();
+    if (monsterIcon)
+        monsterIcon->playStarAnimal();
 }
 
 void BattleResultView::doButtonAnimal()
