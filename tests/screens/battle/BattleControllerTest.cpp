@@ -37,6 +37,9 @@ protected:
     {
         BattleScreenTest::SetUp();
         GameData::shareInstance()->isNewer = 0;
+        // The raffle's first-time tips have been seen; they would cover its cards and buttons.
+        for (const char* tip : {"IsFirstRaffle", "isFirstChip", "isFirstDust", "isFirstSoul", "RaffleCloseTutorial"})
+            BHShareData::shareInstance()->setData(tip, false, false);
         // A wide, slow hit zone: a tap scores on any pointer place near the centre.
         setEnemyBar(1, 40, 400);
         setEnemyBar(2, 40, 400);
