@@ -8,6 +8,7 @@
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/QuitSignals.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/sdl/HeadlessRenderer.h"
@@ -15,11 +16,22 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
+#include <SDL.h>
+
 #include <iostream>
 #include <optional>
 #include <string_view>
 
 namespace {
+
+// SIGTERM and SIGINT close the game as its window's close button does: the quit event goes through
+// the application's event path, so the player is saved on the main thread before the process ends.
+void pushQuitEvent()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
 
 std::optional<std::filesystem::path> screenshotArgument(int argc, const char* const* argv)
 {
@@ -63,6 +75,8 @@ int GameLaunch::main(int argc, char** argv)
 
 int GameLaunch::run(int argc, char** argv)
 {
+    // Caught from the first moment: a signal during the start-up waits for the window's event loop.
+    platform::QuitSignals quitSignals(pushQuitEvent);
     if (auto dataDir = platform::Paths::dataDirArgument(argc, argv)) platform::Paths::setDataDir(*dataDir);
     auto& store = platform::KeyValueStore::standard();
     if (!store.isOpen()) {
