@@ -17,7 +17,7 @@ std::string ServerSettings::gameServerUrl(const std::string& path) {
 }
 
 int64_t ServerSettings::requestTimeoutMs() {
-    return platform::Settings::shared().integer("server.timeoutMs", kRequestTimeoutMs);
+    return platform::Settings::shared().milliseconds("server.timeoutMs", kRequestTimeoutMs);
 }
 
 std::string ServerSettings::headImageBaseUrl() { return platform::Settings::shared().text("server.headImageUrl", ""); }

@@ -36,6 +36,16 @@ void Settings::reload()
         merged[key] = value;
     std::lock_guard lock(mutex_);
     values_ = std::move(merged);
+    refused_.clear();
+}
+
+void Settings::refuse(const std::string& key, const std::string& why, const std::string& def) const
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!refused_.insert(key).second) return;
+    }
+    Log::warn("setting " + key + " " + why + "; the default " + def + " is used");
 }
 
 std::optional<Json> Settings::value(const std::string& key) const
@@ -50,25 +60,47 @@ std::optional<Json> Settings::value(const std::string& key) const
 std::string Settings::text(const std::string& key, const std::string& def) const
 {
     auto found = value(key);
-    return found && found->is_string() ? found->get<std::string>() : def;
+    if (!found) return def;
+    if (found->is_string()) return found->get<std::string>();
+    refuse(key, "is not text", "value");
+    return def;
 }
 
-int64_t Settings::integer(const std::string& key, int64_t def) const
+int64_t Settings::integer(const std::string& key, int64_t def, int64_t min, int64_t max) const
 {
     auto found = value(key);
-    return found && found->is_number_integer() ? found->get<int64_t>() : def;
+    if (!found) return def;
+    if (!found->is_number_integer()) {
+        refuse(key, "is not a whole number", std::to_string(def));
+        return def;
+    }
+    const bool tooLarge = found->is_number_unsigned() && found->get<uint64_t>() > uint64_t(max);
+    const int64_t read = tooLarge ? max : found->get<int64_t>();
+    if (tooLarge || read < min || read > max) {
+        refuse(key, "is out of range (" + found->dump() + ")", std::to_string(def));
+        return def;
+    }
+    return read;
 }
+
+int64_t Settings::milliseconds(const std::string& key, int64_t def) const { return integer(key, def, 1); }
 
 double Settings::number(const std::string& key, double def) const
 {
     auto found = value(key);
-    return found && found->is_number() ? found->get<double>() : def;
+    if (!found) return def;
+    if (found->is_number()) return found->get<double>();
+    refuse(key, "is not a number", std::to_string(def));
+    return def;
 }
 
 bool Settings::boolean(const std::string& key, bool def) const
 {
     auto found = value(key);
-    return found && found->is_boolean() ? found->get<bool>() : def;
+    if (!found) return def;
+    if (found->is_boolean()) return found->get<bool>();
+    refuse(key, "is not true or false", def ? "true" : "false");
+    return def;
 }
 
 void Settings::setOverride(const std::string& key, Json value)

@@ -36,8 +36,8 @@ bool DungeonDownloads::unpackArchive(const fs::path& archive)
 {
     const auto& settings = platform::Settings::shared();
     platform::ZipArchive::Limits limits;
-    limits.maxTotalBytes = settings.integer("dungeonArchiveMaxBytes", limits.maxTotalBytes);
-    limits.maxEntries = settings.integer("dungeonArchiveMaxEntries", limits.maxEntries);
+    limits.maxTotalBytes = settings.integer("dungeonArchiveMaxBytes", limits.maxTotalBytes, 1);
+    limits.maxEntries = settings.integer("dungeonArchiveMaxEntries", limits.maxEntries, 1);
     return platform::ZipArchive::unpack(archive, ServiceManager::getDocumentService()->getDbPath(), limits);
 }
 
