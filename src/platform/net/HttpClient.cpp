@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
 
 namespace platform {
@@ -19,9 +20,11 @@ namespace platform {
 namespace {
 
 constexpr int64_t kConnectTimeoutMs = 10000;
-// A download that moves fewer bytes than this per second for the stall period is given up.
+constexpr int64_t kMaxReplyBytes = 8LL * 1024 * 1024;
+constexpr int64_t kDownloadDeadlineMs = 10LL * 60 * 1000;
+// A download that moves no byte for the stall period is given up (curl counts it in seconds).
+constexpr int64_t kDownloadStallMs = 60000;
 constexpr long kStallBytesPerSecond = 1;
-constexpr long kStallSeconds = 60;
 constexpr long kMaxRedirects = 5;
 
 void initCurlOnce() {
@@ -38,6 +41,7 @@ struct Transfer {
     std::string body;
     std::vector<std::string> headers;
     int64_t timeoutMs = 0;
+    int64_t stallMs = 0;
     std::filesystem::path path;
     std::filesystem::path partPath;
     int64_t maxBytes = 0;
@@ -51,6 +55,7 @@ struct Transfer {
     std::string received;
     int64_t written = 0;
     bool writeFailed = false;
+    bool tooLarge = false;
     int lastPercent = -1;
     char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -160,10 +165,11 @@ private:
         }
         for (const auto& header : t.headers) t.headerList = curl_slist_append(t.headerList, header.c_str());
         if (t.headerList) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
+        // An announced length over the bound is refused at once; onData counts what arrives.
+        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
         if (!t.path.empty()) {
-            curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
             curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
-            curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+            curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((t.stallMs + 999) / 1000));
             if (t.progress) {
                 curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
                 curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::onProgress);
@@ -200,7 +206,9 @@ private:
         Transfer& t = *found->second;
         HttpResponse response;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
-        if (code != CURLE_OK) {
+        if (t.tooLarge) {
+            response.error = "more than " + std::to_string(t.maxBytes) + " bytes arrived; stopped";
+        } else if (code != CURLE_OK) {
             response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
         } else if (t.writeFailed) {
             response.error = "cannot write " + t.partPath.string();
@@ -209,7 +217,7 @@ private:
         } else {
             response.ok = true;
         }
-        response.body = std::move(t.received);
+        if (!t.tooLarge) response.body = std::move(t.received);
         response.downloadedBytes = t.written;
         finish(t, &response);
         active_.erase(found);
@@ -248,6 +256,11 @@ private:
     static size_t onData(char* data, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
         size_t bytes = size * count;
+        // Stopped while it arrives: nothing past the bound is kept, in memory or on disk.
+        if (static_cast<uint64_t>(t.written) + bytes > static_cast<uint64_t>(t.maxBytes)) {
+            t.tooLarge = true;
+            return 0;
+        }
         if (t.file) {
             if (std::fwrite(data, 1, bytes, t.file) != bytes) {
                 t.writeFailed = true;
@@ -304,6 +317,7 @@ HttpClient::RequestId HttpClient::post(std::string url, std::string body, std::v
     transfer->body = std::move(body);
     transfer->headers = std::move(headers);
     transfer->timeoutMs = timeoutMs;
+    transfer->maxBytes = Settings::shared().integer("net.maxReplyBytes", kMaxReplyBytes, 1);
     transfer->completion = std::move(completion);
     return worker_->submit(std::move(transfer));
 }
@@ -316,6 +330,8 @@ HttpClient::RequestId HttpClient::download(std::string url, std::filesystem::pat
     transfer->progress = std::move(progress);
     transfer->completion = std::move(completion);
     transfer->maxBytes = maxBytes;
+    transfer->timeoutMs = Settings::shared().milliseconds("net.downloadDeadlineMs", kDownloadDeadlineMs);
+    transfer->stallMs = Settings::shared().milliseconds("net.downloadStallMs", kDownloadStallMs);
     return worker_->submit(std::move(transfer));
 }
 

@@ -23,7 +23,9 @@ struct HttpResponse {
 
 // libcurl on its own worker thread. Every request gets exactly one completion, handed to the
 // poster (the main run loop in the game), also when it fails at once or is cancelled.
-// Only http and https URLs are ever opened, also across redirects.
+// Only http and https URLs are ever opened, also across redirects. Everything read is bounded while
+// it arrives: a reply by the setting "net.maxReplyBytes", a download by its `maxBytes`, its deadline
+// ("net.downloadDeadlineMs") and its stall limit ("net.downloadStallMs"); past a bound it fails.
 class HttpClient {
 public:
     using Poster = std::function<void(std::function<void()>)>;
