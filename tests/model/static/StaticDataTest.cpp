@@ -2,6 +2,7 @@
 // A broken row fails with a message that names it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -203,6 +204,31 @@ TEST_F(StaticDataTest, Monsters)
         expectMonster(id, "MC");
     const auto yardstick = info->getMonsterLevel(88, 2);
     expect(yardstick != nullptr, "MC monster 88: needs its level row 2");
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST_F(StaticDataTest, EveryMonsterCanBeFoughtOnTheTimingBar)
+{
+    // The battle bar spans the 320-point screen; its pointer travels the 300-point bar picture less
+    // its own 12 points. A sweep (there and back) takes battleSpeedRate x bar width / speed seconds,
+    // and a stop scores while the pointer's centre is within size / 2 of the bar's centre.
+    constexpr double kBarWidth = 320, kPointerTravel = 288;
+    const double rate = GameInfo::configInstance()->battleSpeedRate;
+    ASSERT_GT(rate, 0);
+    for (const auto& monster : info->getMonsterList()->monsters) {
+        const std::string row = "MC monster " + std::to_string(monster->monsterId);
+        if (monster->speed <= 0 || monster->size <= 0)
+            continue;  // reported by the monster rows' own check
+        const double period = std::floor(rate * kBarWidth / monster->speed * 1000);
+        expect(period >= 1000 && period <= 4000,
+               row + ": a sweep of " + std::to_string(int64_t(period)) + " ms is outside 1-4 s");
+        // How long one pass of the pointer stays where a stop still scores.
+        const double window = monster->size * period / (2 * kPointerTravel);
+        expect(window >= 80 && window <= 400,
+               row + ": the scoring window of " + std::to_string(int64_t(window)) + " ms is outside 80-400 ms");
+        // Half the size is the scoring radius: below 10 points the score could not fall in steps.
+        expect(monster->size / 2 >= 10, row + ": size " + std::to_string(monster->size) + " leaves too few score steps");
+    }
     EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
