@@ -1,6 +1,7 @@
 #include "net/GameAnalytics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "BaseFunction/Extends.h"
 #include "net/BHPlayerLink.h"
@@ -35,9 +36,13 @@ void GameAnalytics::lunachAnalytics() {
     center.addObserver(owner, platform::AnalyticsService::kConfigArrived, [weak](const platform::Notification& n) {
         if (auto self = weak.lock()) self->onlineConfigCallBack(n);
     });
-    center.addObserver(owner, "NotifyPassTowerChanaged", [weak](const platform::Notification& n) {
-        if (auto self = weak.lock()) self->towerPassChanged(n);
-    });
+    for (auto [name, handler] : {std::pair{"NotifyPassTowerChanaged", &GameAnalytics::towerPassChanged},
+                                 std::pair{"NotifyMonsterDataChanaged", &GameAnalytics::slotChanged},
+                                 std::pair{"NotifyBuyProduct", &GameAnalytics::productChanged}}) {
+        center.addObserver(owner, name, [weak, handler](const platform::Notification& n) {
+            if (auto self = weak.lock()) (self.get()->*handler)(n);
+        });
+    }
     service.checkUpdate([weak](const Json& info) {
         if (auto self = weak.lock()) self->updateMethod(info);
     });
@@ -131,13 +136,6 @@ void GameAnalytics::startBattleGameTower(int32_t towerId) { level("levelStart", 
 void GameAnalytics::passTower(int32_t towerId) {
     level("levelFinish", "T" + std::to_string(towerId));
     level("levelStart", "T" + std::to_string(towerId));
-}
-
-void GameAnalytics::towerPassChanged(const platform::Notification& notification) {
-    const Json& info = notification.userInfo;
-    if (ServerReply::text(info, "propertyName") != "tower" || ServerReply::isMissing(ServerReply::member(info, "propertyValue")))
-        return;
-    passTower(Extends::getIntValueForKey(info, "propertyValue"));
 }
 
 void GameAnalytics::startDungeon() { event("startDungoen", "挑战地下层"); }

@@ -49,7 +49,10 @@ public:
     void unlockSlot(int32_t token);
     void jumpMonsterUpdate(int32_t monsterId, int32_t token);
     void passTower(int32_t towerId);
+    // The game's own notifications, observed from the launch on.
     void towerPassChanged(const platform::Notification& notification);
+    void slotChanged(const platform::Notification& notification);
+    void productChanged(const platform::Notification& notification);
     void startDungeon();
     void startEndless();
     void speedCollect(int32_t crystals);
@@ -77,6 +80,8 @@ private:
     void event(const std::string& name, const std::string& label);
     void level(const char* kind, const std::string& name);
     void use(const std::string& item, int32_t amount, double price);
+    // "12_Name": the monster's identifier and its localized name (empty for an unknown monster).
+    static std::string monsterLabel(int32_t monsterId);
 
     std::string updateUrl_;
     Json pendingUpdate_;

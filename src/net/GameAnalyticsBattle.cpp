@@ -68,10 +68,15 @@ void GameAnalytics::unlockSlot(int32_t token)
     if (token >= 1) use("crystal", token, 1);
 }
 
-void GameAnalytics::jumpMonsterUpdate(int32_t monsterId, int32_t token)
+std::string GameAnalytics::monsterLabel(int32_t monsterId)
 {
     auto monster = GameInfo::shareInstance()->getGameMonster(monsterId);
     std::string name = monster ? monster->getMonsterName() : std::string();
-    event("jumpMonsterUpdate", platform::format("%d_%@", {monster ? monster->monsterId : monsterId, name}));
+    return platform::format("%d_%@", {monsterId, name});
+}
+
+void GameAnalytics::jumpMonsterUpdate(int32_t monsterId, int32_t token)
+{
+    event("jumpMonsterUpdate", monsterLabel(monsterId));
     if (token >= 1) use("crystal", token, 1);
 }
