@@ -218,7 +218,7 @@ def pictures(monster, level):
     """(full, tower, box) images of one monster at one level."""
     big, head = draw_creature(monster, level)
     full = big.resize((180 * OUT, 180 * OUT), Image.LANCZOS)
-    tower = big.resize((100 * OUT, 100 * OUT), Image.LANCZOS)
+    tower = big.resize((64 * OUT, 64 * OUT), Image.LANCZOS)
     rarity = min(5, max(1, int(monster.get("rarity") or (monster["monsterId"] % 5) + 1)))
     box_c = Canvas(60, 60)
     rgb = RARITY[rarity]
