@@ -113,8 +113,8 @@ protected:
         return find<FloorView>([&](const FloorView& view) { return view.floor() && view.floor()->floorId == floorId; });
     }
 
-    // Serves dungeon 7: a tower of one floor with the dungeon's own offer of monster 2, its archive,
-    // and the server's list entry for it.
+    // Serves dungeon 7: a tower of one floor with the dungeon's own offer of monster 2 for 2
+    // crystals, its archive, and the server's list entry for it.
     Json serveDungeon(brinhold_test::LoopbackGameServer& server)
     {
         const int32_t towerId = 9007;
@@ -122,7 +122,7 @@ protected:
                             {"floorHp", 60},              {"floorExp", 10},    {"monsterId", 1},     {"monsterLevel", 0},
                             {"rewards", Json::array({{{"rewardType", 2}, {"rewardValue", 4}, {"rewardRate", 1.0}}})}};
         const Json tower = {{"towerId", towerId}, {"towerType", 1}, {"floorNum", 1}, {"floors", Json::array({floor})}};
-        const Json offer = {{"monsterId", 2}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}};
+        const Json offer = {{"monsterId", 2}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}, {"reqToken", 2}};
         const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", Json::array({offer})}};
         server.serveFile("/GD/d7.cfg", config.dump());
         const auto archive = dataDir / "built-d7.zip";
@@ -212,7 +212,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
     // The dungeons are off their cool-down: entering is free.
     server.setResult("QUERYDUNGEONCD", {{"is_cd", true}});
     server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
-    startStrongPlayer();
+    startStrongPlayer([](GameData& data) { data.setToken(10); });
     openTab(BottomBarView::TabDungeon);
     ASSERT_NE(screen<DungeonListController>(), nullptr) << describeScreen();
 
@@ -238,11 +238,18 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
     const int32_t crystals = player()->getToken();
     tapButton(text("btnSureText"));
     answerSure(text("MonsteBattleMsg"));
+    // The borrowing price is asked for; the server is slow to admit the entry, and a second
+    // confirmation meanwhile does nothing.
+    server.setBehaviour("UPDATEDUNGEONTIME", {brinhold_test::LoopbackGameServer::Fault::none, 500, 1500});
+    answerSure(platform::format(text("dungeonTokenInfo"), {2}));
+    tapButton(text("btnSureText"));
+    play(500);
+    EXPECT_EQ(find<PopMsgView>(), nullptr) << describeScreen();
 
     // The server admits the entry; the dungeon's tower opens behind the curtain.
     ASSERT_TRUE(playUntilAnswered([&] { return screen<DungeonTowerController>() != nullptr; })) << describeScreen();
     play(1500);
-    EXPECT_EQ(player()->getToken(), crystals);
+    EXPECT_EQ(player()->getToken(), crystals - 2);
     EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
     EXPECT_NE(floorCell(90071), nullptr) << describeScreen();
 }

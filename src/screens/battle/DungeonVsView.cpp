@@ -271,6 +271,9 @@ void DungeonVsView::offerMall(const std::string& text)
 
 void DungeonVsView::AttackButtonTouch()
 {
+    // A second confirmation while the server is asked would pay the borrowing prices twice.
+    if (isEntering)
+        return;
     SoundEngine::shareInstance()->playSound(4);
     const auto chosen = getSelectItem();
     if (chosen.empty()) {
@@ -318,11 +321,15 @@ void DungeonVsView::checkTotal(int32_t borrow)
 
 void DungeonVsView::enter(int32_t borrow)
 {
+    if (isEntering)
+        return;
+    isEntering = true;
     std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
     GameDungeon::shareInstance()->enterCurrentDungeon([weak, borrow](const std::shared_ptr<DungeonItem>&, bool ok) {
         auto popup = weak.lock();
         if (!popup)
             return;
+        popup->isEntering = false;
         if (!ok) {
             popup->showMessage("dungeonNetError", 0, PopMsgView::SureAndCancel, CommonBaseController::kMessageTag, nullptr);
             return;

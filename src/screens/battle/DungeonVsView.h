@@ -47,6 +47,8 @@ public:
     bool isSelected = false;
     int32_t reqToken = 0;
     bool isLoadFriend = false;
+    // The server is being told that the dungeon is entered.
+    bool isEntering = false;
     std::vector<std::shared_ptr<VsItem>> monsterArray;
     std::shared_ptr<platform::View> vsView;
     std::shared_ptr<platform::ScrollView> gridScroll;
