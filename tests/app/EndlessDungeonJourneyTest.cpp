@@ -231,6 +231,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
     ASSERT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) != nullptr; })) << describeScreen();
     play(1000);
     EXPECT_EQ(find<DungeonLoadView>(), nullptr);
+    EXPECT_EQ(findAll<DungeonVsView>().size(), 1u);
     auto offers = findAll<DungeonCardView>();
     ASSERT_EQ(offers.size(), 1u) << describeScreen();
     tap(offers[0]);
