@@ -11,8 +11,13 @@
 #include "model/world/endless/GameEndless.h"
 #include "net/entities/BHRank.h"
 #include "platform/foundation/Format.h"
+#include "screens/battle/BattleBarView.h"
+#include "screens/battle/BattleController.h"
+#include "screens/battle/BattleResultView.h"
 #include "screens/battle/DungeonCardView.h"
 #include "screens/battle/DungeonVsView.h"
+#include "screens/battle/VsCardView.h"
+#include "screens/battle/VsView.h"
 #include "screens/lab/badges/LevelView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
@@ -31,6 +36,7 @@
 #include "support/ZipBuilder.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,7 +72,7 @@ protected:
             data.setLevel(30);
             for (size_t index = 0; index < data.slotLists.size() && index < 2; ++index) {
                 const auto& slot = data.slotLists[index];
-                slot->monsterId = 20;
+                slot->monsterId = index == 0 ? 92 : 94;
                 slot->monsterLevel = 2;
                 slot->monsterState = 0;
                 slot->resetHpAndAttack();
@@ -113,6 +119,42 @@ protected:
         return find<FloorView>([&](const FloorView& view) { return view.floor() && view.floor()->floorId == floorId; });
     }
 
+    // Taps the floor, picks whatever the versus popup offers to pick and attacks; answers the
+    // battle screen.
+    std::shared_ptr<BattleController> attackFloor(int32_t floorId)
+    {
+        tap(floorCell(floorId));
+        auto versus = waitFor<VsView>(3000);
+        EXPECT_NE(versus, nullptr) << describeScreen();
+        if (!versus) return nullptr;
+        for (const auto& card : findAll<VsCardView>([](const VsCardView& card) { return !card.isSelected(); })) tap(card);
+        tapButton(text("VsAttackText"));
+        if (auto question = find<PopMsgView>()) tap(question->sureButton());
+        std::shared_ptr<BattleController> battle;
+        EXPECT_TRUE(playUntil([&] { return (battle = screen<BattleController>()) != nullptr; }, 3000)) << describeScreen();
+        return battle;
+    }
+
+    // Fights as a sure hand: each round taps when the pointer passes the bar's centre, until the
+    // battle's result shows; answers it.
+    std::shared_ptr<BattleResultView> fight(const std::shared_ptr<BattleController>& battle)
+    {
+        EXPECT_NE(battle, nullptr) << describeScreen();
+        if (!battle) return nullptr;
+        const auto bar = battle->battleBarView;
+        const float middle = std::floor(bar->bounds().width() / 2);
+        auto ended = [&] { return find<BattleResultView>() != nullptr; };
+        for (int round = 0; round < 60 && !ended(); ++round) {
+            if (!playUntil([&] { return bar->isPointAnimal() || ended(); }, 60000)) break;
+            if (ended()) break;
+            playUntil([&] { return std::floor(bar->pointView()->center().x) == middle; }, 900000, 20);
+            tap(battle->battleView, platform::Point{160, 200});
+        }
+        std::shared_ptr<BattleResultView> result;
+        EXPECT_TRUE(playUntil([&] { return (result = find<BattleResultView>()) != nullptr; })) << describeScreen();
+        return result;
+    }
+
     // Serves dungeon 7: a tower of one floor with the dungeon's own offer of monster 2 for 2
     // crystals, its archive, and the server's list entry for it.
     Json serveDungeon(brinhold_test::LoopbackGameServer& server)
@@ -139,7 +181,7 @@ protected:
     }
 };
 
-TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
+TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRanking)
 {
     auto& server = useGameServer();
     {
@@ -172,8 +214,19 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
     play(500);
     EXPECT_EQ(player()->getEndlessKey(), 1);
     EXPECT_EQ(GameEndless::shareInstance()->floorId, 100001);
-    auto current = floorCell(100001);
-    ASSERT_NE(current, nullptr) << describeScreen();
+    ASSERT_NE(floorCell(100001), nullptr) << describeScreen();
+
+    // The first floor is fought and won; the run stands on a higher floor.
+    auto result = fight(attackFloor(100001));
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isWin);
+    ASSERT_TRUE(playUntil([&] { return isTappable(result->okButton()); }, 5000)) << describeScreen();
+    tap(result->okButton());
+    ASSERT_TRUE(playUntil([&] { return screen<EndlessTowerController>() != nullptr; }, 3000)) << describeScreen();
+    play(500);
+    const int32_t reached = GameEndless::shareInstance()->floorId;
+    EXPECT_GT(reached, 100001);
+    EXPECT_NE(floorCell(reached), nullptr) << describeScreen();
 
     // The ranking: the player's own part, then the best players with their monsters.
     tapTag(EndlessTowerController::kRankingTag);
@@ -201,7 +254,7 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyToTheRanking)
     EXPECT_EQ(badge->level(), 3);
 }
 
-TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
+TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
 {
     auto& server = useGameServer();
     const Json listed = serveDungeon(server);
@@ -252,7 +305,24 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToTheDungeonTower)
     play(1500);
     EXPECT_EQ(player()->getToken(), crystals - 2);
     EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
-    EXPECT_NE(floorCell(90071), nullptr) << describeScreen();
+
+    // Its only floor is fought with the borrowed monster and won: the run is over and credited, and
+    // the player is back on the dungeon list.
+    const int32_t level = player()->getLevel();
+    const int64_t exp = player()->getExp();
+    const int32_t beforeWin = player()->getToken();
+    auto battle = attackFloor(90071);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->floor->floorId, 90071);
+    auto result = fight(battle);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isWin);
+    EXPECT_TRUE(player()->getLevel() > level || player()->getExp() > exp);
+    EXPECT_GE(player()->getToken(), beforeWin + 4);
+    ASSERT_TRUE(playUntil([&] { return isTappable(result->okButton()); }, 5000)) << describeScreen();
+    tap(result->okButton());
+    ASSERT_TRUE(playUntil([&] { return screen<DungeonListController>() != nullptr; }, 3000)) << describeScreen();
+    EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateFinished);
 }
 
 }  // namespace
