@@ -31,13 +31,20 @@ MixerState& mixer()
 std::shared_ptr<Mix_Chunk> loadChunk(const std::filesystem::path& file)
 {
     auto& state = mixer();
-    std::lock_guard lock(state.mutex);
-    if (auto cached = state.chunks[file.string()].lock())
-        return cached;
+    {
+        std::lock_guard lock(state.mutex);
+        if (auto cached = state.chunks[file.string()].lock())
+            return cached;
+    }
+    // Decoding takes SDL's audio lock, which the audio thread holds while it reports a finished
+    // channel and waits for this mutex: loading under the mutex would deadlock the two.
     Mix_Chunk* raw = Mix_LoadWAV(file.string().c_str());
     if (!raw)
         return nullptr;
     std::shared_ptr<Mix_Chunk> chunk(raw, Mix_FreeChunk);
+    std::lock_guard lock(state.mutex);
+    if (auto loadedMeanwhile = state.chunks[file.string()].lock())
+        return loadedMeanwhile;
     state.chunks[file.string()] = chunk;
     return chunk;
 }
