@@ -8,6 +8,7 @@
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/PrivateFolder.h"
 #include "platform/foundation/QuitSignals.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SharedInstance.h"
@@ -21,6 +22,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,6 +80,10 @@ int GameLaunch::run(int argc, char** argv)
     // Caught from the first moment: a signal during the start-up waits for the window's event loop.
     platform::QuitSignals quitSignals(pushQuitEvent);
     if (auto dataDir = platform::Paths::dataDirArgument(argc, argv)) platform::Paths::setDataDir(*dataDir);
+    // Everything the game writes is the player's alone (saves, downloads, unpacked dungeons); what an
+    // older version left readable is tightened.
+    ::umask(077);
+    platform::PrivateFolder::tighten(platform::Paths::dataDir());
     auto& store = platform::KeyValueStore::standard();
     if (!store.isOpen()) {
         std::cerr << "brinhold: cannot open the key/value store " << store.path() << "\n";

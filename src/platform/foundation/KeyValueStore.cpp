@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/PrivateFolder.h"
 #include "platform/foundation/SharedInstance.h"
 
 #include <charconv>
@@ -67,6 +68,12 @@ KeyValueStore::~KeyValueStore()
 
 bool KeyValueStore::openDatabase()
 {
+    // SQLite gives the write-ahead log and its index the database file's permissions.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        auto file = path_;
+        file += suffix;
+        if (*suffix == 0 || std::filesystem::exists(file)) PrivateFolder::createFile(file);
+    }
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         Log::error("cannot open the store " + path_.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));

@@ -1,6 +1,7 @@
 #include "platform/foundation/Paths.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/PrivateFolder.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -53,7 +54,9 @@ void Paths::setDataDir(const std::filesystem::path& dir)
 std::filesystem::path Paths::ensured(const std::filesystem::path& dir)
 {
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
+    // Only a folder made here is tightened: the folders above the data folder are not the game's.
+    if (std::filesystem::create_directories(dir, error))
+        std::filesystem::permissions(dir, PrivateFolder::kFolder, error);
     if (error)
         Log::error("cannot create folder " + dir.string() + ": " + error.message());
     return dir;
