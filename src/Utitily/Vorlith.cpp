@@ -1,5 +1,6 @@
 #include "Utitily/Vorlith.h"
 
+#include "Utitily/VorlithDamage.h"
 #include "platform/foundation/Log.h"
 
 const VorlithClass& Vorlith::staticClass()
@@ -49,9 +50,11 @@ void Vorlith::initWithDictionary(const Json& dic)
         next = std::next(found);
         if (found->is_null() || property->readOnly)
             continue;
-        if (!property->assign(*this, *found, *property))
+        if (!property->assign(*this, *found, *property)) {
+            VorlithDamage::note();
             platform::Log::warn(className() + "." + property->name + ": value of type " + found->type_name() +
                                 " ignored");
+        }
     }
     auto id = dic.find("id");
     if (id == dic.end() || id->is_null())

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Utitily/Vorlith.h"
+#include "Utitily/VorlithDamage.h"
 #include "platform/foundation/Log.h"
 
 namespace VorlithReading {
@@ -65,14 +66,27 @@ bool isScalar(const Json& value)
     return value.is_number() || value.is_boolean() || value.is_string();
 }
 
+// A number outside the property's range is clamped to it, and counted as damage.
 int64_t integer(const Json& value, int64_t min, int64_t max)
 {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return std::clamp(value.get<int64_t>(), min, max);
-    if (value.is_number_unsigned())
-        return value.get<uint64_t>() > static_cast<uint64_t>(max) ? max : static_cast<int64_t>(value.get<uint64_t>());
-    if (value.is_number_float())
-        return saturated(value.get<double>(), min, max);
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        const int64_t read = value.get<int64_t>();
+        if (read < min || read > max)
+            VorlithDamage::note();
+        return std::clamp(read, min, max);
+    }
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= static_cast<uint64_t>(max))
+            return static_cast<int64_t>(value.get<uint64_t>());
+        VorlithDamage::note();
+        return max;
+    }
+    if (value.is_number_float()) {
+        const double read = value.get<double>();
+        if (!(read > static_cast<double>(min) - 1 && read < static_cast<double>(max) + 1))
+            VorlithDamage::note();
+        return saturated(read, min, max);
+    }
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
     if (value.is_string())
@@ -143,8 +157,10 @@ bool VorlithValue<Json>::read(const Json& value, Json& out, const VorlithPropert
     for (const auto& element : value) {
         if (!element.is_object() || keepDictionaries)
             elements.push_back(element);
-        else
+        else {
+            VorlithDamage::note();
             platform::Log::warn("property " + property.name + ": dictionary element dropped (no element class)");
+        }
     }
     out = std::move(elements);
     return true;
@@ -155,6 +171,7 @@ std::shared_ptr<Vorlith> vorlithElementFromDictionary(const Json& element, const
 {
     const VorlithClass* cls = VorlithClass::named(property.elementClass);
     if (!cls || !cls->isKindOf(base)) {
+        VorlithDamage::note();
         platform::Log::warn("property " + property.name + ": element class " + property.elementClass +
                             " cannot hold the element; dropped");
         return nullptr;

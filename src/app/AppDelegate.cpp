@@ -15,6 +15,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
+#include "model/player/SavedGameLoss.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "model/world/field/GameField.h"
@@ -62,6 +63,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<platform::
     manager->showView(ViewTypeLab, false);
     showOverlays();
     grantUpdateBonus();
+    tellOfLostSave();
 
     window_->makeKeyAndVisible();
     GameAnalytics::shareInstance()->lunachAnalytics();
@@ -111,6 +113,13 @@ void AppDelegate::grantUpdateBonus()
     for (int offer = 0; offer < kFirstPurchaseOffers; ++offer)
         counters->setData(platform::format("fp%d", {offer}), true, false);
     GameField::shareInstance()->chargeEnergyFull(0);
+}
+
+void AppDelegate::tellOfLostSave()
+{
+    if (!SavedGameLoss::takeNotice()) return;
+    if (auto screen = std::dynamic_pointer_cast<CommonBaseController>(ViewManager::shareInstance()->getLastController()))
+        screen->showGameMessage("lostSaveInfo");
 }
 
 void AppDelegate::applicationDidEnterBackground()

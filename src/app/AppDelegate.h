@@ -48,6 +48,7 @@ public:
 private:
     void repairPlayerState();
     void grantUpdateBonus();
+    void tellOfLostSave();
     void showOverlays();
 
     std::shared_ptr<platform::Window> window_;

@@ -5,6 +5,9 @@
 #include "app/AppWiring.h"
 #include "app/BHApplication.h"
 #include "model/GameCountDown.h"
+#include "model/player/SavedGameLoss.h"
+#include "model/static/StaticDataCheck.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
@@ -35,6 +38,19 @@ void pushQuitEvent()
     SDL_PushEvent(&quit);
 }
 
+// Without its static data the game would start with empty tables and save the player from them:
+// it stops instead, saying which file (in the log and, where there is a display, in a window).
+bool staticDataReadable()
+{
+    auto unreadable = StaticDataCheck::shareInstance()->check();
+    if (!unreadable) return true;
+    const std::string message = "The game's data file " + (platform::Bundle::main().root() / *unreadable).string() +
+                                " is damaged or does not open with the data-file password. Reinstall the game.";
+    platform::Log::error(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brinhold cannot start", message.c_str(), nullptr);
+    return false;
+}
+
 std::optional<std::filesystem::path> screenshotArgument(int argc, const char* const* argv)
 {
     for (int index = 1; index + 1 < argc; ++index)
@@ -46,6 +62,7 @@ std::optional<std::filesystem::path> screenshotArgument(int argc, const char* co
 
 std::shared_ptr<AppDelegate> GameLaunch::start(const std::shared_ptr<platform::Window>& window)
 {
+    SavedGameLoss::check();
     GameCountDown::load();
     AppDelegate::initialize();
     AppWiring::plugAll();
@@ -89,6 +106,7 @@ int GameLaunch::run(int argc, char** argv)
         std::cerr << "brinhold: cannot open the key/value store " << store.path() << "\n";
         return 1;
     }
+    if (!staticDataReadable()) return 1;
     if (auto file = screenshotArgument(argc, argv)) {
         if (writeScreenshot(*file)) return 0;
         std::cerr << "brinhold: cannot write the screenshot " << file->string() << "\n";

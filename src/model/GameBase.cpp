@@ -2,6 +2,7 @@
 
 #include "BaseFunction/AppDataHelper.h"
 #include "Utitily/VorlithClass.h"
+#include "Utitily/VorlithDamage.h"
 #include "model/GameSaveWriter.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/KeyValueStore.h"
@@ -75,7 +76,12 @@ std::shared_ptr<Vorlith> GameBase::genLocalObject(const std::string& className)
         helper->keepEntryAside(className, "is not a JSON object");
         return nullptr;
     }
-    return build(className, *dic);
+    // What loading drops or clamps is gone at the next save: the entry as it was is kept first.
+    const uint64_t damageBefore = VorlithDamage::count();
+    auto object = build(className, *dic);
+    if (VorlithDamage::count() != damageBefore)
+        helper->keepEntryAside(className, "had values dropped or clamped while loading");
+    return object;
 }
 
 std::shared_ptr<Vorlith> GameBase::genLocalObjectFromString(const std::string& className, const std::string& objJson)

@@ -1,6 +1,7 @@
 #include "model/GameSaveWriter.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "model/static/StaticDataCheck.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SharedInstance.h"
 
@@ -27,6 +28,10 @@ GameSaveWriter::Entry& GameSaveWriter::entryFor(const std::string& key)
 
 void GameSaveWriter::save(const std::string& key, Json dictionary, bool async)
 {
+    if (auto unreadable = StaticDataCheck::shareInstance()->unreadableFile()) {
+        platform::Log::error("\"" + key + "\" is not saved: the static data file " + *unreadable + " cannot be read");
+        return;
+    }
     Entry& entry = entryFor(key);
     const uint64_t generation = ++*entry.latest;
     auto task = [latest = entry.latest, generation, key, dictionary = std::move(dictionary)] {

@@ -138,6 +138,38 @@ TEST_F(GameBaseTest, UnreadableEntriesGiveNoObjectAndAreKeptAside)
     }
 }
 
+TEST_F(GameBaseTest, AnEntryWhoseValuesLoadingDropsOrClampsIsKeptAsItWasBeforeTheNextSave)
+{
+    const std::string key = AppDataHelper::shareInstance()->getGameKey();
+    const struct {
+        const char* what;
+        const char* json;
+    } cases[] = {
+        {"a text where a list belongs", R"({"count":3,"name":"Ann","items":"3,3,3"})"},
+        {"a list where a number belongs", R"({"count":[3],"name":"Ann","items":[3]})"},
+        {"a number past 32 bits", R"({"count":9999999999,"name":"Ann","items":[3]})"},
+        {"a list element past 32 bits", R"({"count":3,"name":"Ann","items":[-9999999999]})"},
+    };
+    for (const auto& c : cases) {
+        store().removeWithPrefix("Recovery.");
+        const std::string stored = *platform::AesTextCipher::encrypt(key, c.json);
+        store().setString("SaveSample", stored);
+        auto sample = loaded();
+        ASSERT_NE(sample, nullptr) << c.what;  // the game goes on with what could be read
+        auto kept = recoveryKeys();
+        ASSERT_EQ(kept.size(), 1u) << c.what;
+        EXPECT_EQ(store().stringForKey(kept[0]), stored) << c.what;
+        EXPECT_TRUE(loggedContains("dropped or clamped")) << c.what;
+        sample->saveObject(false);
+        EXPECT_EQ(store().stringForKey(kept[0]), stored) << c.what;  // the save leaves the copy alone
+    }
+    // A whole entry loads without a copy.
+    store().removeWithPrefix("Recovery.");
+    store().setString("SaveSample", *platform::AesTextCipher::encrypt(key, R"({"count":3,"name":"Ann","items":[3]})"));
+    ASSERT_NE(loaded(), nullptr);
+    EXPECT_TRUE(recoveryKeys().empty());
+}
+
 TEST_F(GameBaseTest, PackageFilesAndLocalizedText)
 {
     EXPECT_FALSE(GameBase::getStringFromFile("no-such-file").has_value());

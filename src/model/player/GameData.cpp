@@ -6,6 +6,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/CounterShadow.h"
 #include "model/player/GameDataExtend.h"
+#include "model/player/SavedGameLoss.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "model/world/field/GameField.h"
@@ -178,7 +179,9 @@ void GameData::initWithDictionary(const Json& dic)
 bool GameData::saveObject(bool async)
 {
     saveCompanionEntries(async);
-    return GameBase::saveObject(async);
+    if (!GameBase::saveObject(async)) return false;
+    SavedGameLoss::noteSaved();
+    return true;
 }
 
 void GameData::saveCompanionEntries(bool async)

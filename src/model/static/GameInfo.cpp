@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "BaseFunction/AppDataHelper.h"
+#include "model/static/StaticDataCheck.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SharedInstance.h"
 
@@ -26,11 +27,13 @@ std::optional<Json> readDataFile(const char* name, const std::optional<std::stri
 {
     if (!text) {
         platform::Log::error(std::string("static data file ") + name + " is missing or cannot be decrypted");
+        StaticDataCheck::shareInstance()->fileUnreadable(name);
         return std::nullopt;
     }
     Json json = Json::parse(*text, nullptr, false);
     if (!json.is_object()) {
         platform::Log::error(std::string("static data file ") + name + " is not a JSON object");
+        StaticDataCheck::shareInstance()->fileUnreadable(name);
         return std::nullopt;
     }
     return json;

@@ -1,6 +1,7 @@
 #include "support/BrinholdTest.h"
 #include "support/BuildPaths.h"
 
+#include "platform/foundation/Files.h"
 #include "platform/foundation/KeyValueStore.h"
 
 #include <chrono>
@@ -12,11 +13,12 @@
 #include <unistd.h>
 
 extern char** environ;
+namespace fs = std::filesystem;
 
 namespace {
 
-// The game itself, run as a desktop would run it (on SDL's dummy display), ended by a signal.
-class QuitOnSignalTest : public BrinholdTest, public ::testing::WithParamInterface<int> {
+// The game itself, run as a desktop would run it (on SDL's dummy display) on the test's data folder.
+class GameProcessTest : public BrinholdTest {
 protected:
     pid_t startGame()
     {
@@ -59,7 +61,10 @@ protected:
         }
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
+    std::string gameLog() const { return platform::Files::read(dataDir / "game.log").value_or(""); }
 };
+
+class QuitOnSignalTest : public GameProcessTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(QuitOnSignalTest, EndsTheGameAsClosingTheWindowDoes)
 {
@@ -74,6 +79,18 @@ TEST_P(QuitOnSignalTest, EndsTheGameAsClosingTheWindowDoes)
     EXPECT_EQ(waitForExit(game), 0);
     // The countdowns are written only on the way out.
     EXPECT_TRUE(platform::KeyValueStore::standard().contains("CountDownKeys"));
+}
+
+TEST_F(GameProcessTest, StaticDataThatCannotBeReadStopsTheStartUpWithoutSavingThePlayer)
+{
+    platform::Files::writeAtomically(dataDir / "settings.json", R"({"dataFilePassword":"not the password"})");
+    const pid_t game = startGame();
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(waitForExit(game), 1);
+    EXPECT_NE(gameLog().find("data file " + (fs::path(brinholdBundleDir()) / "GC").string() + " is damaged"),
+              std::string::npos)
+        << gameLog();
+    for (const auto& key : platform::KeyValueStore::standard().allKeys()) ADD_FAILURE() << "written: " << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndInterrupt, QuitOnSignalTest, ::testing::Values(SIGTERM, SIGINT));
