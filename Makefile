@@ -20,7 +20,17 @@ export CCACHE_BASEDIR := $(abspath $(CURDIR)/..)
 export CCACHE_NOHASHDIR := 1
 endif
 
-.PHONY: deps configure build run test bench clean
+# The sanitizer and fuzzing builds need clang (and llvm-symbolizer for readable reports).
+CLANG_PACKAGES := clang llvm
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+FUZZ_TARGETS := SavedEntry ServerReply StaticData Archive
+CLANG_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_LAUNCHER)
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: deps clang-deps configure build run test bench sanitize fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -30,6 +40,9 @@ deps:
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+
+clang-deps: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(CLANG_PACKAGES)"
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER)
@@ -47,5 +60,22 @@ bench:
 	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release
 	build-release/bench/brinhold_bench
 
+# Every test under the sanitizers (long: not part of CI's `make test`).
+sanitize: clang-deps
+	cmake -S . -B $(SANITIZE_DIR) $(CLANG_CMAKE) -DBRINHOLD_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(SANITIZER_ENV) \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus under fuzz/corpus (new finds stay in the build).
+fuzz: clang-deps
+	cmake -S . -B $(FUZZ_DIR) $(CLANG_CMAKE) -DBRINHOLD_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for target in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target && \
+		$(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+			-artifact_prefix=$(FUZZ_DIR)/fuzz/$$target- $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) build-release
+	rm -rf $(BUILD_DIR) build-release $(SANITIZE_DIR) $(FUZZ_DIR)
