@@ -11,6 +11,7 @@
 #include "model/monster/MonsterCard.h"
 #include "model/monster/MonsterGrade.h"
 #include "model/player/BHShareData.h"
+#include "model/player/CrystalPayment.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/skill/SkillBase.h"
@@ -227,13 +228,14 @@ int32_t SlotInfo::getJumpToken(int32_t length) const
     return int32_t(std::min<int64_t>(seconds / 3600 + 2, INT32_MAX));
 }
 
-void SlotInfo::jumpCallMonster(int32_t token)
+bool SlotInfo::jumpCallMonster(int32_t token)
 {
+    if (!CrystalPayment::pay(token))
+        return false;
     SoundEngine::shareInstance()->playSound(soundCallEnd);
-    auto gameData = GameData::shareInstance();
-    gameData->setToken(gameData->getToken() - token);
     updateMonsterEnd();
     GameAnalytics::shareInstance()->jumpMonsterUpdate(monsterId, token);
+    return true;
 }
 
 void SlotInfo::updateMonsterEnd()

@@ -58,7 +58,8 @@ class SlotInfo : public MonsterItem {
     bool checkUpTime() const;
     int32_t getUpLastTime() const;
     int32_t getJumpToken(int32_t length) const;
-    void jumpCallMonster(int32_t token);
+    // NO, and the job goes on, when the crystals do not cover the price.
+    bool jumpCallMonster(int32_t token);
     void updateMonsterEnd();
     void addMonsterExp();
     void rebornSlot();

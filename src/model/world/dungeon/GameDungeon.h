@@ -89,16 +89,17 @@ class GameDungeon : public GameBase {
     // The monsters of the player's side.
     void queryVsMonsters(VsMonstersBlock block);
     std::vector<std::shared_ptr<VsItem>> combineVsMonster(const std::vector<std::shared_ptr<BHMonster>>& monsters) const;
-    void payEnterDungeon(int32_t token);
+    // Each payment below answers NO and changes nothing when the crystals do not cover the price.
+    bool payEnterDungeon(int32_t token);
     bool isSelBattleMonster() const;
-    void enterBattle(const std::vector<std::shared_ptr<VsItem>>& items, int32_t reqToken);
+    bool enterBattle(const std::vector<std::shared_ptr<VsItem>>& items, int32_t reqToken);
     std::vector<std::shared_ptr<SlotInfo>> getSelectSlot();
 
     // The run.
     bool doBattleWin(int32_t playedFloorId);
     bool battleEndFloor(bool isWin, int32_t playedFloorId);
     void battleNextFloor(int32_t playedFloorId);
-    void doRebootBattle(int32_t cost);
+    bool doRebootBattle(int32_t cost);
     void resetAllSelSlots();
     int32_t getRebootToken() const;
     void exitDungeon();

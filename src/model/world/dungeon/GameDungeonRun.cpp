@@ -1,6 +1,7 @@
 #include "model/world/dungeon/GameDungeon.h"
 
 #include "model/monster/SlotInfo.h"
+#include "model/player/CrystalPayment.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
@@ -11,12 +12,6 @@
 
 namespace {
 constexpr int32_t dungeonTowerType = 1;
-
-void payTokens(int32_t token)
-{
-    const auto data = GameData::shareInstance();
-    data->setToken(data->getToken() - token);
-}
 }  // namespace
 
 void GameDungeon::queryVsMonsters(VsMonstersBlock block)
@@ -58,19 +53,22 @@ std::vector<std::shared_ptr<VsItem>> GameDungeon::combineVsMonster(
     return items;
 }
 
-void GameDungeon::payEnterDungeon(int32_t token) { payTokens(token); }
+bool GameDungeon::payEnterDungeon(int32_t token) { return CrystalPayment::pay(token); }
 
 bool GameDungeon::isSelBattleMonster() const { return !vsMonster.empty(); }
 
-void GameDungeon::enterBattle(const std::vector<std::shared_ptr<VsItem>>& items, int32_t reqToken)
+bool GameDungeon::enterBattle(const std::vector<std::shared_ptr<VsItem>>& items, int32_t reqToken)
 {
+    // Paid first: a run the player cannot afford records no monsters and tells no lender.
+    if (!CrystalPayment::pay(reqToken))
+        return false;
     vsMonster = items;
     postDungeonUseFriend(items);
-    payTokens(reqToken);
     const auto analytics = GameAnalytics::shareInstance();
     if (reqToken >= 1)
         analytics->buyItem("enterDungeon", 1, reqToken);
     analytics->startDungeon();
+    return true;
 }
 
 std::vector<std::shared_ptr<SlotInfo>> GameDungeon::getSelectSlot()
@@ -141,14 +139,14 @@ void GameDungeon::battleNextFloor(int32_t playedFloorId)
     next->initSkillArray(true);
 }
 
-void GameDungeon::doRebootBattle(int32_t cost)
+bool GameDungeon::doRebootBattle(int32_t cost)
 {
-    // A run that can no longer be revived has the price -1: nothing is bought then.
-    if (cost < 0)
-        return;
+    // A run that can no longer be revived has the price -1, which is refused like a price not covered.
+    if (!CrystalPayment::pay(cost))
+        return false;
     ++failCount;
-    payTokens(cost);
     resetAllSelSlots();
+    return true;
 }
 
 void GameDungeon::resetAllSelSlots()

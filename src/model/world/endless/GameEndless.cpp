@@ -4,6 +4,7 @@
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
+#include "model/player/CrystalPayment.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/skill/SkillCombo.h"
@@ -260,13 +261,14 @@ int32_t GameEndless::getRebootToken() const
     return failCount >= 0 && failCount < 3 ? rebootPrices[failCount] : -1;
 }
 
-void GameEndless::doRebootBattle(int32_t price, const MonsterItemArray& slots)
+bool GameEndless::doRebootBattle(int32_t price, const MonsterItemArray& slots)
 {
+    if (!CrystalPayment::pay(price))
+        return false;
     failCount += 1;
-    auto gameData = GameData::shareInstance();
-    gameData->setToken(gameData->getToken() - price);
     for (const auto& slot : slotsOf(slots))
         slot->revertSlot();
+    return true;
 }
 
 void GameEndless::resetEndless()

@@ -53,7 +53,8 @@ class GameEndless : public GameBase {
     void checkAndSaveCombo();
     bool battleEndFloor(bool isWin, int32_t floorId);
     int32_t getRebootToken() const;
-    void doRebootBattle(int32_t price, const MonsterItemArray& slots);
+    // NO, and nothing changes, when the crystals do not cover the price.
+    bool doRebootBattle(int32_t price, const MonsterItemArray& slots);
     void resetEndless();
     bool checkEndlessVersion() const;
     void addMonsterToBox(int32_t monsterId);

@@ -241,7 +241,7 @@ TEST_F(GameDungeonTest, ADungeonIsListedDownloadedPlayedAndCredited)
 TEST_F(GameDungeonTest, ALostBattleEndsTheRunAndRevivesGetDearer)
 {
     enterWithTheDungeonsOffer();
-    const int32_t tokens = GameData::shareInstance()->getToken();
+    GameData::shareInstance()->setToken(45);
     std::vector<int32_t> prices;
     for (int revive = 0; revive < 4; ++revive) {
         prices.push_back(dungeon->getRebootToken());
@@ -249,7 +249,7 @@ TEST_F(GameDungeonTest, ALostBattleEndsTheRunAndRevivesGetDearer)
     }
     EXPECT_EQ(prices, (std::vector<int32_t>{5, 10, 30, -1}));
     EXPECT_EQ(dungeon->failCount, 3);
-    EXPECT_EQ(GameData::shareInstance()->getToken(), tokens - 45);
+    EXPECT_EQ(GameData::shareInstance()->getToken(), 0);
     EXPECT_EQ(dungeon->dungeonState, GameDungeon::stateEntered);
     EXPECT_TRUE(dungeon->battleEndFloor(false, towerOf(7) * 10 + 2));
     EXPECT_EQ(dungeon->dungeonState, GameDungeon::stateFinished);
