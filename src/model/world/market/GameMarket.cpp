@@ -12,10 +12,14 @@
 #include "net/GameAnalytics.h"
 #include "net/ServerSettings.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/SharedInstance.h"
 
 namespace {
+
+// The largest online pack count accepted, as a multiple of the pack's base count.
+constexpr int64_t maxPromotion = 10;
 
 struct CrystalPack {
     const char* identifier;
@@ -196,6 +200,11 @@ void GameMarket::refreshCutOffInfo()
         int32_t current = product->count;
         if (current <= 0 || promoted <= current)
             continue;
+        // A mistyped remote value must not hand out a fortune: beyond ten times the pack the base stands.
+        if (promoted > int64_t(product->originalCount) * maxPromotion) {
+            platform::Log::warn("online count of " + *product->identifier + " out of range: " + *online);
+            continue;
+        }
         product->originalCount = current;
         product->count = int32_t(promoted);
         float percent = float(promoted - current) / float(current) * 100.0f;

@@ -136,6 +136,26 @@ TEST_F(GameMarketCatalogueTest, OnlineCountThatDoesNotRaiseThePackChangesNothing
     EXPECT_EQ(row(0)->cutOffDesc, "+25%");
 }
 
+TEST_F(GameMarketCatalogueTest, AnOnlineCountBeyondTenTimesThePackLeavesTheBaseCount)
+{
+    closeFirstPurchase(0);
+    struct Case {
+        const char* online;
+        int32_t count;
+        const char* label;
+    };
+    for (const Case& c : {Case{"200", 200, "+900%"}, Case{"201", 20, nullptr}, Case{"2147483647", 20, nullptr},
+                          Case{"99999999999", 20, nullptr}}) {
+        SCOPED_TRACE(c.online);
+        setOnlineParameters({{"cut.com.game.Brinhold.Crystal202", c.online}});
+        market()->resetGameProductInfo();
+        market()->refreshCutOffInfo();
+        EXPECT_EQ(row(0)->count, c.count);
+        EXPECT_EQ(row(0)->originalCount, 20);
+        EXPECT_EQ(row(0)->cutOffDesc, c.label ? std::optional<std::string>(c.label) : std::nullopt);
+    }
+}
+
 TEST_F(GameMarketCatalogueTest, PriceTexts)
 {
     EXPECT_EQ(row(5)->getLocalPriceDisplay(), "10");
