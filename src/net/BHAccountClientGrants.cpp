@@ -1,5 +1,7 @@
 // The account client's grants from the server: check-in, compensation and redeem codes. Every
 // amount and identifier is range-checked before it is credited, and a grant is saved at once.
+#include <algorithm>
+
 #include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/Extends.h"
 #include "model/GameBase.h"
@@ -124,19 +126,23 @@ void BHAccountClient::addCompensation(const Json& grant, BoolHandler handler) {
     grantCards(ServerReply::text(grant, "cards"), std::move(handler));
 }
 
+// The grant is complete only when every listed card was credited: a card the game could not take
+// (unknown, unreadable, its data not fetched) makes the answer NO, while the others are kept.
 void BHAccountClient::grantCards(const std::string& cards, BoolHandler handler) {
+    const auto listed = splitList(cards);
+    const size_t wanted = size_t(std::count_if(listed.begin(), listed.end(), [](const auto& part) { return !part.empty(); }));
     auto ids = idList(cards);
     if (ids.empty()) {
-        if (handler) handler(true);
+        if (handler) handler(wanted == 0);
         return;
     }
     std::weak_ptr<BHAccountClient> weak = weak_from_this();
-    BHPlayerLink::shared().addMonsterCards(ids, [weak, handler](std::vector<std::pair<int32_t, std::string>> credited) {
+    BHPlayerLink::shared().addMonsterCards(ids, [weak, handler, wanted](std::vector<std::pair<int32_t, std::string>> credited) {
         if (auto self = weak.lock()) {
             for (const auto& [id, name] : credited) self->showMsg("gmGotInfo15", {name});
         }
         BHPlayerLink::shared().save();
-        if (handler) handler(true);
+        if (handler) handler(credited.size() == wanted);
     });
 }
 

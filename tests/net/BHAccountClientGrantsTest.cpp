@@ -53,6 +53,31 @@ TEST_F(BHAccountClientGrantsTest, GrantCreditsOnlySaneValuesAndSavesAtOnce) {
     EXPECT_EQ(player.level, 7);
 }
 
+TEST_F(BHAccountClientGrantsTest, AGrantIsDoneOnlyWhenEveryCardWasCreditedAndWhatWasCreditedIsKept) {
+    player.knownMonsters = {3003, 3004};
+    struct Case {
+        const char* cards;
+        bool done;
+        std::vector<int32_t> credited;
+    };
+    for (const Case& c : {Case{"3003,3004", true, {3003, 3004}}, Case{"3003,9999", false, {3003}},
+                          Case{"x,3004", false, {3004}}, Case{"x", false, {}}, Case{"", true, {}}}) {
+        SCOPED_TRACE(c.cards);
+        player.cards.clear();
+        const int savesBefore = player.saves;
+        EXPECT_EQ(call([&](auto handler) { client->addCompensation({{"cards", c.cards}}, handler); }), c.done);
+        EXPECT_EQ(player.cards, c.credited);
+        EXPECT_GT(player.saves, savesBefore);
+    }
+    {
+        std::lock_guard lock(server.stateMutex());
+        server.state().redeemCodes["CARDS"] = {{"crystal", 5}, {"cards", "3003,4321"}};
+    }
+    EXPECT_FALSE(call([&](auto handler) { client->redeem("cards", handler); }));
+    EXPECT_EQ(player.cards, std::vector<int32_t>{3003});
+    EXPECT_EQ(player.crystals, 5);
+}
+
 TEST_F(BHAccountClientGrantsTest, CompensationAfterLoginIsCredited) {
     client->logout();
     {

@@ -19,6 +19,8 @@ struct FakePlayerLink {
     std::vector<std::pair<int32_t, int32_t>> openedTowers;
     std::vector<int32_t> knownRunes;  // runes the static data knows
     std::vector<int32_t> runes;
+    std::vector<int32_t> knownMonsters;  // monsters whose cards can be credited
+    std::vector<int32_t> cards;
     int checkIns = 0;
     int saves = 0;
     bool useCustomHead = false;
@@ -47,6 +49,15 @@ inline void FakePlayerLink::plug() {
         if (std::find(knownRunes.begin(), knownRunes.end(), id) == knownRunes.end()) return std::nullopt;
         runes.push_back(id);
         return "rune" + std::to_string(id);
+    };
+    link.addMonsterCards = [this](std::vector<int32_t> ids, auto done) {
+        std::vector<std::pair<int32_t, std::string>> credited;
+        for (int32_t id : ids) {
+            if (std::find(knownMonsters.begin(), knownMonsters.end(), id) == knownMonsters.end()) continue;
+            cards.push_back(id);
+            credited.emplace_back(id, "monster" + std::to_string(id));
+        }
+        done(std::move(credited));
     };
     link.countCheckIn = [this] { ++checkIns; };
     link.useCustomHead = [this] { return useCustomHead; };
