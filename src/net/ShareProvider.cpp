@@ -17,6 +17,8 @@ namespace {
 
 constexpr int64_t kDayMs = 86400000;
 constexpr const char* kChanged = "NotifyShareChanaged";
+// The record of a first share whose server time never arrived.
+constexpr const char* kFirstShareMark = "1";
 
 struct Platform {
     const char* name;
@@ -100,20 +102,20 @@ void ShareProvider::shareSnsInfo(int32_t type) {
 void ShareProvider::checkEndAndSave(int32_t type) {
     std::string key = getShareKey(type);
     auto old = getShareValue(type);
-    bool paidNow = false;
     if (!old) {
         payReward();
-        platform::KeyValueStore::standard().setString(key, "1");
+        platform::KeyValueStore::standard().setString(key, kFirstShareMark);
         platform::NotificationCenter::defaultCenter().post(kChanged);
-        paidNow = true;
     }
     std::weak_ptr<ShareProvider> weak = shareInstance();
-    NetService::shareInstance()->loadRequestOfType("DATE", Json::object(), [weak, key, old, paidNow](const Json& result, bool ok) {
+    NetService::shareInstance()->loadRequestOfType("DATE", Json::object(), [weak, key, old](const Json& result, bool ok) {
         const Json& date = ServerReply::member(result, "date");
         if (!weak.lock() || !ok || !date.is_number_integer() || date.get<int64_t>() <= 0) return;
         int64_t now = date.get<int64_t>();
         platform::KeyValueStore::standard().setString(key, std::to_string(now));
         platform::NotificationCenter::defaultCenter().post(kChanged);
-        if (old && !paidNow && isCanShare(now, Extends::longLongValue(Json(*old)))) payReward();
+        // The day of a first share without a server time is unknown: it may be today, so the first
+        // reward stands for it and this share pays nothing.
+        if (old && *old != kFirstShareMark && isCanShare(now, Extends::longLongValue(Json(*old)))) payReward();
     });
 }

@@ -85,7 +85,10 @@ TEST_F(ShareProviderTest, FailedPostsAndServerClockFailures) {
     EXPECT_EQ(player.crystals, 5);
     EXPECT_EQ(record(3), "1");
     server.setBehaviour("DATE", {});
-    shareAt(3, kNoon);  // the record never got a time: judged against 1970
+    shareAt(3, kNoon);  // the first share's day is unknown: it may have been today
+    EXPECT_EQ(player.crystals, 5);
+    EXPECT_EQ(record(3), std::to_string(kNoon));
+    shareAt(3, kNoon + 86400000);  // from a known time on, every new day pays again
     EXPECT_EQ(player.crystals, 10);
 }
 
