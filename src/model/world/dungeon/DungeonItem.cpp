@@ -2,6 +2,7 @@
 
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "model/world/dungeon/DungeonFolder.h"
 #include "model/world/dungeon/DungeonTower.h"
 #include "platform/foundation/LocalizedStrings.h"
 
@@ -41,9 +42,9 @@ std::optional<std::string> DungeonItem::getLocalFileName(const std::string& url)
     return documents->getDbPath() + "/" + name;
 }
 
-std::optional<std::string> DungeonItem::getConfigFileName() const { return getLocalFileName(dungeonUrl); }
+std::optional<std::string> DungeonItem::getConfigFileName() const { return DungeonFolder::filePath(dungeonId, dungeonUrl); }
 
-std::optional<std::string> DungeonItem::getDataFileName() const { return getLocalFileName(dataUrl); }
+std::optional<std::string> DungeonItem::getDataFileName() const { return DungeonFolder::filePath(dungeonId, dataUrl); }
 
 std::shared_ptr<DungeonTower> DungeonItem::getDungeonTower() const
 {

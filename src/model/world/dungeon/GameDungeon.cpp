@@ -7,6 +7,7 @@
 #include "model/monster/MonsterCard.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/world/dungeon/DungeonFolder.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -41,6 +42,7 @@ void GameDungeon::didCreate()
         *this = std::move(*saved);
     else
         initWithFirst();
+    DungeonFolder::moveFlatFiles(dungeonList);
     plugIntoGameInfo();
 }
 

@@ -14,8 +14,10 @@ class DungeonItemTest : public DungeonTest {
 protected:
     std::shared_ptr<DungeonItem> itemWithConfig(const std::string& content, int32_t isEncrypt)
     {
-        EXPECT_TRUE(platform::Files::writeAtomically(gdFolder() / "d12.cfg", content));
+        fs::create_directories(gdFolder() / "12");
+        EXPECT_TRUE(platform::Files::writeAtomically(gdFolder() / "12" / "d12.cfg", content));
         auto item = DungeonItem::create();
+        item->dungeonId = 12;
         item->dungeonUrl = "http://host/GD/d12.cfg";
         item->isEncrypt = isEncrypt;
         return item;
@@ -59,8 +61,9 @@ TEST_F(DungeonItemTest, AConfigurationIsReadPlainOrEncrypted)
     EXPECT_EQ(itemWithConfig("bm90IGEgY2lwaGVyIHRleHQ=", 1)->getDungeonTower(), nullptr);
     EXPECT_EQ(itemWithConfig("", 0)->getDungeonTower(), nullptr);
     EXPECT_EQ(itemWithConfig("[1, 2]", 0)->getDungeonTower(), nullptr);
-    fs::remove(gdFolder() / "d12.cfg");
+    fs::remove(gdFolder() / "12" / "d12.cfg");
     auto missing = DungeonItem::create();
+    missing->dungeonId = 12;
     missing->dungeonUrl = "d12.cfg";
     EXPECT_EQ(missing->getDungeonTower(), nullptr);
 }

@@ -124,8 +124,8 @@ TEST_F(DungeonLoaderTest, BothFilesArriveTheArchiveIsUnpackedAndProgressEndsAtOn
     EXPECT_FLOAT_EQ(reports.back().progress, 1.0f);
     EXPECT_EQ(item->isLoaded, DungeonItem::filePresent);
     EXPECT_EQ(item->isDataLoaded, DungeonItem::filePresent);
-    EXPECT_TRUE(fs::exists(gdFolder() / "d7.cfg"));
-    EXPECT_TRUE(fs::exists(gdFolder() / "d7.zip"));
+    EXPECT_TRUE(fs::exists(gdFolder() / "7" / "d7.cfg"));
+    EXPECT_TRUE(fs::exists(gdFolder() / "7" / "d7.zip"));
     EXPECT_EQ(readFile(gdFolder() / "dungeon7" / "tower.png"), "png-bytes-7");
     for (size_t i = 1; i < reports.size(); ++i)
         EXPECT_GE(reports[i].progress, reports[i - 1].progress);
@@ -224,7 +224,7 @@ TEST_F(DungeonLoaderTest, UnsafeOrBrokenArchivesAreRefusedAndLeaveTheDungeonNotL
         EXPECT_EQ(item->isDataLoaded, DungeonItem::fileFailed);
         EXPECT_FALSE(fs::exists(outside));
         EXPECT_FALSE(fs::exists(gdFolder() / "dungeon7" / "fine.png"));
-        EXPECT_FALSE(fs::exists(gdFolder() / "d7.zip"));
+        EXPECT_FALSE(fs::exists(gdFolder() / "7" / "d7.zip"));
         EXPECT_FALSE(fs::exists(gdFolder() / "link"));
     }
     // Text that is no archive at all.
@@ -232,6 +232,27 @@ TEST_F(DungeonLoaderTest, UnsafeOrBrokenArchivesAreRefusedAndLeaveTheDungeonNotL
     server.serveFile("/GD/d7.zip", "this is not a zip archive");
     EXPECT_FALSE(download(item));
     EXPECT_EQ(item->isDataLoaded, DungeonItem::fileFailed);
+}
+
+TEST_F(DungeonLoaderTest, DungeonsWhoseFilesShareANameKeepTheirOwn)
+{
+    std::vector<std::shared_ptr<DungeonItem>> items;
+    for (const auto& [dungeonId, folder] : {std::pair{7, "a"}, std::pair{8, "b"}}) {
+        auto item = listedItem(dungeonId);
+        server.serveFile("/GD/" + std::string(folder) + "/dungeon.cfg", configFor(dungeonId).dump());
+        const auto built = dataDir / (std::string(folder) + "-data.zip");
+        ASSERT_TRUE(brinhold_test::ZipBuilder().add("pic.png", folder).write(built));
+        server.serveFile("/GD/" + std::string(folder) + "/data.zip", readFile(built));
+        item->dungeonUrl = fileUrl(std::string(folder) + "/dungeon.cfg");
+        item->dataUrl = fileUrl(std::string(folder) + "/data.zip");
+        ASSERT_TRUE(download(item));
+        items.push_back(item);
+    }
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->dungeonId);
+        EXPECT_TRUE(DungeonLoader::checkDungeonLocalData(item));
+        EXPECT_EQ(item->getDungeonTower()->getGameTower()->towerId, towerOf(item->dungeonId));
+    }
 }
 
 TEST_F(DungeonLoaderTest, AnAddressWithoutSchemeIsFetchedOverHttp)
@@ -255,7 +276,7 @@ TEST_F(DungeonLoaderTest, AnAddressWithoutSchemeIsFetchedOverHttp)
     const auto item = listedItem(7);
     item->dungeonUrl = server.host() + "/GD/d7.cfg";
     EXPECT_TRUE(download(item));
-    EXPECT_TRUE(fs::exists(gdFolder() / "d7.cfg"));
+    EXPECT_TRUE(fs::exists(gdFolder() / "7" / "d7.cfg"));
 }
 
 TEST_F(DungeonLoaderTest, MonsterArchivesAreFetchedForMonstersWithoutImages)

@@ -1,6 +1,7 @@
 #include "DungeonTestSupport.h"
 
 #include <optional>
+#include <tuple>
 
 #include "BaseFunction/ServiceManager.h"
 #include "model/battle/BattleDriver.h"
@@ -11,9 +12,11 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/GameSaveWriter.h"
 #include "net/BHAccountClient.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/SeededRandom.h"
 #include "platform/services/GameCentre.h"
@@ -259,7 +262,7 @@ TEST_F(GameDungeonTest, ARunWhoseDataFileIsGoneCannotBeContinued)
 {
     enterWithTheDungeonsOffer();
     EXPECT_EQ(dungeon->checkDungeonCD(), 2);
-    fs::remove(gdFolder() / "d7.zip");
+    fs::remove(gdFolder() / "7" / "d7.zip");
     EXPECT_EQ(dungeon->checkDungeonCD(), 0);
     EXPECT_EQ(dungeon->getCurrentDungeon()->isDataLoaded, DungeonItem::fileNone);
 }
@@ -315,6 +318,35 @@ TEST_F(GameDungeonTest, LendersAreReportedInOrderWithZerosForMissingPlaces)
     EXPECT_EQ(arg["friend_id1"], 7);
     EXPECT_EQ(arg["friend_id2"], 9);
     EXPECT_EQ(arg["friend_id3"], 0);
+}
+
+TEST_F(GameDungeonTest, FilesOfTheFlatLayoutMoveIntoTheirDungeonsFolderOnFirstUse)
+{
+    // Dungeon 7 alone uses its names; 8 and 9 both list "shared.cfg", which cannot be told apart.
+    for (const char* name : {"d7.cfg", "d7.zip", "shared.cfg", "d8.zip", "d9.zip"})
+        ASSERT_TRUE(platform::Files::writeAtomically(gdFolder() / name, std::string("content of ") + name));
+    for (const auto& [id, config, data] : {std::tuple{7, "d7.cfg", "d7.zip"}, std::tuple{8, "shared.cfg", "d8.zip"},
+                                          std::tuple{9, "shared.cfg", "d9.zip"}}) {
+        auto saved = item(id, 1, fileUrl(config), fileUrl(data));
+        saved->isLoaded = saved->isDataLoaded = DungeonItem::filePresent;
+        dungeon->dungeonList.push_back(saved);
+    }
+    ASSERT_TRUE(dungeon->saveObject(false));
+    GameSaveWriter::shareInstance()->waitUntilIdle();
+    restartKeepingData();
+    ServiceManager::shareInstance()->startServerManager();
+    const auto restored = GameDungeon::shareInstance();
+
+    EXPECT_EQ(readFile(gdFolder() / "7" / "d7.cfg"), "content of d7.cfg");
+    EXPECT_EQ(readFile(gdFolder() / "7" / "d7.zip"), "content of d7.zip");
+    EXPECT_FALSE(fs::exists(gdFolder() / "d7.cfg"));
+    EXPECT_TRUE(DungeonLoader::checkDungeonLocalData(restored->getDungeonById(7)));
+    EXPECT_EQ(readFile(gdFolder() / "8" / "d8.zip"), "content of d8.zip");
+    EXPECT_TRUE(fs::exists(gdFolder() / "shared.cfg"));
+    EXPECT_FALSE(fs::exists(gdFolder() / "8" / "shared.cfg"));
+    // Without a file of its own the dungeon is fetched again.
+    EXPECT_FALSE(DungeonLoader::checkDungeonLocalData(restored->getDungeonById(8)));
+    EXPECT_EQ(restored->getDungeonById(8)->isLoaded, DungeonItem::fileNone);
 }
 
 TEST_F(GameDungeonTest, TheModeIsSavedWithoutItsConfiguration)
