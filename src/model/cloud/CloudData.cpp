@@ -103,7 +103,7 @@ void CloudData::backup(std::function<void(bool)> completion)
 }
 
 // A restore that cannot be applied in full changes nothing and keeps the server copy, so the
-// player can try again.
+// player can try again. The copy is deleted only once the items have saved what they restored.
 void CloudData::restore(std::function<void(bool)> completion)
 {
     auto argument = userArgument();
@@ -143,6 +143,11 @@ void CloudData::restorePayload(const Json& payload, std::function<void(bool)> co
             return completion(false);
         }
         parts.emplace_back(item, *found);
+    }
+    // A payload that holds no part of ours is no backup of this game: restoring nothing is no success.
+    if (parts.empty()) {
+        platform::Log::warn("CloudData: the backup holds nothing to restore");
+        return completion(false);
     }
     // Items that take over the completion finish later; the restore ends when the last one does.
     struct Progress {

@@ -39,18 +39,16 @@ bool GameDataCloudItem::read(const Json& dictionary, const std::function<void(bo
         if (auto snapshot = StoreData::snapshotFromText(text->get<std::string>()))
             pending = StoreData::dungeonItems(*snapshot);
     if (pending.empty()) {
-        apply(dictionary);
-        return true;
+        if (apply(dictionary))
+            return true;
+        handler(false);
+        return false;
     }
-    StoreData::loadDungeonItems(pending, [dictionary, handler](bool loaded) {
-        if (loaded)
-            apply(dictionary);
-        handler(loaded);
-    });
+    StoreData::loadDungeonItems(pending, [dictionary, handler](bool loaded) { handler(loaded && apply(dictionary)); });
     return false;
 }
 
-void GameDataCloudItem::apply(const Json& dictionary)
+bool GameDataCloudItem::apply(const Json& dictionary)
 {
     auto data = GameData::shareInstance();
     if (auto found = dictionary.find("accumulation2"); found != dictionary.end() && found->is_number_integer())
@@ -61,4 +59,5 @@ void GameDataCloudItem::apply(const Json& dictionary)
         data->purchaseProgress = *found;
     if (auto text = dictionary.find("gameData"); text != dictionary.end() && text->is_string())
         StoreData::restoreData(text->get<std::string>());
+    return data->saveObject(false);
 }

@@ -88,8 +88,13 @@ TEST_F(CloudDataTest, BackupAndRestoreRoundTrip)
     ASSERT_EQ(data()->runeArray.size(), 1u);
     EXPECT_EQ(data()->runeArray[0]->runeId, 21);
     EXPECT_EQ(BHShareData::shareInstance()->getIntData("WinCount"), 7);
-    // The server copy goes once everything is restored.
+    // The server copy goes once everything is restored and kept on the device: a crash right after
+    // the restore still starts with the restored player.
     ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return !serverBackup(); }));
+    restartKeepingData();
+    EXPECT_EQ(data()->getToken(), 123);
+    EXPECT_EQ(data()->getLevel(), 6);
+    EXPECT_EQ(data()->getAccumulation2(), 700);
 }
 
 TEST_F(CloudDataTest, RestoreThatCannotBeAppliedChangesNothingAndKeepsTheServerCopy)
@@ -113,6 +118,8 @@ TEST_F(CloudDataTest, RestoreThatCannotBeAppliedChangesNothingAndKeepsTheServerC
         {"snapshot not text", withSnapshot(Json{{"token", 5}})},
         {"negative counter", withSnapshot(R"({"token":-1,"level":4,"items":[]})")},
         {"negative accumulation", badAccumulation.dump()},
+        {"none of the items", R"({"OtherGame":{"SD_WinCount":9}})"},
+        {"empty payload", "{}"},
     };
     playOnAfterBackup();
     for (const auto& [name, text] : cases) {
