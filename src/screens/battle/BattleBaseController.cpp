@@ -329,7 +329,7 @@ void BattleBaseController::onBloodClick(int32_t potionType)
         } else {
             sound->playSound(4);
         }
-    } else if (potionType == 3) {
+    } else if (potionType == 3 && GameData::shareInstance()->getPotion3() >= 1) {
         bool given = false;
         for (const auto& slot : slotArray) {
             if (!slot || slot->checkEmptyOrDead())

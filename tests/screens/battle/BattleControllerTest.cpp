@@ -360,6 +360,19 @@ TEST_F(BattleControllerTest, AGroupPotionWithNobodyHurtCostsNothing)
     EXPECT_EQ(screen->currentRound->usedPotion, 0);
 }
 
+TEST_F(BattleControllerTest, TheInvinciblePotionDoesNothingWhenNoneIsHeld)
+{
+    auto member = teamMember(0, 1, 2);
+    auto data = GameData::shareInstance();
+    data->setPotion3(0);
+    auto screen = openBattle(1, 1);
+    app->advance(1100);
+    const auto buffs = member->getBuffSkills().size();
+    screen->onBloodClick(3);
+    EXPECT_EQ(data->getPotion3(), 0);
+    EXPECT_EQ(member->getBuffSkills().size(), buffs);
+}
+
 TEST_F(BattleControllerTest, TheSingleHealWithEverybodyAtFullHpKeepsThePointerMoving)
 {
     GameData::shareInstance()->setPotion(1);

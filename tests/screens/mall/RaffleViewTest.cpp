@@ -142,6 +142,19 @@ TEST_F(RaffleViewTest, WithoutCrystalsTheFurtherTurnIsDisabledAndSaysSo)
     EXPECT_TRUE(raffle->crystalIcon()->isHidden());
 }
 
+TEST_F(RaffleViewTest, CrystalsSpentAfterTheButtonsAppearedBuyNoFurtherTurn)
+{
+    reward->rewardItems = {{1, 3, 1.0f}};
+    data->setToken(1);
+    auto raffle = shownRaffle();
+    takeCard(*raffle, 0);
+    ASSERT_TRUE(raffle->retryButton()->isEnabled());
+    data->setToken(0);
+    tapView(*raffle->retryButton());
+    EXPECT_EQ(data->getToken(), 0);
+    EXPECT_EQ(raffle->reRaffleCount(), RaffleView::kReRaffles);
+}
+
 TEST_F(RaffleViewTest, OnlyAWonRecipeRebuildsTheItemsBeforeTheNextTurn)
 {
     data->setToken(5);

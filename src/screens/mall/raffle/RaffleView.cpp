@@ -358,13 +358,16 @@ void RaffleView::showTutorialCloseIfNeeded()
 
 void RaffleView::btnRetryClick(platform::View*)
 {
+    // The button was enabled for the crystals held when it appeared; they may have been spent since.
+    auto data = GameData::shareInstance();
+    if (data->getToken() < 1 || _reRaffleCount < 1)
+        return;
     SoundEngine::shareInstance()->playSound(kClickSound);
     if (_isResetItem) {
         _isResetItem = false;
         _reward->genRewardItems();
     }
     GameAnalytics::shareInstance()->battleLottery(_reward->floorId);
-    auto data = GameData::shareInstance();
     data->setToken(data->getToken() - 1);
     --_reRaffleCount;
     _buttonContainer->setUserInteractionEnabled(false);
