@@ -1,0 +1,265 @@
+#include "PlayThroughTest.h"
+
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/label/UIStrokeLabel.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "model/GameBase.h"
+#include "model/monster/MonsterCard.h"
+#include "model/player/GameData.h"
+#include "model/world/market/GameMarket.h"
+#include "model/world/market/GameProduct.h"
+#include "net/BHAppStore.h"
+#include "platform/foundation/Settings.h"
+#include "platform/services/GameCentre.h"
+#include "platform/ui/CollectionView.h"
+#include "screens/lab/LabController.h"
+#include "screens/lab/badges/StarView.h"
+#include "screens/lab/call/CallController.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
+#include "screens/mall/market/MallController.h"
+#include "screens/mall/market/ProductView.h"
+#include "screens/mall/purchase/FirstPurchaseView.h"
+#include "screens/mall/purchase/FirstPurchasedPopView.h"
+#include "screens/mall/purchase/PurchaseProgressView.h"
+#include "screens/mall/purchase/PurchaseResultPopView.h"
+#include "screens/mall/treasure/OpenTreasureView.h"
+#include "screens/social/account/AccountPopView.h"
+#include "screens/social/account/HeadImageView.h"
+#include "screens/social/account/QuestSwitch.h"
+#include "screens/social/friends/FriendsView.h"
+#include "screens/social/me/MyInfo.h"
+#include "screens/social/messages/MessageView.h"
+#include "screens/social/corner/SettingView.h"
+#include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/quests/AchievementItem.h"
+#include "screens/tower/quests/AchievementListView.h"
+#include "screens/tower/quests/AchievementProgressBar.h"
+
+#include "support/MainLoopWait.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+class MallSocialJourneyTest : public PlayThroughTest {
+protected:
+    // The store sells the packs of both editions.
+    static void stockTheStore()
+    {
+        Json catalogue = Json::array();
+        for (bool english : {false, true})
+            for (const auto& id : BHAppStore::productIdentifiers(english)) catalogue.push_back({{"id", id}, {"price", 0.99}});
+        platform::Settings::shared().setOverride("store.catalogue", catalogue);
+    }
+    // Taps the view once nothing covers it any more (an achievement banner slides away by itself).
+    void tapWhenFree(const std::shared_ptr<platform::View>& view)
+    {
+        ASSERT_TRUE(view) << describeScreen();
+        EXPECT_TRUE(playUntil([&] { return isTappable(view); }, 15000)) << describeScreen();
+        tap(view);
+    }
+    // Plays on until the condition holds while the game server's answers come in real time.
+    bool playUntilServerAnswers(const std::function<bool()>& condition)
+    {
+        return brinhold_test::runMainLoopUntil([&] {
+            if (condition()) return true;
+            play(5);
+            return false;
+        });
+    }
+    // The round close button in the corner of a popup.
+    std::shared_ptr<platform::Button> closeButtonOf(const platform::View& popup) const
+    {
+        const auto picture = ImageService::load("pop_btn_close");
+        return find<platform::Button>([&](const platform::Button& button) {
+            return button.isDescendantOf(&popup) && button.backgroundImageForState(0) == picture;
+        });
+    }
+    // The heads shown in a view.
+    std::vector<std::shared_ptr<HeadImageView>> headsIn(const platform::View& view) const
+    {
+        return findAll<HeadImageView>([&](const HeadImageView& head) { return head.isDescendantOf(&view); });
+    }
+    // Opens the mall through its tab of the bottom bar.
+    std::shared_ptr<MallController> openMall()
+    {
+        tapTag(BottomBarView::kTabTagBase + BottomBarView::TabMall);
+        play(500);
+        auto mall = screen<MallController>();
+        EXPECT_TRUE(mall) << describeScreen();
+        return mall;
+    }
+    // The cell of the first catalogue entry of a type, scrolled into view as the player swipes.
+    std::shared_ptr<ProductView> productCell(MallController& mall, int64_t type)
+    {
+        const auto& products = GameMarket::shareInstance()->products();
+        for (size_t index = 0; index < products.size(); ++index) {
+            if (products[index]->productType != type) continue;
+            mall.grid()->scrollToItem({0, static_cast<int>(index)}, false);
+            play(50);
+            return find<ProductView>([&](const ProductView& cell) { return cell.product() == products[index]; });
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsOnATouch)
+{
+    stockTheStore();
+    startReturningPlayer([](GameData& player) { player.setToken(30); });
+    passStartOverlay();
+    auto mall = openMall();
+    ASSERT_TRUE(mall);
+    EXPECT_TRUE(BottomBarView::shared()->buttonAt(BottomBarView::TabMall)->isSelected());
+
+    // The first visit reminds of the first-purchase offer.
+    auto offer = waitFor<FirstPurchaseView>(2000);
+    ASSERT_TRUE(offer) << describeScreen();
+    tapWhenFree(offer->knownButton());
+    play(1000);
+
+    const int before = player()->getToken();
+    auto pack = productCell(*mall, GameProduct::typeCrystal);
+    ASSERT_TRUE(pack) << describeScreen();
+    tapWhenFree(pack);
+    auto result = waitFor<PurchaseResultPopView>(5000);
+    ASSERT_TRUE(result) << describeScreen();
+    const int credited = player()->getToken() - before;
+    EXPECT_GT(credited, 0);
+    EXPECT_TRUE(find<platform::Label>([&](const platform::Label& label) {
+        return label.text() == std::to_string(credited) && label.isDescendantOf(result.get());
+    })) << describeScreen();
+    tapWhenFree(result->okButton());
+    play(500);
+    // The track of purchases follows, step by step, until a step not reached closes it.
+    ASSERT_TRUE(waitFor<PurchaseProgressView>(2000)) << describeScreen();
+    while (auto track = find<PurchaseProgressView>()) {
+        tapWhenFree(track->knownButton());
+        play(1500);
+    }
+    // The first-purchase gift leads to its box on the summoning screen; closing that returns to the lab.
+    auto gift = waitFor<FirstPurchasedPopView>(3000);
+    ASSERT_TRUE(gift) << describeScreen();
+    tapWhenFree(gift->closeButton());
+    play(1000);
+    auto summoning = screen<CallController>();
+    ASSERT_TRUE(summoning) << describeScreen();
+    tapWhenFree(summoning->closeButton());
+    play(1500);
+    EXPECT_TRUE(screen<LabController>()) << describeScreen();
+    EXPECT_EQ(player()->getToken(), before + credited);
+
+    // Back to the mall by the tabs.
+    tapTag(BottomBarView::kTabTagBase + BottomBarView::TabLab);
+    play(500);
+    mall = openMall();
+    ASSERT_TRUE(mall);
+
+    // A treasure: three face-down cards that turn on a touch and show their stars.
+    const int beforeTreasure = player()->getToken();
+    auto treasure = productCell(*mall, GameProduct::typeTreasure);
+    ASSERT_TRUE(treasure);
+    tapWhenFree(treasure);
+    auto confirm = waitFor<PopMsgView>(1000);
+    ASSERT_TRUE(confirm) << describeScreen();
+    tapWhenFree(confirm->sureButton());
+    auto opening = waitFor<OpenTreasureView>(1000);
+    ASSERT_TRUE(opening) << describeScreen();
+    EXPECT_EQ(player()->getToken(), beforeTreasure - static_cast<int>(treasure->product()->price));
+    play(2000);
+    const auto icons = opening->monsterIcons();
+    ASSERT_EQ(icons.size(), 3u);
+    for (const auto& icon : icons) {
+        EXPECT_TRUE(icon->isBackMode());
+        tapWhenFree(icon);
+        play(1800);
+        EXPECT_FALSE(icon->isBackMode());
+        ASSERT_TRUE(icon->starView()) << "every drawn card is the player's, with its stars";
+        EXPECT_TRUE(find<StarView>([&](const StarView& row) { return &row == icon->starView().get(); })) << describeScreen();
+        EXPECT_EQ(icon->starView()->star(), icon->getMonsterCard()->getCardStar());
+        EXPECT_EQ(player()->getMonsterCard(icon->getMonsterCard()->monsterId)->MonsterCardState, MonsterCard::stateCollected);
+    }
+    // The close button of the row that the last turn brought.
+    ASSERT_TRUE(playUntil([&] { return findLabel(GameBase::getLocalString("closeLabel")) != nullptr; }, 2000)) << describeScreen();
+    tapButton(GameBase::getLocalString("closeLabel"));
+    play(500);
+    EXPECT_FALSE(find<OpenTreasureView>());
+
+    // Credited once: the store does not hand the pack over again after a restart.
+    const int kept = player()->getToken();
+    quitAndRestart();
+    passStartOverlay();
+    play(2000);
+    EXPECT_EQ(player()->getToken(), kept);
+    EXPECT_FALSE(find<PurchaseResultPopView>());
+}
+
+// The head of monster 1001 at level index 1, worn by the player and by the friend who writes.
+constexpr int kHead = 1001 * 3 + 1;
+
+TEST_F(MallSocialJourneyTest, TheCornerPanelLeadsToAchievementsAndTheAccountToHeadsAndTodaysQuests)
+{
+    auto& server = useGameServer();
+    {
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        auto& state = server.state();
+        // The game centre's player of this installation.
+        auto& user = *state.user(state.addUser(platform::GameCentre::shared().playerID(), "Rin", 3));
+        user.record["head"] = kHead;
+        user.friends = Json::array({{{"user", {{"id", 2001}, {"nick_name", "Ada"}, {"level", 7}, {"head", kHead}}}, {"can_require", true}}});
+        user.messages = Json::array({{{"id", 1}, {"message_type", 1}, {"data", ""}, {"from", {{"id", 2001}, {"nick_name", "Ada"}, {"head", kHead}}}}});
+        state.dailyQuests = Json::array({{{"id", 1}, {"name", "Win"}, {"desc", "Win battles"}, {"property", "WinCount"},
+                                          {"progress", 3}, {"need", 5}, {"exp", 40}, {"crystal", 2}}});
+    }
+    startReturningPlayer();
+    passStartOverlay();
+    const auto headPicture = GameMonsterImage::getBoxImage(1001, 1);
+    ASSERT_TRUE(headPicture);
+
+    // The achievements.
+    auto panel = std::dynamic_pointer_cast<SettingView>(findTag(SettingView::kTag));
+    ASSERT_TRUE(panel) << describeScreen();
+    tapWhenFree(panel->achievementButton());
+    auto achievements = waitFor<AchievementListView>(1000);
+    ASSERT_TRUE(achievements) << describeScreen();
+    play(500);
+    EXPECT_FALSE(findAll<AchievementItem>().empty()) << describeScreen();
+    tapWhenFree(closeButtonOf(*achievements));
+    play(500);
+    EXPECT_FALSE(find<AchievementListView>());
+
+    // The account, once the game server has answered: the player's own head.
+    ASSERT_TRUE(playUntilServerAnswers([&] { return isTappable(panel->accountButton()); })) << describeScreen();
+    tapWhenFree(panel->accountButton());
+    auto account = waitFor<AccountPopView>(1000);
+    ASSERT_TRUE(account) << describeScreen();
+    ASSERT_TRUE(playUntilServerAnswers([&] { return account->myInfoView() && !headsIn(*account->myInfoView()).empty(); }))
+        << describeScreen();
+    EXPECT_EQ(headsIn(*account->myInfoView()).front()->image(), headPicture);
+
+    // Friends and messages show the heads of the players they come from.
+    struct Page {
+        AccountPopView::Tab tab;
+        std::function<std::shared_ptr<platform::View>()> view;
+    };
+    for (const auto& page : {Page{AccountPopView::TabFriends, [&] { return std::static_pointer_cast<platform::View>(account->friendsView()); }},
+                             Page{AccountPopView::TabMessages, [&] { return std::static_pointer_cast<platform::View>(account->messageView()); }}}) {
+        SCOPED_TRACE(page.tab);
+        tapWhenFree(account->tabs()->switchButtons().at(page.tab));
+        ASSERT_TRUE(playUntilServerAnswers([&] { return page.view() && !headsIn(*page.view()).empty(); })) << describeScreen();
+        for (const auto& head : headsIn(*page.view())) EXPECT_EQ(head->image(), headPicture);
+    }
+    // Today's quests with their progress bars.
+    tapWhenFree(account->tabs()->switchButtons().at(AccountPopView::TabDaily));
+    std::shared_ptr<AchievementProgressBar> bar;
+    ASSERT_TRUE(playUntilServerAnswers([&] { return (bar = find<AchievementProgressBar>()) != nullptr; })) << describeScreen();
+    EXPECT_EQ(bar->text()->text(), "3/5");
+    tapWhenFree(closeButtonOf(*account));
+    play(500);
+    EXPECT_FALSE(find<AccountPopView>());
+}
+
+}  // namespace
