@@ -48,17 +48,6 @@ VORLITH_PROPERTIES(BenchMonsterList)
     table.add("monsters", &BenchMonsterList::monsters);
 }
 
-VORLITH_PROPERTIES(BenchPlayer)
-{
-    table.add("counters", &BenchPlayer::counters);
-    table.add("crsValue", &BenchPlayer::crsValue);
-    table.add("slotLists", &BenchPlayer::slotLists);
-    table.add("cards", &BenchPlayer::cards);
-    table.add("runeArray", &BenchPlayer::runeArray);
-    table.add("flags", &BenchPlayer::flags);
-    table.add("userName", &BenchPlayer::userName);
-}
-
 std::shared_ptr<BenchMonster> makeBenchMonster(int32_t id)
 {
     auto monster = BenchMonster::create();
@@ -94,31 +83,6 @@ std::shared_ptr<BenchMonster> makeBenchMonster(int32_t id)
         monster->runes.push_back(rune);
     }
     return monster;
-}
-
-std::shared_ptr<BenchPlayer> makeBenchPlayer()
-{
-    auto player = BenchPlayer::create();
-    player->userName = "Bench Player";
-    player->crsValue = Json::object();
-    for (int32_t i = 0; i < 23; ++i) {
-        player->counters.push_back(i * 97);
-        player->crsValue["counter" + std::to_string(i)] = AppDataHelper::encIntegerData(i * 97);
-    }
-    for (int32_t i = 0; i < 6; ++i)
-        player->slotLists.push_back(makeBenchMonster(i + 1));
-    for (int32_t i = 0; i < 150; ++i)
-        player->cards.push_back(makeBenchMonster(100 + i));
-    for (int32_t i = 0; i < 60; ++i) {
-        auto rune = BenchRune::create();
-        rune->runeId = i;
-        rune->count = i % 4 + 1;
-        player->runeArray.push_back(rune);
-    }
-    player->flags = Json::object();
-    for (int32_t i = 0; i < 100; ++i)
-        player->flags["floor" + std::to_string(i)] = i % 2 == 0;
-    return player;
 }
 
 BenchWorld::BenchWorld()

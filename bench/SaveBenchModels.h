@@ -7,8 +7,7 @@
 #include "model/GameBase.h"
 #include "support/TemporaryFolder.h"
 
-// Model classes shaped like the player's saved state and the monster data file: counters, team
-// slots holding monsters with skills and runes, card boxes, runes in hand and flag dictionaries.
+// Model classes shaped like the monster data file: monsters with skills and runes.
 class BenchRune : public GameBase {
     VORLITH_CLASS(BenchRune, GameBase)
     int32_t runeId = 0, runeType = 0, level = 0, count = 0;
@@ -36,19 +35,7 @@ class BenchMonsterList : public GameBase {
     std::vector<std::shared_ptr<BenchMonster>> monsters;
 };
 
-class BenchPlayer : public GameBase {
-    VORLITH_CLASS(BenchPlayer, GameBase)
-    std::vector<int32_t> counters;  // 23 counters
-    Json crsValue;                   // the counter shadow: name -> encoded text
-    std::vector<std::shared_ptr<BenchMonster>> slotLists;
-    std::vector<std::shared_ptr<BenchMonster>> cards;
-    std::vector<std::shared_ptr<BenchRune>> runeArray;
-    Json flags;
-    std::string userName;
-};
-
 std::shared_ptr<BenchMonster> makeBenchMonster(int32_t id);
-std::shared_ptr<BenchPlayer> makeBenchPlayer();
 
 // The data folder and bundle of a benchmark: a fresh temporary folder.
 class BenchWorld {

@@ -135,10 +135,20 @@ std::string AppDataHelper::getGameKey()
 
 void AppDataHelper::saveGameData(const std::string& name, const std::string& strData)
 {
-    auto encrypted = platform::AesTextCipher::encrypt(getGameKey(), strData);
-    if (!encrypted || encrypted->empty())
-        return;
-    platform::KeyValueStore::standard().setString(name, *encrypted);
+    saveGameEntries({{name, strData}});
+}
+
+void AppDataHelper::saveGameEntries(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    const std::string password = getGameKey();
+    std::vector<std::pair<std::string, std::string>> encrypted;
+    for (const auto& [name, text] : entries) {
+        auto sealed = platform::AesTextCipher::encrypt(password, text);
+        if (sealed && !sealed->empty())
+            encrypted.emplace_back(name, std::move(*sealed));
+    }
+    if (!encrypted.empty())
+        platform::KeyValueStore::standard().setStrings(encrypted);
 }
 
 std::vector<std::string> AppDataHelper::fallbackPasswords(const std::string& current, const std::string& genKey)

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseFunction/AppDataString.h"
@@ -33,6 +34,8 @@ public:
     std::string getGameKey();
 
     void saveGameData(const std::string& name, const std::string& strData);
+    // Several entries (name, text) encrypted and stored in one store transaction.
+    void saveGameEntries(const std::vector<std::pair<std::string, std::string>>& entries);
     // The decrypted text of a saved entry; nothing when there is none or it cannot be read.
     std::optional<std::string> getGameDataString(const std::string& name);
     // The same without writing anything (no save key or device identifier made, nothing migrated

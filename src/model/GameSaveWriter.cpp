@@ -5,8 +5,6 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SharedInstance.h"
 
-GameSaveWriter::Entry::Entry(const std::string& key) : queue("GameData.SaveData." + key) {}
-
 std::shared_ptr<GameSaveWriter> GameSaveWriter::shareInstance()
 {
     return platform::SharedInstance<GameSaveWriter>::get();
@@ -17,39 +15,38 @@ GameSaveWriter::~GameSaveWriter()
     waitUntilIdle();
 }
 
-GameSaveWriter::Entry& GameSaveWriter::entryFor(const std::string& key)
-{
-    std::lock_guard guard(lock_);
-    auto& entry = entries_[key];
-    if (!entry)
-        entry = std::make_unique<Entry>(key);
-    return *entry;
-}
-
 void GameSaveWriter::save(const std::string& key, Json dictionary, bool async)
 {
+    std::vector<Entry> entries;
+    entries.push_back({key, std::move(dictionary)});
+    save(std::move(entries), async);
+}
+
+void GameSaveWriter::save(std::vector<Entry> entries, bool async)
+{
     if (auto unreadable = StaticDataCheck::shareInstance()->unreadableFile()) {
-        platform::Log::error("\"" + key + "\" is not saved: the static data file " + *unreadable + " cannot be read");
+        for (const auto& entry : entries)
+            platform::Log::error("\"" + entry.key + "\" is not saved: the static data file " + *unreadable + " cannot be read");
         return;
     }
-    Entry& entry = entryFor(key);
-    const uint64_t generation = ++*entry.latest;
-    auto task = [latest = entry.latest, generation, key, dictionary = std::move(dictionary)] {
-        if (generation < latest->load())
-            return;  // a newer save of this entry is queued behind this one
-        write(key, dictionary);
-    };
+    std::vector<Queued> queued;
+    {
+        std::lock_guard guard(lock_);
+        for (auto& entry : entries) {
+            const uint64_t generation = ++latest_[entry.key];
+            queued.push_back({std::move(entry), generation});
+        }
+    }
+    auto task = [this, queued = std::move(queued)] { write(queued); };
     if (async)
-        entry.queue.async(std::move(task));
+        queue_.async(std::move(task));
     else
-        entry.queue.sync(task);
+        queue_.sync(task);
 }
 
 void GameSaveWriter::waitUntilIdle()
 {
-    std::lock_guard guard(lock_);
-    for (auto& [key, entry] : entries_)
-        entry->queue.waitUntilIdle();
+    queue_.waitUntilIdle();
 }
 
 std::optional<std::string> GameSaveWriter::jsonText(const Json& dictionary)
@@ -62,10 +59,19 @@ std::optional<std::string> GameSaveWriter::jsonText(const Json& dictionary)
     }
 }
 
-void GameSaveWriter::write(const std::string& key, const Json& dictionary)
+void GameSaveWriter::write(const std::vector<Queued>& queued)
 {
-    auto text = jsonText(dictionary);
-    if (!text || text->empty())
-        return;
-    AppDataHelper::shareInstance()->saveGameData(key, *text);
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [entry, generation] : queued) {
+        {
+            std::lock_guard guard(lock_);
+            if (generation < latest_[entry.key])
+                continue;  // a newer save of this entry is queued behind this one
+        }
+        auto text = jsonText(entry.dictionary);
+        if (text && !text->empty())
+            texts.emplace_back(entry.key, std::move(*text));
+    }
+    if (!texts.empty())
+        AppDataHelper::shareInstance()->saveGameEntries(texts);
 }

@@ -1,41 +1,48 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/SerialQueue.h"
 
-// Writes saved entries: one serial queue per entry, so saves of one entry finish in the order
-// they were made and a newer save is never overwritten by an older one. A queued save that a newer
-// one has overtaken is skipped. A synchronous save runs after the queued ones and waits for them.
+// Writes saved entries on one serial queue, so saves finish in the order they were made. One save
+// may hold several entries (the player with its companions); they are written in one store
+// transaction, one durable commit. An entry of a queued save that a newer save of the same entry
+// has overtaken is skipped, so a newer save is never overwritten by an older one. A synchronous
+// save runs after the queued ones and waits for them.
 class GameSaveWriter {
 public:
+    struct Entry {
+        std::string key;
+        Json dictionary;  // the snapshot taken by the caller
+    };
+
     static std::shared_ptr<GameSaveWriter> shareInstance();
     ~GameSaveWriter();
 
-    // `dictionary` is the snapshot taken by the caller; it is written as compact JSON, encrypted and
-    // stored under `key`.
+    // Each dictionary is written as compact JSON, encrypted and stored under its key.
     void save(const std::string& key, Json dictionary, bool async);
+    void save(std::vector<Entry> entries, bool async);
     void waitUntilIdle();
 
     // The compact JSON text of a save dictionary; nothing when JSON cannot hold a value.
     static std::optional<std::string> jsonText(const Json& dictionary);
 
 private:
-    struct Entry {
-        explicit Entry(const std::string& key);
-        platform::SerialQueue queue;
-        std::shared_ptr<std::atomic<uint64_t>> latest = std::make_shared<std::atomic<uint64_t>>(0);
+    struct Queued {
+        Entry entry;
+        uint64_t generation;
     };
 
-    Entry& entryFor(const std::string& key);
-    static void write(const std::string& key, const Json& dictionary);
+    void write(const std::vector<Queued>& queued);
 
     std::mutex lock_;
-    std::map<std::string, std::unique_ptr<Entry>> entries_;
+    std::map<std::string, uint64_t> latest_;  // the newest save's generation of each entry
+    platform::SerialQueue queue_{"GameData.SaveData"};
 };

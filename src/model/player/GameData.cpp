@@ -1,5 +1,6 @@
 #include "model/player/GameData.h"
 
+#include "model/GameSaveWriter.h"
 #include "model/alchemy/BHAlchemist.h"
 #include "model/static/GameInfo.h"
 #include "model/monster/MonsterBox.h"
@@ -178,16 +179,24 @@ void GameData::initWithDictionary(const Json& dic)
 
 bool GameData::saveObject(bool async)
 {
+    if (objectKey.empty())
+        return false;
     saveCompanionEntries(async);
-    if (!GameBase::saveObject(async)) return false;
     SavedGameLoss::noteSaved();
     return true;
 }
 
 void GameData::saveCompanionEntries(bool async)
 {
-    GameDungeon::shareInstance()->saveObject(async);
-    GameEndless::shareInstance()->saveObject(async);
+    // One save, one transaction: the player's entry and its companions' never disagree on disk.
+    std::vector<GameSaveWriter::Entry> entries;
+    for (const GameBase* companion : {static_cast<const GameBase*>(GameDungeon::shareInstance().get()),
+                                      static_cast<const GameBase*>(GameEndless::shareInstance().get())}) {
+        if (!companion->objectKey.empty())
+            entries.push_back({companion->objectKey, companion->getSaveDictionary()});
+    }
+    entries.push_back({objectKey, getSaveDictionary()});
+    GameSaveWriter::shareInstance()->save(std::move(entries), async);
 }
 
 void GameData::applicationDidEnterBackground()

@@ -17,6 +17,9 @@ constexpr const char* upsertSql = "INSERT OR REPLACE INTO entries (key, kind, va
 constexpr const char* deleteSql = "DELETE FROM entries WHERE key = ?1";
 constexpr const char* deletePrefixSql = "DELETE FROM entries WHERE substr(key, 1, length(?1)) = ?1";
 constexpr const char* keysSql = "SELECT key FROM entries ORDER BY key";
+constexpr const char* beginSql = "BEGIN IMMEDIATE";
+constexpr const char* commitSql = "COMMIT";
+constexpr const char* rollbackSql = "ROLLBACK";
 
 std::string columnText(sqlite3_stmt* statement, int column)
 {
@@ -135,6 +138,11 @@ bool KeyValueStore::run(const char* sql, const std::function<void(sqlite3_stmt*)
 bool KeyValueStore::write(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue)
 {
     std::lock_guard lock(mutex_);
+    return upsert(key, kind, bindValue);
+}
+
+bool KeyValueStore::upsert(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue)
+{
     return run(
         upsertSql,
         [&](sqlite3_stmt* statement) {
@@ -169,6 +177,24 @@ bool KeyValueStore::setJson(const std::string& key, const Json& value)
 {
     std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
     return write(key, Kind::json, [&](sqlite3_stmt* statement) { bindText(statement, 3, text); });
+}
+
+bool KeyValueStore::setStrings(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::lock_guard lock(mutex_);
+    const auto noBinding = [](sqlite3_stmt*) {};
+    if (!run(beginSql, noBinding, nullptr, "begin a transaction"))
+        return false;
+    for (const auto& [key, value] : entries) {
+        if (!upsert(key, Kind::text, [&](sqlite3_stmt* statement) { bindText(statement, 3, value); })) {
+            run(rollbackSql, noBinding, nullptr, "roll back a transaction");
+            return false;
+        }
+    }
+    if (run(commitSql, noBinding, nullptr, "commit a transaction"))
+        return true;
+    run(rollbackSql, noBinding, nullptr, "roll back a transaction");
+    return false;
 }
 
 std::optional<Json> KeyValueStore::jsonForKey(const std::string& key) const

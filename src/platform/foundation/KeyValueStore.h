@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -41,6 +42,8 @@ public:
     bool setDouble(const std::string& key, double value);
     bool setBool(const std::string& key, bool value);
     bool setJson(const std::string& key, const Json& value);
+    // Text entries (key, value) written in one transaction: all of them or, on failure, none.
+    bool setStrings(const std::vector<std::pair<std::string, std::string>>& entries);
 
     // Typed reads convert where the meaning is plain: an integer read of "42" or of true gives 42
     // and 1; text that is not a whole number in range gives nothing.
@@ -64,6 +67,8 @@ private:
     bool run(const char* sql, const std::function<void(sqlite3_stmt*)>& bind,
              const std::function<void(sqlite3_stmt*)>& onRow, const std::string& what) const;
     bool write(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
+    // The upsert alone; the caller holds mutex_.
+    bool upsert(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
     bool removeMatching(const char* sql, const std::string& pattern, const std::string& what);
     sqlite3_stmt* cachedStatement(const char* sql) const;
     bool openDatabase();

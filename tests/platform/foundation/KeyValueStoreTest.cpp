@@ -151,3 +151,34 @@ TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
         EXPECT_EQ((*entry)["payload"], std::string(4000, char('a' + n % 26))) << key;
     }
 }
+
+TEST_F(KeyValueStoreTest, EntriesWrittenTogetherAreAllFromOneWriteEvenWhenTheWriterIsKilled)
+{
+    auto path = dataDir / "together.sqlite";
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueStore writer(path);
+        for (int n = 1;; ++n) {
+            const std::string value = std::to_string(n) + std::string(4000, char('a' + n % 26));
+            writer.setStrings({{"player", value}, {"dungeon", value}, {"endless", value}});
+            if (n == 1 && ::write(started[1], "x", 1) != 1)
+                ::_exit(1);
+        }
+    }
+    char signal;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ::kill(child, SIGKILL);
+    ::close(started[0]);
+    ::close(started[1]);
+    ::waitpid(child, nullptr, 0);
+
+    KeyValueStore reader(path);
+    auto player = reader.stringForKey("player");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(reader.stringForKey("dungeon"), player);
+    EXPECT_EQ(reader.stringForKey("endless"), player);
+}
