@@ -33,11 +33,9 @@ ImagePtr HeadlessRenderer::render(View& view, float scale, Color clear)
 void HeadlessRenderer::draw(View& view, float scale, Color clear)
 {
     if (!renderer_) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Color::byte(clear.r), Color::byte(clear.g), Color::byte(clear.b), Color::byte(clear.a));
-    SDL_RenderClear(renderer_);
+    painter_->beginFrame(clear);
     ViewRenderer::render(view, *painter_, scale);
+    painter_->endFrame();
     SDL_RenderFlush(renderer_);
     painter_->collectTextures();
 }

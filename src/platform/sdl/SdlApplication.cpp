@@ -127,9 +127,9 @@ void SdlApplication::send(const SDL_Event& event)
 void SdlApplication::drawFrame()
 {
     if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    painter_->beginFrame({0, 0, 0, 1});
     ViewRenderer::render(*window_, *painter_, options_.scale);
+    painter_->endFrame();
     SDL_RenderPresent(renderer_);
     painter_->collectTextures();
     window_->clearNeedsDisplay();

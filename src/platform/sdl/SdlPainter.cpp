@@ -25,8 +25,37 @@ void SdlPainter::setClip(const std::optional<Rect>& r)
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+void SdlPainter::beginFrame(const Color& clear)
+{
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    pendingClear_ = clear;
+}
+
+void SdlPainter::endFrame()
+{
+    if (pendingClear_) clearNow(*pendingClear_);
+}
+
+void SdlPainter::clearNow(const Color& color)
+{
+    pendingClear_.reset();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Color::byte(color.r), Color::byte(color.g), Color::byte(color.b), Color::byte(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+bool SdlPainter::fillsWholeTarget(const SDL_FRect& rect) const
+{
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) return false;
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= static_cast<float>(w) && rect.y + rect.h >= static_cast<float>(h);
+}
+
 bool SdlPainter::beginLayer(int pixelWidth, int pixelHeight)
 {
+    endFrame();
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(1, pixelWidth),
                                              std::max(1, pixelHeight));
     if (!texture) return false;
@@ -100,11 +129,18 @@ bool SdlPainter::drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::ve
     const Color& c = v[0].color;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const bool opaque = Color::byte(c.a) == 255;
+        if (opaque && pendingClear_ && fillsWholeTarget(dst)) {
+            clearNow(c);  // the background: one pass instead of a clear and a fill
+            return true;
+        }
+        endFrame();
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Color::byte(c.r), Color::byte(c.g), Color::byte(c.b), Color::byte(c.a));
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
+    endFrame();
     float w = static_cast<float>(image->pixelWidth()), h = static_cast<float>(image->pixelHeight());
     SDL_Rect src{static_cast<int>(std::lround(v[0].uv.x * w)), static_cast<int>(std::lround(v[0].uv.y * h)), 0, 0};
     src.w = static_cast<int>(std::lround(v[2].uv.x * w)) - src.x;
@@ -118,12 +154,50 @@ bool SdlPainter::drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::ve
     return true;
 }
 
+bool SdlPainter::drawRotatedPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture,
+                                    const Image* image)
+{
+    // A turned picture is still a rectangle: the renderer's rotated copy is far cheaper than its
+    // triangle path. Only unmirrored, upright-sampled pictures of one tint qualify.
+    if (!texture || v.size() != 4 || indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return false;
+    if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
+    if (v[0].uv.y != v[1].uv.y || v[1].uv.x != v[2].uv.x || v[2].uv.y != v[3].uv.y || v[3].uv.x != v[0].uv.x) return false;
+    if (v[2].uv.x <= v[0].uv.x || v[2].uv.y <= v[0].uv.y) return false;
+    const float ax = v[1].position.x - v[0].position.x, ay = v[1].position.y - v[0].position.y;  // along the top edge
+    const float bx = v[3].position.x - v[0].position.x, by = v[3].position.y - v[0].position.y;  // down the left edge
+    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
+    if (width <= 0 || height <= 0) return false;
+    constexpr float tolerance = 0.01f;
+    const bool parallelogram = std::fabs(v[0].position.x + v[2].position.x - v[1].position.x - v[3].position.x) < tolerance &&
+                               std::fabs(v[0].position.y + v[2].position.y - v[1].position.y - v[3].position.y) < tolerance;
+    const bool square = std::fabs(ax * bx + ay * by) < tolerance * width * height;
+    const bool unmirrored = ax * by - ay * bx > 0;
+    if (!parallelogram || !square || !unmirrored) return false;
+    float w = static_cast<float>(image->pixelWidth()), h = static_cast<float>(image->pixelHeight());
+    SDL_Rect src{static_cast<int>(std::lround(v[0].uv.x * w)), static_cast<int>(std::lround(v[0].uv.y * h)), 0, 0};
+    src.w = static_cast<int>(std::lround(v[2].uv.x * w)) - src.x;
+    src.h = static_cast<int>(std::lround(v[2].uv.y * h)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return false;
+    const float centerX = (v[0].position.x + v[2].position.x) * 0.5f, centerY = (v[0].position.y + v[2].position.y) * 0.5f;
+    SDL_FRect dst{centerX - width * 0.5f, centerY - height * 0.5f, width, height};
+    const double degrees = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
+    const Color& c = v[0].color;
+    SDL_SetTextureColorMod(texture, Color::byte(c.r), Color::byte(c.g), Color::byte(c.b));
+    SDL_SetTextureAlphaMod(texture, Color::byte(c.a));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlPainter::drawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Image* image)
 {
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* texture = image ? textureFor(*image) : nullptr;
     if (image && !texture) return;
     if (drawAxisAlignedQuad(vertices, indices, texture, image)) return;
+    endFrame();
+    if (drawRotatedPicture(vertices, indices, texture, image)) return;
     std::vector<SDL_Vertex> sv(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -131,7 +205,8 @@ void SdlPainter::drawTriangles(const std::vector<Vertex>& vertices, const std::v
         sv[i].tex_coord = {v.uv.x, v.uv.y};
         sv[i].color = {Color::byte(v.color.r), Color::byte(v.color.g), Color::byte(v.color.b), Color::byte(v.color.a)};
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const bool opaque = !texture && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return Color::byte(v.color.a) == 255; });
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, sv.data(), static_cast<int>(sv.size()), indices.data(), static_cast<int>(indices.size()));
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,12 +22,20 @@ public:
     void drawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Image* texture) override;
     bool beginLayer(int pixelWidth, int pixelHeight) override;
     ImagePtr endLayer() override;
+    // A frame starts cleared to `clear`. The clear is held back until something is drawn: a first
+    // opaque fill over the whole target takes its place, so the background is filled once, not twice.
+    void beginFrame(const Color& clear);
+    // Does the held-back clear of a frame that drew nothing; call before presenting or reading pixels.
+    void endFrame();
     // Drops textures of pictures that are gone; call once a frame.
     void collectTextures();
 
 private:
     SDL_Texture* textureFor(const Image& image);
     bool drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture, const Image* image);
+    bool drawRotatedPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture, const Image* image);
+    bool fillsWholeTarget(const SDL_FRect& rect) const;
+    void clearNow(const Color& color);
     struct Entry {
         std::weak_ptr<const void> owner;
         SDL_Texture* texture;
@@ -38,6 +47,7 @@ private:
         bool previousClipped;
     };
     SDL_Renderer* renderer_;
+    std::optional<Color> pendingClear_;
     std::vector<Layer> layers_;
     std::unordered_map<const void*, Entry> textures_;
 };

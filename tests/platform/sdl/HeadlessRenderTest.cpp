@@ -35,11 +35,14 @@ TEST_F(HeadlessRenderTest, ScreenshotOfAComposedScene)
     }
     auto imageView = View::make<ImageView>(picture);
     imageView->setFrame({100, 400, 40, 20});
+    auto turnedPicture = View::make<ImageView>(picture);
+    turnedPicture->setFrame({200, 500, 40, 40});
+    turnedPicture->setTransform(AffineTransform::rotation(3.14159265f / 4));
     auto label = View::make<Label>(Rect(20, 450, 280, 40));
     label->setText("Brinhold 你好");
     label->setFont(Font::boldSystemFont(20));
     label->setOutline(Color::white(), 2);
-    for (auto& v : {panel, clipped, turned, ViewPtr(imageView), ViewPtr(label)}) app.window().addSubview(v);
+    for (auto& v : {panel, clipped, turned, ViewPtr(imageView), ViewPtr(turnedPicture), ViewPtr(label)}) app.window().addSubview(v);
 
     auto frame = app.render();
     ASSERT_NE(frame, nullptr);
@@ -56,6 +59,8 @@ TEST_F(HeadlessRenderTest, ScreenshotOfAComposedScene)
     EXPECT_TRUE(near(app.pixelAt(frame, {220, 293}), 255, 255, 0));  // a corner of the turned square, above its frame
     EXPECT_TRUE(near(app.pixelAt(frame, {202, 302}), 239, 239, 244)); // its own corner turned away
     EXPECT_TRUE(near(app.pixelAt(frame, {130, 410}), 0, 255, 0));    // the picture stretched to the view
+    EXPECT_TRUE(near(app.pixelAt(frame, {220, 493}), 0, 255, 0));    // a corner of the turned picture
+    EXPECT_TRUE(near(app.pixelAt(frame, {202, 502}), 239, 239, 244)); // its own corner turned away
     bool textDrawn = false;
     for (int x = 20; x < 200 && !textDrawn; ++x)
         for (int y = 455; y < 485; ++y)
