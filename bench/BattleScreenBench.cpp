@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -73,12 +74,17 @@ public:
         return std::dynamic_pointer_cast<BattleController>(manager->getLastController());
     }
 
-    // One round: the tap, then the clock in 50 ms steps until the next round is armed or the battle ended.
-    void playRound(BattleController& screen)
+    // One round: a tap on the screen while its timing bar runs, then the clock in 50 ms steps until the round
+    // has played (the next one is armed, or the battle ended). False when the tap started no round.
+    bool playRound(BattleController& screen)
     {
-        app_->tap({160, 200});
+        const auto& view = *screen.view();
+        app_->tap(view.convertPointToView(view.bounds().center(), nullptr));
+        if (!screen.isPlayAnimal)
+            return false;
         for (int step = 0; step < 400 && screen.isPlayAnimal && !screen.raffleView; ++step)
             app_->advance(50);
+        return true;
     }
 
 private:
@@ -89,15 +95,30 @@ private:
 
 static void BM_BattleScreenRoundPlayback(benchmark::State& state)
 {
-    BattleScreenBenchWorld world;
-    auto screen = world.openBattle();
+    // A battle that has ended is left with a world made anew: the game's own way back (rewards,
+    // pop-ups, the lab) is not what this measures.
+    std::optional<BattleScreenBenchWorld> world;
+    std::shared_ptr<BattleController> screen;
+    int rounds = 0;
     for (auto _ : state) {
         if (!screen || screen->raffleView || !screen->battleBarView->isPointAnimal()) {
             state.PauseTiming();
-            screen = world.openBattle();
+            screen.reset();
+            world.reset();
+            world.emplace();
+            screen = world->openBattle();
             state.ResumeTiming();
+            if (!screen || !screen->battleBarView->isPointAnimal()) {
+                state.SkipWithError("no battle with a running timing bar");
+                break;
+            }
         }
-        world.playRound(*screen);
+        if (!world->playRound(*screen)) {
+            state.SkipWithError("the tap started no round");
+            break;
+        }
+        ++rounds;
     }
+    state.counters["rounds"] = rounds;
 }
 BENCHMARK(BM_BattleScreenRoundPlayback)->Unit(benchmark::kMillisecond);
