@@ -377,13 +377,25 @@ def _tab(c, arg, name):
                 color(col) if state != "selected" else (255, 250, 220))
 
 
+# The special boxes carry a pictogram instead of a tower number: "normal:door" or "selected:door".
+TAB_GLYPH_COLOURS = {"star_plus": (196, 150, 40), "door": (60, 130, 120)}
+
+
 def _tabtower(c, arg, name):
+    state, _, glyph = arg.partition(":")
     index = trailing_number(name.replace("_sel", ""))
-    rgb = ELEMENTS[(index - 1) % 5 + 1] if index < 100 else (110, 70, 160)
-    if arg == "normal":
+    if glyph:
+        rgb = TAB_GLYPH_COLOURS[glyph]
+    else:
+        rgb = ELEMENTS[(index - 1) % 5 + 1] if index < 100 else (110, 70, 160)
+    if state == "normal":
         rgb = shade(rgb, 0.7)
     c.gradient_rect(1, 1, c.w - 1, c.h - 1, rgba(shade(rgb, 1.2)), rgba(shade(rgb, 0.8)), 6, INK, 1)
-    c.text(c.w / 2, c.h / 2, "\u221e" if index >= 100 else "T%d" % index, c.h * 0.5, rgba((255, 255, 255)), INK, 0.8)
+    if glyph:
+        s = c.h * 0.7
+        glyphs.draw(c, glyph, c.w / 2 - s / 2, c.h / 2 - s / 2, c.w / 2 + s / 2, c.h / 2 + s / 2, (255, 250, 220))
+    else:
+        c.text(c.w / 2, c.h / 2, "\u221e" if index >= 100 else "T%d" % index, c.h * 0.5, rgba((255, 255, 255)), INK, 0.8)
 
 
 def _share(c, arg, name):
