@@ -18,9 +18,11 @@
 #include "model/static/GameInfo.h"
 #include "platform/ui/Font.h"
 #include "screens/lab/HttpImageCache.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/alchemy/AlchemistPopView.h"
 #include "screens/lab/slot/MonsterFullView.h"
+#include "screens/tower/bars/BottomBarView.h"
+
+#include <utility>
 
 SCREEN_CLASS_REGISTER(ViewTypeLab, LabController);
 SCREEN_CLASS_REGISTER(ViewTypeLabAfterCall, LabController);
@@ -79,7 +81,9 @@ void LabController::initUI()
     initMonsterScroll();
     scrollViewDidScroll(*_monsterSroll);
     title->setHidden(false);
-    if (!GameData::shareInstance()->isNewer) ViewManager::shareInstance()->showView(ViewTypeCollect, false);
+    // A returning player sees the energy island first, over the lab. It is asked for once the lab is
+    // on screen: a screen pushed while the lab itself is still being put up would end up under it.
+    _showIslandOnAppear = !GameData::shareInstance()->isNewer;
 }
 
 std::shared_ptr<platform::Button> LabController::createBtn(platform::Rect frame, const std::string& img, const std::string& imgSel,
@@ -223,7 +227,7 @@ void LabController::buttonClick(platform::Control& sender)
 void LabController::viewWillAppear(bool animated)
 {
     CommonBaseController::viewWillAppear(animated);
-    if (auto select = LabHooks::shareInstance()->selectBottomTab) select(1);
+    if (auto bar = BottomBarView::shared()) bar->setSelectIndex(BottomBarView::TabLab, false, false);
     auto extend = GameData::extendInstance();
     if (extend->isScrollToLock) {
         scrollToUnlock();
@@ -245,6 +249,7 @@ void LabController::viewDidAppear(bool animated)
     refreshBadge();
     platform::NotificationCenter::defaultCenter().addObserver(platform::Owner::of(weak_from_this()), "NotifyAlchemistNewInfo",
                                                               [this](const auto& note) { notifyHasNewFlagChanged(note); });
+    if (std::exchange(_showIslandOnAppear, false)) ViewManager::shareInstance()->showView(ViewTypeCollect, false);
 }
 
 void LabController::viewDidDisappear(bool animated)

@@ -60,4 +60,5 @@ private:
     std::vector<std::shared_ptr<MonsterFullView>> _fullViewArray;
     std::shared_ptr<platform::ImageView> _imgAlchemistNew;
     std::shared_ptr<platform::Button> _addBtn;
+    bool _showIslandOnAppear = false;
 };

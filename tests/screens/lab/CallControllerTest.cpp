@@ -8,11 +8,12 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 #include "screens/lab/LabController.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/call/CallController.h"
 #include "screens/lab/call/CallTopSwitch.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
+#include "model/world/market/GameProduct.h"
+#include "screens/mall/treasure/OpenTreasureView.h"
 
 #include <any>
 
@@ -44,6 +45,14 @@ protected:
             if (auto icon = std::dynamic_pointer_cast<MonsterIconStartView>(cell->sharedViewWithTag(CallController::kCardIconTag)))
                 if (!icon->isHidden() && icon->getMonsterCard() && icon->getMonsterCard()->monsterId == monsterId) return icon;
         return nullptr;
+    }
+    // The tab of the box whose card of the monster is marked new, or -1.
+    static int tabHoldingNewCard(CallController& call, int monsterId)
+    {
+        for (size_t i = 0; i < call.boxes().size(); ++i)
+            for (const auto& card : call.boxes()[i]->monsters)
+                if (card->monsterId == monsterId && card->isNew) return int(i);
+        return -1;
     }
 };
 
@@ -195,16 +204,13 @@ TEST_F(CallControllerTest, ClosingHandsNoMonsterToTheLab)
 
 TEST_F(CallControllerTest, TheTreasureAsksForThePriceOrTheMall)
 {
-    int opened = 0;
-    LabHooks::shareInstance()->showTreasure = [&](bool, const std::vector<std::shared_ptr<MonsterCard>>& cards, const auto&, const auto&) {
-        opened = int(cards.size());
-    };
     auto call = openCall();
     gameData()->setToken(0);
     call->treasureClick();
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("navigateMarket"));
     answer(2);
+    EXPECT_EQ(overlay<OpenTreasureView>(), nullptr);
 
     gameData()->setToken(1000);
     call->treasureClick();
@@ -213,6 +219,18 @@ TEST_F(CallControllerTest, TheTreasureAsksForThePriceOrTheMall)
     EXPECT_EQ(box->popStyle(), PopMsgView::CostCrystal);
     box->SureButtonTouch(nullptr);
     app->advance(500);
-    EXPECT_LT(gameData()->getToken(), 1000);
-    EXPECT_GT(opened, 0);
+    auto opening = overlay<OpenTreasureView>();
+    ASSERT_NE(opening, nullptr);
+    ASSERT_FALSE(opening->cards().empty());
+    EXPECT_EQ(gameData()->getToken(), 1000 - int(call->treasureProduct()->price));
+
+    // Closing the opening refreshes the tabs: the box of a newly drawn card carries the new badge.
+    const int drawnBox = tabHoldingNewCard(*call, opening->cards().front()->monsterId);
+    ASSERT_GE(drawnBox, 0);
+    auto badge = call->topSwitch()->switchButtons()[size_t(drawnBox)]->viewWithTag(CallTopSwitch::kNewBadgeTag);
+    badge->setHidden(true);
+    opening->btnCloseClick(nullptr);
+    app->advance(1000);
+    EXPECT_EQ(overlay<OpenTreasureView>(), nullptr);
+    EXPECT_FALSE(badge->isHidden());
 }

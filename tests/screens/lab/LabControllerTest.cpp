@@ -14,6 +14,7 @@
 #include "screens/lab/badges/MosterBorderView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/slot/MonsterFullView.h"
+#include "screens/tower/bars/BottomBarView.h"
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ protected:
     {
         manager->showView(ViewTypeLab, false);
         app->advance(100);
-        return std::dynamic_pointer_cast<LabController>(manager->getLastController());
+        // A returning player has the energy island over the lab.
+        return std::dynamic_pointer_cast<LabController>(manager->NavigationController()->viewControllers().at(1));
     }
     MonsterFullView& panel(LabController& lab, size_t index) { return *lab.fullViews().at(index); }
     // The lab reappearing after the summoning screen chose a monster.
@@ -74,7 +76,23 @@ TEST_F(LabControllerTest, AReturningPlayerSeesTheEnergyIslandOverTheLab)
     gameData()->isNewer = 0;
     manager->showView(ViewTypeLab, false);
     app->advance(100);
-    EXPECT_EQ(manager->getLastView(), ViewTypeCollect);
+    ASSERT_EQ(manager->getLastView(), ViewTypeCollect);
+    // The island's screen is the one drawn, and its tab is the marked one.
+    auto island = manager->getLastController()->view();
+    auto& screens = host().subviews();
+    EXPECT_TRUE(std::find(screens.begin(), screens.end(), island) != screens.end());
+    for (const auto& controller : manager->NavigationController()->viewControllers()) {
+        if (controller == manager->getLastController()) continue;
+        EXPECT_EQ(controller->view()->superview(), nullptr);
+    }
+    ASSERT_NE(BottomBarView::shared(), nullptr);
+    EXPECT_EQ(BottomBarView::shared()->getSelectIndex(), BottomBarView::TabIsland);
+
+    // Back on the lab (its tab), the lab's tab is marked and the island is not asked for again.
+    BottomBarView::shared()->setSelectIndex(BottomBarView::TabLab, true);
+    app->advance(100);
+    EXPECT_EQ(manager->getLastView(), ViewTypeLab);
+    EXPECT_EQ(BottomBarView::shared()->getSelectIndex(), BottomBarView::TabLab);
 }
 
 TEST_F(LabControllerTest, BuyingTheNextSlotChecksLevelThenCrystalsThenAsksForThePrice)

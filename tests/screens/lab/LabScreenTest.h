@@ -79,6 +79,15 @@ protected:
             box->CancelButtonTouch(nullptr);
         app->advance(500);
     }
+    // The front-most view of the class laid over the screens (a popup), or nullptr.
+    template <class V>
+    std::shared_ptr<V> overlay()
+    {
+        const auto& views = host().subviews();
+        for (auto it = views.rbegin(); it != views.rend(); ++it)
+            if (auto typed = std::dynamic_pointer_cast<V>(*it)) return typed;
+        return nullptr;
+    }
     void tapView(platform::View& view) { app->tap(view.convertPointToView(view.bounds().center(), &app->window())); }
 
     std::unique_ptr<HeadlessApp> app;

@@ -6,7 +6,6 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 #include "platform/ui/Label.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/call/CallTopSwitch.h"
 #include "screens/lab/monster/RecipeIconView.h"
 #include "screens/lab/skill/SkillHView.h"
@@ -14,6 +13,7 @@
 #include "screens/lab/strips/EnergyView.h"
 #include "screens/lab/strips/HpVerticalView.h"
 #include "screens/lab/strips/TopMaterialControl.h"
+#include "screens/tower/bars/TopEnergyView.h"
 
 #include <map>
 
@@ -26,21 +26,20 @@ struct SwitchLog : TopSwitchDelegate {
 
 class LabWidgetsTest : public LabScreenTest {
 protected:
-    // Item counters as the top bar would make them, written down by index.
-    void plugCounters()
+    // The item counters inside a view, by item index.
+    static std::map<int, std::shared_ptr<TopEnergyView>> countersIn(const platform::View& view)
     {
-        LabHooks::shareInstance()->makeItemCounter = [this](platform::Rect frame, int index, bool isSet) {
-            auto label = std::make_shared<platform::Label>(frame);
-            counters[index] = label;
-            settled[index] = isSet;
-            return LabHooks::ItemCounter{label, [label](const std::string& text, bool isNeed) {
-                                             label->setText(text);
-                                             label->setTextColor(isNeed ? platform::Color::rgb(255, 0, 0) : platform::Color::rgb(230, 230, 230));
-                                         }};
-        };
+        std::map<int, std::shared_ptr<TopEnergyView>> found;
+        for (const auto& subview : view.subviews()) {
+            if (auto counter = std::dynamic_pointer_cast<TopEnergyView>(subview)) found[counter->index()] = counter;
+            else found.merge(countersIn(*subview));
+        }
+        return found;
     }
-    std::map<int, std::shared_ptr<platform::Label>> counters;
-    std::map<int, bool> settled;
+    static void announce(const std::string& propertyName)
+    {
+        platform::NotificationCenter::defaultCenter().post("NotifyUserChanaged", nullptr, Json{{"propertyName", propertyName}});
+    }
 };
 
 TEST_F(LabWidgetsTest, TheTabRowOverlapsItsTabsAndEndsHalfWayIntoTheLast)
@@ -96,26 +95,51 @@ TEST_F(LabWidgetsTest, TheSkillStripOpensAndClosesTheSkillList)
 
 TEST_F(LabWidgetsTest, CostFiguresAreRedWhereThePlayerHasLess)
 {
-    plugCounters();
     GameData::shareInstance()->setEnergy1(5);
     GameData::shareInstance()->setEnergy2(5);
     auto cost = std::make_shared<GameEnergy>();
     cost->energy1 = 5;
     cost->energy2 = 6;
     auto row = EnergyView::initWithData({0, 0, 170, 20}, cost);
+    auto counters = countersIn(*row);
     ASSERT_EQ(counters.size(), 5u);
-    EXPECT_EQ(counters[1]->text(), "5");
-    EXPECT_EQ(counters[1]->textColor(), platform::Color::rgb(230, 230, 230));
-    EXPECT_EQ(counters[2]->textColor(), platform::Color::rgb(255, 0, 0));
-    EXPECT_EQ(counters[3]->text(), "0");
-    EXPECT_FALSE(settled[1]);
+    EXPECT_EQ(counters[1]->numberLabel()->text(), "5");
+    EXPECT_EQ(counters[1]->numberLabel()->textColor(), platform::Color::rgb(230, 230, 230));
+    EXPECT_EQ(counters[2]->numberLabel()->text(), "6");
+    EXPECT_EQ(counters[2]->numberLabel()->textColor(), platform::Color::rgb(255, 0, 0));
+    EXPECT_EQ(counters[3]->numberLabel()->text(), "0");
+    EXPECT_EQ(counters[5]->frame(), (platform::Rect{112, 0, 28, 25}));
 
-    counters.clear();
-    auto strip = TopMaterialControl::initWithSoul({10, 10, 100, 100});
-    EXPECT_EQ(strip->frame(), (platform::Rect{0, 0, 320, 48}));
-    EXPECT_TRUE(settled[9]);
-    EXPECT_EQ(counters.count(8), 0u);
-    EXPECT_EQ(counters[6]->tag(), 10006);
+    // A cost row shows the cost it was made with, whatever the player's later changes.
+    GameData::shareInstance()->setEnergy1(9);
+    announce("energy1");
+    EXPECT_EQ(counters[1]->numberLabel()->text(), "5");
+}
+
+TEST_F(LabWidgetsTest, TheMaterialStripShowsAndFollowsTheHoldings)
+{
+    auto gameData = GameData::shareInstance();
+    gameData->setToken(12);
+    gameData->setDust(3);
+    auto dustStrip = TopMaterialControl::initWithFrame({10, 10, 100, 100});
+    EXPECT_EQ(dustStrip->frame(), (platform::Rect{0, 0, 320, 48}));
+    auto counters = countersIn(*dustStrip);
+    ASSERT_EQ(counters.size(), 7u);
+    EXPECT_EQ(counters.count(9), 0u);
+    for (const auto& [index, counter] : counters) EXPECT_EQ(counter->tag(), 10000 + index);
+    EXPECT_EQ(counters[6]->numberLabel()->text(), "12");
+    EXPECT_EQ(counters[8]->numberLabel()->text(), "3");
+
+    gameData->setDust(7);
+    gameData->setToken(20);
+    EXPECT_EQ(counters[8]->numberLabel()->text(), "7");
+    EXPECT_EQ(counters[6]->numberLabel()->text(), "20");
+
+    auto soulStrip = TopMaterialControl::initWithSoul({10, 10, 100, 100});
+    auto soulCounters = countersIn(*soulStrip);
+    EXPECT_EQ(soulCounters.count(8), 0u);
+    ASSERT_EQ(soulCounters.count(9), 1u);
+    EXPECT_EQ(soulCounters[9]->tag(), 10009);
 }
 
 TEST_F(LabWidgetsTest, TheStatColumnLeavesOutAnEmptyTime)

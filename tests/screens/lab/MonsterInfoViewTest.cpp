@@ -14,6 +14,10 @@
 #include "screens/lab/slot/MonsterFullView.h"
 #include "screens/lab/strips/HpVerticalView.h"
 #include "screens/lab/update/UpdateExView.h"
+#include "screens/mall/market/OwnItemControl.h"
+#include "screens/mall/reward/ClearRewardView.h"
+#include "model/world/reward/BaseReward.h"
+#include "platform/ui/Label.h"
 
 class MonsterInfoViewTest : public LabScreenTest {
 protected:
@@ -44,6 +48,13 @@ protected:
         app->advance(300);
         for (auto& view : host().subviews())
             if (auto update = std::dynamic_pointer_cast<UpdateExView>(view)) return update;
+        return nullptr;
+    }
+
+    static OwnItemControl* ownItemStrip(platform::View& message)
+    {
+        for (const auto& view : message.subviews())
+            if (auto* strip = dynamic_cast<OwnItemControl*>(view.get())) return strip;
         return nullptr;
     }
 
@@ -120,6 +131,13 @@ TEST_F(MonsterInfoViewTest, RebornNeedsAPotionAndRaisesTheStars)
     info->starClick();
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("missPotion1Msg"));
+    // The message carries the strip of reborn potions, with the count the player has.
+    auto* strip = ownItemStrip(*messageBox());
+    ASSERT_NE(strip, nullptr);
+    auto* count = dynamic_cast<platform::Label*>(strip->viewWithTag(OwnItemControl::kCountTag + 1));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "0");
+    EXPECT_EQ(strip->viewWithTag(OwnItemControl::kIconTag), nullptr);
     answer(2);
     EXPECT_NE(info->superview(), nullptr);
 
@@ -127,6 +145,7 @@ TEST_F(MonsterInfoViewTest, RebornNeedsAPotionAndRaisesTheStars)
     info->starClick();
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("rebornMonsterMsg"));
+    EXPECT_NE(ownItemStrip(*messageBox()), nullptr);
     answer(1);
     EXPECT_EQ(gameData()->getPotion1(), 0);
     EXPECT_NE(info->superview(), nullptr);
@@ -139,12 +158,18 @@ TEST_F(MonsterInfoViewTest, ClearingAsksThenEmptiesTheSlot)
     ASSERT_NE(messageBox(), nullptr);
     answer(2);
     EXPECT_EQ(slot->monsterId, 1);
+    const int32_t chips = gameData()->getChip();
     info->infoView()->clearButtonTouch();
     answer(1);
     app->advance(600);
     EXPECT_EQ(slot->monsterId, -1);
     EXPECT_EQ(info->superview(), nullptr);
     EXPECT_NE(lab->fullViews()[0]->callButton(), nullptr);
+    // What the release returned is credited, then told.
+    auto reward = overlay<ClearRewardView>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_GE(reward->clearReward()->rewChip(), 1);
+    EXPECT_EQ(gameData()->getChip(), chips + reward->clearReward()->rewChip());
 }
 
 TEST_F(MonsterInfoViewTest, TheSlotPanelOffersWhatTheMonstersLevelAllows)

@@ -14,8 +14,8 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/alchemy/AlchemistItemView.h"
+#include "screens/lab/LabHooks.h"
 #include "screens/lab/strips/TopMaterialControl.h"
 
 #include <algorithm>

@@ -25,10 +25,10 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Device.h"
 #include "screens/lab/HttpImageCache.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/call/CallTopSwitch.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
+#include "screens/mall/treasure/OpenTreasureView.h"
 
 #include <algorithm>
 #include <any>
@@ -334,8 +334,10 @@ void CallController::treasureClick()
         auto cards = GameMarket::shareInstance()->buyTreasure(product);
         auto self = weakSelf.lock();
         if (!cards || !self) return;
-        if (auto show = LabHooks::shareInstance()->showTreasure)
-            show(product->productType == GameProduct::typeRuneTreasure, *cards, product, std::static_pointer_cast<InfoViewDelegate>(self));
+        auto popup = PopViewBase::create<OpenTreasureView>();
+        popup->setDelegate(std::static_pointer_cast<InfoViewDelegate>(self));
+        popup->setup(product->productType == GameProduct::typeRuneTreasure, *cards, product);
+        popup->showView();
     });
 }
 

@@ -69,6 +69,7 @@ public:
 
     const std::shared_ptr<CallTopSwitch>& topSwitch() const { return _topSwitch; }
     const std::vector<std::shared_ptr<MonsterBox>>& boxes() const { return _boxsArray; }
+    const std::shared_ptr<GameProduct>& treasureProduct() const { return _treasureProduct; }
     const std::vector<std::shared_ptr<MonsterCard>>& cards() const { return _cardArray; }
     const std::shared_ptr<platform::CollectionView>& collectionView() const { return _collectionView; }
     const std::shared_ptr<CardInfoView>& infoView() const { return _infoView; }

@@ -22,13 +22,13 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Screen.h"
 #include "screens/lab/HttpImageCache.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/LabLayout.h"
 #include "screens/lab/badges/MosterBorderView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "screens/lab/update/UpdateExView.h"
+#include "screens/mall/market/OwnItemControl.h"
 
 POPUP_CLASS_REGISTER_WITH(MonsterInfoView, [] {
     auto slot = SlotInfo::create();
@@ -253,13 +253,13 @@ void MonsterInfoView::starClick()
 void MonsterInfoView::onRebornClick()
 {
     const platform::Size screen = platform::Screen::size();
-    auto makeStrip = LabHooks::shareInstance()->makeOwnItemControl;
-    auto strip = makeStrip ? makeStrip({0, 50, screen.width, 44}, false, false, true, false) : nullptr;
+    auto strip = std::make_shared<OwnItemControl>(platform::Rect{0, 50, screen.width, 44});
+    strip->setup(false, false, true, false);
     std::weak_ptr<MonsterInfoView> weakSelf = self();
     if (GameData::shareInstance()->getPotion1() < 1) {
         auto message = PopMsgView::initPopWithData(GameBase::getLocalString("missPotion1Msg"));
         message->setTag(CommonBaseController::kMessageTag);
-        if (strip) message->addSubview(strip);
+        message->addSubview(strip);
         message->showView([weakSelf](int answer) {
             if (answer != 1) return;
             if (auto self = weakSelf.lock()) self->onUpdateQuit();
@@ -276,7 +276,7 @@ void MonsterInfoView::onRebornClick()
         if (auto delegate = self->cardDelegate()) delegate->onRebornClick();
         self->resetStarView();
     });
-    if (message && strip) message->addSubview(strip);
+    if (message) message->addSubview(strip);
 }
 
 void MonsterInfoView::onClearClick()

@@ -20,9 +20,9 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Font.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/badges/HpInfoView.h"
 #include "screens/lab/badges/StarView.h"
+#include "screens/mall/reward/ClearRewardView.h"
 
 std::string MonsterFullView::getTimeKey() const
 {
@@ -214,5 +214,5 @@ void MonsterFullView::onClearClick()
     GameTimer::shareInstance()->removeTimer(getTimeKey());
     auto reward = _slotInfo->getClearReward();
     _slotInfo->clearMonster(reward);
-    if (reward && LabHooks::shareInstance()->showClearReward) LabHooks::shareInstance()->showClearReward(reward);
+    if (reward) ClearRewardView::initWithClearMonster(reward)->showView();
 }

@@ -2,7 +2,8 @@
 
 #include "model/player/GameData.h"
 #include "model/static/GameEnergy.h"
-#include "screens/lab/LabHooks.h"
+#include "platform/foundation/Format.h"
+#include "screens/tower/bars/TopEnergyView.h"
 
 #include <string>
 
@@ -15,13 +16,11 @@ std::shared_ptr<EnergyView> EnergyView::initWithData(platform::Rect frame, const
 
 void EnergyView::initUI()
 {
-    auto make = LabHooks::shareInstance()->makeItemCounter;
-    if (!make) return;
     auto gameData = GameData::shareInstance();
     for (int index = 1; index <= 5; ++index) {
-        auto counter = make({28.f * float(index - 1), 0, 28, 25}, index, false);
+        auto counter = TopEnergyView::initWithIndex({28.f * float(index - 1), 0, 28, 25}, index, false);
         const int need = energy ? energy->getEnergy(index) : 0;
-        if (counter.updateText) counter.updateText(std::to_string(need), need > gameData->getEnergy(index));
-        if (counter.view) addSubview(counter.view);
+        counter->updateText(platform::format("%d", {need}), need > gameData->getEnergy(index));
+        addSubview(counter);
     }
 }

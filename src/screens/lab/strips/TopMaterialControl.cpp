@@ -4,7 +4,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
-#include "screens/lab/LabHooks.h"
+#include "screens/tower/bars/TopEnergyView.h"
 
 std::shared_ptr<TopMaterialControl> TopMaterialControl::initWithFrame(platform::Rect frame)
 {
@@ -29,13 +29,11 @@ void TopMaterialControl::buildView()
     const platform::Size size = background->bounds().size;
     auto container = platform::View::make(platform::Rect{(size.width - 254) / 2, 0, 254, size.height});
     addSubview(container);
-    auto make = LabHooks::shareInstance()->makeItemCounter;
-    if (!make) return;
     const int items[7] = {6, 1, 2, 3, 4, 5, isSoul ? 9 : 8};
     for (int i = 0; i < 7; ++i) {
-        auto counter = make({5.f + 36.f * float(i), 3, 28, 29}, items[i], true);
-        if (!counter.view) continue;
-        counter.view->setTag(10000 + items[i]);
-        container->addSubview(counter.view);
+        auto counter = TopEnergyView::initWithIndex({5.f + 36.f * float(i), 3, 28, 29}, items[i], true);
+        // The counter follows the player's changes only under this tag.
+        counter->setTag(TopEnergyView::kTagBase + items[i]);
+        container->addSubview(counter);
     }
 }
