@@ -1,0 +1,173 @@
+#include "PlayThroughTest.h"
+
+#include "BaseFunction/BaseView/label/UIStrokeLabel.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "model/GameBase.h"
+#include "model/monster/MonsterCard.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/static/GameEnergy.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/world/market/GameProduct.h"
+#include "model/world/reward/BaseReward.h"
+#include "platform/foundation/Format.h"
+#include "screens/lab/LabController.h"
+#include "screens/lab/call/CallController.h"
+#include "screens/lab/card/CardInfoView.h"
+#include "screens/lab/info/MonsterInfoView.h"
+#include "screens/lab/skill/SkillHView.h"
+#include "screens/lab/skill/SkillPopView.h"
+#include "screens/lab/slot/MonsterFullView.h"
+#include "screens/lab/strips/EnergyView.h"
+#include "screens/lab/strips/TopMaterialControl.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
+#include "screens/lab/update/UpdateExView.h"
+#include "screens/mall/treasure/OpenTreasureView.h"
+#include "screens/mall/reward/ClearRewardView.h"
+#include "screens/tower/TowerController.h"
+#include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/bars/TopEnergyView.h"
+#include "screens/tower/island/CollectController.h"
+#include "screens/tower/island/IslandView.h"
+#include "screens/tower/quests/TaskPopView.h"
+
+#include <map>
+
+class LabJourneyTest : public PlayThroughTest {
+protected:
+    // A returning player with one idle monster in the first slot and means to raise it.
+    void startWithMonster(int monsterId)
+    {
+        startReturningPlayer([monsterId](GameData& data) {
+            data.setToken(100);
+            data.setSoul(3);
+            for (auto set : {&GameData::setEnergy1, &GameData::setEnergy2, &GameData::setEnergy3, &GameData::setEnergy4, &GameData::setEnergy5})
+                (data.*set)(20);
+            auto slot = data.slotLists.at(0);
+            slot->monsterId = monsterId;
+            slot->monsterLevel = 0;
+            slot->monsterState = SlotInfo::stateReady;
+            data.getMonsterCard(monsterId)->MonsterCardState = MonsterCard::stateCollected;
+        });
+        passStartOverlay();
+        tapTab(BottomBarView::TabLab);
+    }
+    void tapTab(int tab) { tapTag(BottomBarView::kTabTagBase + tab); }
+    // A screen may greet the player with the quest guide's speech; the player taps it away.
+    void tapThroughQuestDialogues()
+    {
+        for (int speeches = 0; speeches < 5; ++speeches) {
+            play(1000);
+            auto dialogue = find<TaskPopView>();
+            if (!dialogue) return;
+            tap(dialogue);
+        }
+    }
+    static std::shared_ptr<BottomBarView> bar() { return BottomBarView::shared(); }
+    // The figures of the item counters inside a view, by item index.
+    static std::map<int, std::string> figuresIn(const platform::View& view)
+    {
+        std::map<int, std::string> figures;
+        for (const auto& subview : view.subviews()) {
+            if (auto counter = std::dynamic_pointer_cast<TopEnergyView>(subview)) figures[counter->index()] = counter->numberLabel()->text();
+            else figures.merge(figuresIn(*subview));
+        }
+        return figures;
+    }
+    // Opens the details of the first slot's monster from its panel.
+    std::shared_ptr<MonsterInfoView> openMonsterDetails()
+    {
+        auto panel = find<MonsterFullView>([](const MonsterFullView& view) { return view.slotInfo() && view.slotInfo()->slotIndex == 0; });
+        EXPECT_NE(panel, nullptr) << describeScreen();
+        if (!panel) return nullptr;
+        tap(panel->monsterView());
+        return waitFor<MonsterInfoView>(2000);
+    }
+};
+
+TEST_F(LabJourneyTest, AReturningPlayerStartsOnTheEnergyIslandAndTheTabsRespond)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    ASSERT_NE(screen<CollectController>(), nullptr);
+    EXPECT_NE(find<IslandView>(), nullptr) << describeScreen();
+    EXPECT_EQ(find<MonsterFullView>(), nullptr) << "the lab lies under the island";
+    EXPECT_EQ(bar()->getSelectIndex(), BottomBarView::TabIsland);
+
+    struct Step {
+        int tab;
+        std::function<bool()> shown;
+    };
+    const Step steps[] = {
+        {BottomBarView::TabLab, [&] { return screen<LabController>() && find<MonsterFullView>(); }},
+        {BottomBarView::TabIsland, [&] { return screen<CollectController>() && find<IslandView>(); }},
+        {BottomBarView::TabTower, [&] { return screen<TowerController>() != nullptr; }},
+        {BottomBarView::TabLab, [&] { return screen<LabController>() && find<MonsterFullView>(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tab);
+        tapTab(step.tab);
+        tapThroughQuestDialogues();
+        EXPECT_TRUE(playUntil(step.shown, 2000)) << describeScreen();
+        EXPECT_EQ(bar()->getSelectIndex(), step.tab);
+    }
+}
+
+TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
+{
+    startWithMonster(1);
+    auto info = openMonsterDetails();
+    ASSERT_NE(info, nullptr) << describeScreen();
+    tap(info->infoView()->updateButton());
+    auto update = waitFor<UpdateExView>(2000);
+    ASSERT_NE(update, nullptr) << describeScreen();
+
+    // Holdings across the top: crystals, the five energies and soul.
+    auto holdings = find<TopMaterialControl>();
+    ASSERT_NE(holdings, nullptr);
+    const std::map<int, std::string> held = {{6, "100"}, {1, "20"}, {2, "20"}, {3, "20"}, {4, "20"}, {5, "20"}, {9, "3"}};
+    EXPECT_EQ(figuresIn(*holdings), held);
+    // The energy payment shows the cost of each energy.
+    auto cost = find<EnergyView>();
+    ASSERT_NE(cost, nullptr);
+    std::map<int, std::string> costs;
+    for (int element = 1; element <= 5; ++element) costs[element] = std::to_string(update->energy->getEnergy(element));
+    EXPECT_EQ(figuresIn(*cost), costs);
+    EXPECT_TRUE(showsText(platform::format(" × %d", {update->energy->token})));
+}
+
+TEST_F(LabJourneyTest, TheSkillListOpensFromTheMonstersCard)
+{
+    startWithMonster(1);
+    auto info = openMonsterDetails();
+    ASSERT_NE(info, nullptr);
+    auto strip = info->infoView()->skillView();
+    ASSERT_NE(strip, nullptr);
+    tap(strip, platform::Point{10, 11});
+    auto list = waitFor<SkillPopView>(2000);
+    ASSERT_NE(list, nullptr) << describeScreen();
+    // Any tap closes the list; the monster's details stay.
+    tapAt({160, 240});
+    EXPECT_TRUE(playUntil([&] { return find<SkillPopView>() == nullptr; }, 2000));
+    EXPECT_NE(find<MonsterInfoView>(), nullptr);
+}
+
+TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturned)
+{
+    startWithMonster(1);
+    auto info = openMonsterDetails();
+    ASSERT_NE(info, nullptr);
+    const int32_t chips = player()->getChip();
+    tap(info->infoView()->clearButton());
+    auto question = waitFor<PopMsgView>(2000);
+    ASSERT_NE(question, nullptr);
+    tap(question->sureButton());
+    auto reward = waitFor<ClearRewardView>(2000);
+    ASSERT_NE(reward, nullptr) << describeScreen();
+    EXPECT_EQ(player()->slotLists[0]->monsterId, -1);
+    const int32_t returned = reward->clearReward()->rewChip();
+    EXPECT_GE(returned, 1);
+    EXPECT_EQ(player()->getChip(), chips + returned);
+    EXPECT_TRUE(showsText(platform::format("+%d", {returned})));
+}
