@@ -13,6 +13,7 @@
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/Format.h"
 #include "screens/lab/LabController.h"
+#include "screens/lab/alchemy/AlchemistPopView.h"
 #include "screens/lab/call/CallController.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/info/MonsterInfoView.h"
@@ -30,6 +31,7 @@
 #include "screens/tower/bars/TopEnergyView.h"
 #include "screens/tower/island/CollectController.h"
 #include "screens/tower/island/IslandView.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 #include "screens/tower/quests/TaskPopView.h"
 
 #include <map>
@@ -170,4 +172,28 @@ TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturned)
     EXPECT_GE(returned, 1);
     EXPECT_EQ(player()->getChip(), chips + returned);
     EXPECT_TRUE(showsText(platform::format("+%d", {returned})));
+}
+
+TEST_F(LabJourneyTest, TheAlchemyLabGreetsItsFirstVisitWithATip)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    tapTab(BottomBarView::TabLab);
+    for (bool firstVisit : {true, false}) {
+        SCOPED_TRACE(firstVisit);
+        // The make button (the top bar's second energy counter carries the same tag).
+        tap(find<platform::Button>([](const platform::Button& button) { return button.tag() == LabController::kMakeButtonTag; }));
+        auto alchemy = waitFor<AlchemistPopView>(2000);
+        ASSERT_NE(alchemy, nullptr) << describeScreen();
+        play(500);
+        auto tip = find<BattleTutorialView>();
+        EXPECT_EQ(tip != nullptr, firstVisit) << describeScreen();
+        if (tip) {
+            EXPECT_TRUE(showsText(GameBase::getLocalString("mixEnterFirstInfo")));
+            tap(tip);
+            EXPECT_TRUE(playUntil([&] { return tip->superview() == nullptr; }, 2000));
+        }
+        tap(alchemy->subviews().back());  // the close button, laid over the rest
+        EXPECT_TRUE(playUntil([&] { return alchemy->superview() == nullptr; }, 2000)) << describeScreen();
+    }
 }

@@ -8,18 +8,17 @@
 #include "model/player/GameDataExtend.h"
 #include "model/monster/RuneItem.h"
 #include "screens/lab/LabController.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/alchemy/AlchemistItemView.h"
 #include "screens/lab/alchemy/AlchemistPopView.h"
 #include "screens/lab/alchemy/MixRecipeView.h"
 #include "screens/lab/monster/RecipeIconView.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 
 class AlchemistPopViewTest : public LabScreenTest {
 protected:
     void SetUp() override
     {
         LabScreenTest::SetUp();
-        LabHooks::shareInstance()->showTip = [this](platform::Rect, const std::string& text) { tips.push_back(text); };
         manager->showView(ViewTypeLab, false);
         app->advance(100);
     }
@@ -53,8 +52,6 @@ protected:
         list->layoutIfNeeded();
         return popup.rowOf(recipe);
     }
-
-    std::vector<std::string> tips;
 };
 
 TEST_F(AlchemistPopViewTest, OwnedRecipesComeFirstAndTheTipShowsOnce)
@@ -65,12 +62,19 @@ TEST_F(AlchemistPopViewTest, OwnedRecipesComeFirstAndTheTipShowsOnce)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->recipes().front(), heal);
     EXPECT_EQ(popup->recipes().size(), BHAlchemist::shareInstance()->recipes().size());
-    EXPECT_EQ(tips.size(), 1u);
+    // The first visit dims the whole lab under a tip without an arrow; a tap closes it.
+    auto tip = overlay<BattleTutorialView>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->textLabel()->text(), GameBase::getLocalString("mixEnterFirstInfo"));
+    EXPECT_EQ(tip->arrow(), nullptr);
+    tapView(*tip);
+    app->advance(500);
+    EXPECT_EQ(overlay<BattleTutorialView>(), nullptr);
     popup->btnCloseClick();
     app->advance(500);
     EXPECT_EQ(popup->superview(), nullptr);
     openAlchemy();
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(overlay<BattleTutorialView>(), nullptr);
 }
 
 TEST_F(AlchemistPopViewTest, LearningARecipePaysItsPriceOrOffersTheMall)

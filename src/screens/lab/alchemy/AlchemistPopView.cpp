@@ -15,8 +15,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 #include "screens/lab/alchemy/AlchemistItemView.h"
-#include "screens/lab/LabHooks.h"
 #include "screens/lab/strips/TopMaterialControl.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 
 #include <algorithm>
 
@@ -95,7 +95,8 @@ void AlchemistPopView::showFirstTip(const std::string& key, const std::string& m
 {
     auto shareData = BHShareData::shareInstance();
     if (shareData->getData(key)) return;
-    if (auto showTip = LabHooks::shareInstance()->showTip) showTip({}, message);
+    // No rectangle: the whole screen is dimmed and no arrow points anywhere.
+    BattleTutorialView::showTip({}, message);
     shareData->setData(key, false, false);
 }
 
