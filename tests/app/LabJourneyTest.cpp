@@ -17,15 +17,15 @@
 #include "screens/lab/call/CallController.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/info/MonsterInfoView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/lab/skill/SkillHView.h"
 #include "screens/lab/skill/SkillPopView.h"
 #include "screens/lab/slot/MonsterFullView.h"
 #include "screens/lab/strips/EnergyView.h"
 #include "screens/lab/strips/TopMaterialControl.h"
-#include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/lab/update/UpdateExView.h"
-#include "screens/mall/treasure/OpenTreasureView.h"
 #include "screens/mall/reward/ClearRewardView.h"
+#include "screens/mall/treasure/OpenTreasureView.h"
 #include "screens/tower/TowerController.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/TopEnergyView.h"
@@ -196,4 +196,71 @@ TEST_F(LabJourneyTest, TheAlchemyLabGreetsItsFirstVisitWithATip)
         tap(alchemy->subviews().back());  // the close button, laid over the rest
         EXPECT_TRUE(playUntil([&] { return alchemy->superview() == nullptr; }, 2000)) << describeScreen();
     }
+}
+
+TEST_F(LabJourneyTest, ATreasureBoughtOnTheSummoningScreenOpensAndItsCardsJoinTheGrid)
+{
+    startReturningPlayer([](GameData& data) { data.setToken(1000); });
+    passStartOverlay();
+    tapTab(BottomBarView::TabLab);
+    tapTag(LabController::kCallButtonTag);
+    ASSERT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
+    auto call = screen<CallController>();
+    play(1500);
+
+    // The treasure button is the last cell of the box's grid: the player swipes down to it.
+    auto grid = call->collectionView();
+    const auto inGrid = [&](const platform::View& view) { return view.tag() == CallController::kTreasureTag && view.isDescendantOf(grid.get()); };
+    std::shared_ptr<platform::View> treasure;
+    for (int swipes = 0; swipes < 10 && !((treasure = find<platform::View>(inGrid)) && isTappable(treasure)); ++swipes) {
+        app->drag({160, 500}, {160, 200});
+        play(1000);
+    }
+    ASSERT_NE(treasure, nullptr) << describeScreen();
+    const int price = int(call->treasureProduct()->price);
+    tap(treasure);
+    auto confirm = waitFor<PopMsgView>(2000);
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm->sureButton());
+    auto opening = waitFor<OpenTreasureView>(2000);
+    ASSERT_NE(opening, nullptr) << describeScreen();
+    EXPECT_EQ(player()->getToken(), 1000 - price);
+
+    // The drawn cards spread face down; each turns on a touch, and then the buttons come.
+    const auto drawn = opening->cards();
+    ASSERT_EQ(drawn.size(), 3u);
+    const auto inOpening = [&](const MonsterIconStartView& card) { return card.isDescendantOf(opening.get()); };
+    ASSERT_TRUE(playUntil([&] { return findAll<MonsterIconStartView>(inOpening).size() == drawn.size(); }, 3000)) << describeScreen();
+    EXPECT_EQ(opening->buttonRow(), nullptr);
+    for (const auto& card : findAll<MonsterIconStartView>(inOpening)) {
+        EXPECT_TRUE(card->isBackMode());
+        tap(card);
+        EXPECT_TRUE(playUntil([&] { return !card->isBackMode(); }, 2000));
+        EXPECT_TRUE(card->getMonsterCard() && showsText(GameInfo::shareInstance()->getGameMonster(card->getMonsterCard()->monsterId)->getMonsterName()));
+    }
+    ASSERT_TRUE(playUntil([&] { return opening->buttonRow() && isTappable(opening->buttonRow()); }, 2000)) << describeScreen();
+    EXPECT_EQ(player()->getToken(), 1000 - price);
+
+    // Closed, the summoning screen shows the drawn cards as owned in their box.
+    tapButton(GameBase::getLocalString("closeLabel"));
+    ASSERT_TRUE(playUntil([&] { return opening->superview() == nullptr; }, 2000));
+    EXPECT_EQ(player()->getToken(), 1000 - price);
+    int seen = 0;
+    for (const auto& card : drawn) {
+        const std::string name = GameInfo::shareInstance()->getGameMonster(card->monsterId)->getMonsterName();
+        const auto inGridOwned = [&](const MonsterIconStartView& icon) {
+            return icon.isDescendantOf(grid.get()) && icon.getMonsterCard() && icon.getMonsterCard()->monsterId == card->monsterId;
+        };
+        for (int swipes = 0; swipes < 10 && !find<MonsterIconStartView>(inGridOwned); ++swipes) {
+            app->drag({160, 200}, {160, 500});
+            play(1000);
+        }
+        auto icon = find<MonsterIconStartView>(inGridOwned);
+        if (!icon) continue;  // a card of another box
+        ++seen;
+        EXPECT_EQ(icon->getMonsterCard()->MonsterCardState, MonsterCard::stateCollected);
+        EXPECT_TRUE(find<platform::Label>([&](const platform::Label& label) { return label.text() == name && label.isDescendantOf(icon.get()); }))
+            << name << "\n" << describeScreen();
+    }
+    EXPECT_GT(seen, 0);
 }
