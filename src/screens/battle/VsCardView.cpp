@@ -53,12 +53,9 @@ void VsCardView::initUI()
     _infoStrip->setBackgroundColor(platform::Color::black());
     _infoStrip->setAlpha(0.7f);
     addSubview(_infoStrip);
-    // The HP and attack numbers (the lab's HP view replaces this plain pair once it is shared).
-    _hpInfoView = std::make_shared<UIStrokeLabel>(Rect(12, H - 18, W - 10, 13));
-    _hpInfoView->setFont(platform::Font::systemFont(11));
-    _hpInfoView->setTextColor(platform::Color::white());
+    _hpInfoView = HpInfoView::initWithData(Rect(12, H - 18, W - 10, 13), slotInfo ? slotInfo->getHp() : 0,
+                                           slotInfo ? slotInfo->getAttack() : 0, 45, platform::Color::white());
     addSubview(_hpInfoView);
-    updateHpAndAttack(slotInfo ? slotInfo->getHp() : 0, slotInfo ? slotInfo->getAttack() : 0);
     auto frameImage = ImageService::load("tower_monster_card_bg");
     auto frameView = std::make_shared<platform::ImageView>(frameImage);
     addSubview(frameView);
@@ -92,7 +89,7 @@ void VsCardView::initUI()
 void VsCardView::updateHpAndAttack(int32_t hp, int32_t attack)
 {
     if (_hpInfoView)
-        _hpInfoView->setText(std::to_string(hp) + "  " + std::to_string(attack));
+        _hpInfoView->updateHpAndAttack(hp, attack);
 }
 
 void VsCardView::setIsSelected(bool selected)

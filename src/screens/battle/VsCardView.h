@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BaseFunction/BaseView/BaseView.h"
-#include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "platform/ui/ImageView.h"
 #include "screens/battle/VsCardViewDelegate.h"
+#include "screens/lab/badges/HpInfoView.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,7 @@ public:
     // The press hook; nothing happens on a plain card.
     virtual void doShowAnimal(bool isDown) {}
 
-    const std::shared_ptr<UIStrokeLabel>& hpInfoView() const { return _hpInfoView; }
+    const std::shared_ptr<HpInfoView>& hpInfoView() const { return _hpInfoView; }
     const std::shared_ptr<platform::ImageView>& hpOverlay() const { return _hpOverlay; }
     const std::shared_ptr<platform::ImageView>& selectionMark() const { return _selectionMark; }
 
@@ -53,6 +53,6 @@ private:
     std::shared_ptr<platform::ImageView> _hpOverlay;
     std::shared_ptr<platform::ImageView> _selectionMark;
     std::shared_ptr<platform::View> _infoStrip;
-    std::shared_ptr<UIStrokeLabel> _hpInfoView;
+    std::shared_ptr<HpInfoView> _hpInfoView;
     bool _isSelected = false;
 };

@@ -50,6 +50,9 @@ TEST_F(VsViewTest, PickCardsListTheIdleSlotMonsters)
     auto popup = open(1);
     EXPECT_EQ(popup->getSlotArray().size(), 3u);
     EXPECT_EQ(popup->boxSroll->contentSize().height, 71 + 10);
+    const auto& slot = GameData::shareInstance()->slotLists[0];
+    EXPECT_EQ(pick(*popup, 0).hpInfoView()->labHp->text(), std::to_string(slot->getHp()));
+    EXPECT_EQ(pick(*popup, 0).hpInfoView()->labAttack->text(), std::to_string(slot->getAttack()));
 }
 
 TEST_F(VsViewTest, PickingFillsThePartyInOrderAndAFourthPickIsRefused)
