@@ -10,9 +10,14 @@
 #include "model/world/quest/GameQuest.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Control.h"
+#include "screens/battle/BattleController.h"
+#include "screens/lab/LabController.h"
+#include "screens/mall/raffle/RaffleView.h"
 #include "screens/mall/reward/QuestRewardView.h"
+#include "screens/mall/reward/RaffleIconView.h"
 #include "screens/mall/reward/UpgradeView.h"
 #include "screens/social/review/ReviewPopView.h"
+#include "screens/tower/TowerController.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/TopLevelView.h"
 #include "screens/tower/island/IslandView.h"
@@ -79,12 +84,7 @@ protected:
             change(data);
         });
         passStartOverlay();
-        // To the energy island by the bottom bar, through the lab.
-        tapTag(BottomBarView::kTabTagBase + BottomBarView::TabLab);
-        ASSERT_TRUE(playUntil([&] { return shownScreen() == ViewTypeLab; }, 2000)) << describeScreen();
-        tapTag(BottomBarView::kTabTagBase + BottomBarView::TabIsland);
-        ASSERT_TRUE(playUntil([&] { return shownScreen() == ViewTypeCollect; }, 2000)) << describeScreen();
-        play(1000);
+        ASSERT_EQ(shownScreen(), ViewTypeCollect) << describeScreen();
     }
 
     void harvest(int field)
@@ -168,6 +168,22 @@ protected:
         }
     }
 
+    // Plays the battle with a sure hand, stopping the pointer in the bar's centre each round, until
+    // the raffle of the win is drawn; turns its first card and closes it.
+    void winBattle()
+    {
+        std::shared_ptr<BattleController> battle;
+        ASSERT_TRUE(playUntil([&] { return (battle = screen<BattleController>()) != nullptr; }, 3000)) << describeScreen();
+        fight(battle, [&] { return find<RaffleView>() != nullptr; });
+        auto raffle = find<RaffleView>();
+        ASSERT_NE(raffle, nullptr) << describeScreen();
+        tapWhenReady([&] { return raffle->cards()[0]; });
+        ASSERT_TRUE(playUntil([&] { return raffle->cards()[0]->flipped(); }, 3000)) << describeScreen();
+        play(2000);
+        tapWhenReady([&] { return raffle->closeButton(); });
+        ASSERT_TRUE(playUntil([&] { return screen<TowerController>() != nullptr; }, 3000)) << describeScreen();
+    }
+
     // Takes the quest's reward: its popup shows the amounts; OK closes it, and the top bar shows the
     // crystals it added to those shown before.
     void takeReward(const QuestStep& quest, int crystalsBefore)
@@ -233,12 +249,50 @@ TEST_F(NewGameJourneyTest, ANewPlayerIsToldTheStoryAndLedThroughTheTutorialQuest
         {1, -1, {"+5", "+1", "+10"}, 5},
         // Summon the card in the lab (finishing the summon at once costs a crystal).
         {2, ViewTypeLab, {"+1"}, 0},
+        // Collect energy on the island.
+        {3, ViewTypeCollect, {"+5"}, 0},
+        // Summon the second card.
+        {4, ViewTypeLab, {"+5", "+1"}, 5},
+        // Open the tower.
+        {5, ViewTypeTower, {}, 0},
     };
     for (const auto& quest : quests) {
         playQuest(quest);
         if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(crystalsShown(), 34);
+    EXPECT_EQ(crystalsShown(), 38);
+
+    // The sixth quest: its tutorial leads into the first floor's battle, and a tutorial after the
+    // win into the second floor's.
+    {
+        SCOPED_TRACE(6);
+        auto quest = listenToGuide();
+        ASSERT_NE(quest, nullptr);
+        EXPECT_EQ(quest->questId, 6);
+        followTutorial();
+        winBattle();
+        if (HasFatalFailure()) return;
+        followTutorial();
+        winBattle();
+        if (HasFatalFailure()) return;
+        finishQuest({6, -1, {"+5", "+2"}, 5});
+        if (HasFatalFailure()) return;
+    }
+
+    // Unlock the third slot in the lab, then buy a treasure in the mall and open it.
+    playQuest({7, ViewTypeLab, {"+30"}, 30});
+    if (HasFatalFailure()) return;
+    playQuest({8, ViewTypeMall, {"+10", "+2", "+1"}, 10});
+    if (HasFatalFailure()) return;
+
+    // The tutorial is over: the guide's next quest brings no arrow, and the lab tab leads home.
+    auto next = listenToGuide();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->questId, 9);
+    play(1000);
+    EXPECT_EQ(find<TutorialView>(), nullptr);
+    tapTag(BottomBarView::kTabTagBase + BottomBarView::TabLab);
+    EXPECT_TRUE(playUntil([&] { return screen<LabController>() != nullptr; }, 2000)) << describeScreen();
 }
 
 TEST_F(NewGameJourneyTest, AnEnergyQuestFinishedOnTheIslandPaysItsRewardAndThenTheLevelUp)

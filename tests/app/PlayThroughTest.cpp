@@ -16,7 +16,12 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "screens/battle/BattleBarView.h"
+#include "screens/battle/BattleController.h"
+#include "screens/tower/quests/BattleTutorialView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cxxabi.h>
 #include <sstream>
 
@@ -188,6 +193,57 @@ void PlayThroughTest::tap(const std::shared_ptr<platform::View>& view, std::opti
         << (hit ? className(*hit) : std::string("nothing")) << "\n"
         << describeScreen();
     tapAt(point);
+}
+
+bool PlayThroughTest::reaches(const std::shared_ptr<platform::View>& view) const
+{
+    if (!view || view->window() != &app->window()) return false;
+    auto hit = app->window().hitTest(view->convertPointToView(view->bounds().center(), &app->window()));
+    return hit && (hit == view || hit->isDescendantOf(view.get()));
+}
+
+void PlayThroughTest::tapWhenReady(const std::function<std::shared_ptr<platform::View>()>& view)
+{
+    ASSERT_TRUE(playUntil([&] {
+        dismissTips();
+        return reaches(view());
+    }, 5000)) << describeScreen();
+    tap(view());
+}
+
+void PlayThroughTest::dismissTips()
+{
+    while (auto tip = find<BattleTutorialView>()) {
+        tap(tip);
+        play(300);
+    }
+}
+
+int64_t PlayThroughTest::lookStep(const BattleBarView& bar)
+{
+    const float from = bar.pointView()->center().x;
+    play(10);
+    const float moved = std::fabs(bar.pointView()->center().x - from);
+    return moved > 0 ? std::clamp<int64_t>(static_cast<int64_t>(5 / moved), 1, 50) : 50;
+}
+
+void PlayThroughTest::fight(const std::shared_ptr<BattleController>& battle, const std::function<bool()>& ended)
+{
+    ASSERT_NE(battle, nullptr) << describeScreen();
+    const auto bar = battle->battleBarView;
+    const float middle = std::floor(bar->bounds().width() / 2);
+    for (int round = 0; round < 60 && !ended(); ++round) {
+        ASSERT_TRUE(playUntil([&] {
+            dismissTips();
+            return bar->isPointAnimal() || ended();
+        }, 60000)) << describeScreen();
+        if (ended()) return;
+        // One sweep takes a few seconds: the pointer passes the centre well within twenty.
+        ASSERT_TRUE(playUntil([&] { return std::floor(bar->pointView()->center().x) == middle; }, 20000, lookStep(*bar)))
+            << "the pointer never passed the bar's centre\n" << describeScreen();
+        tap(battle->battleView, platform::Point{160, 200});
+    }
+    ASSERT_TRUE(playUntil(ended, 10000)) << describeScreen();
 }
 
 void PlayThroughTest::tapTag(int tag)

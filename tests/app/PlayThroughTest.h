@@ -16,6 +16,8 @@
 #include <vector>
 
 class AppDelegate;
+class BattleBarView;
+class BattleController;
 class GameData;
 
 // The game played as a player plays it: started by the program's own start-up (the same launch
@@ -70,6 +72,16 @@ protected:
     void tapAt(platform::Point windowPoint);
     // Whether a tap at the view's centre would reach it (it is shown and nothing covers it there).
     bool isTappable(const std::shared_ptr<platform::View>& view) const;
+    // Whether a tap at the view's centre lands on the view itself or inside it (not on a container
+    // around it).
+    bool reaches(const std::shared_ptr<platform::View>& view) const;
+    // Plays on until the view can be tapped, taking away any tip that lies over it, and taps it.
+    void tapWhenReady(const std::function<std::shared_ptr<platform::View>()>& view);
+    // Taps away the one-shot tips that lie over the screen.
+    void dismissTips();
+    // Plays a battle with a sure hand: each round waits for the pointer to pass the bar's centre and
+    // taps, until `ended` says the battle shows its ending.
+    void fight(const std::shared_ptr<BattleController>& battle, const std::function<bool()>& ended);
 
     // Lets game time pass on the fake clock.
     void play(int64_t ms);
@@ -101,6 +113,8 @@ protected:
 
 private:
     std::vector<std::shared_ptr<platform::View>> visibleViews() const;
+    // How often a sure hand looks at the moving pointer: about every half point of its way.
+    int64_t lookStep(const BattleBarView& bar);
     // Neither the view nor any of its parents is hidden or transparent.
     static bool isShown(const platform::View& view);
     void pointAtGameServer();

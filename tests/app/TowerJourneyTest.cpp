@@ -56,25 +56,6 @@ protected:
         passStartOverlay();
     }
 
-    // Whether a tap at the view's centre lands on the view itself or on something inside it (not on
-    // a container around it).
-    bool reaches(const std::shared_ptr<platform::View>& view) const
-    {
-        if (!view || view->window() != &app->window())
-            return false;
-        auto hit = app->window().hitTest(view->convertPointToView(view->bounds().center(), &app->window()));
-        return hit && (hit == view || hit->isDescendantOf(view.get()));
-    }
-
-    // Taps away the one-shot tips that lie over the screen.
-    void dismissTips()
-    {
-        while (auto tip = find<BattleTutorialView>()) {
-            tap(tip);
-            play(300);
-        }
-    }
-
     void openTowerTab()
     {
         tapTag(BottomBarView::kTabTagBase + BottomBarView::TabTower);
@@ -100,42 +81,6 @@ protected:
         std::shared_ptr<BattleController> battle;
         EXPECT_TRUE(playUntil([&] { return (battle = screen<BattleController>()) != nullptr; }, 3000)) << describeScreen();
         return battle;
-    }
-
-    // How often a sure hand looks at the moving pointer: about every half point of its way.
-    int64_t lookStep(const BattleBarView& bar)
-    {
-        const float from = bar.pointView()->center().x;
-        play(10);
-        const float moved = std::fabs(bar.pointView()->center().x - from);
-        return moved > 0 ? std::clamp<int64_t>(static_cast<int64_t>(5 / moved), 1, 50) : 50;
-    }
-
-    // Plays the battle as a sure hand: each round, waits for the pointer to pass the bar's centre and
-    // taps; stops once the battle shows its ending.
-    void fight(const std::shared_ptr<BattleController>& battle, const std::function<bool()>& ended)
-    {
-        ASSERT_NE(battle, nullptr) << describeScreen();
-        const auto bar = battle->battleBarView;
-        const float middle = std::floor(bar->bounds().width() / 2);
-        for (int round = 0; round < 60 && !ended(); ++round) {
-            ASSERT_TRUE(playUntil([&] { return bar->isPointAnimal() || ended(); }, 60000)) << describeScreen();
-            if (ended())
-                return;
-            playUntil([&] { return std::floor(bar->pointView()->center().x) == middle; }, 900000, lookStep(*bar));
-            tap(battle->battleView, platform::Point{160, 200});
-        }
-        ASSERT_TRUE(playUntil(ended, 10000)) << describeScreen();
-    }
-
-    // Plays on until the view can be tapped, taking away any tip that lies over it, and taps it.
-    void tapWhenReady(const std::function<std::shared_ptr<platform::View>()>& view)
-    {
-        ASSERT_TRUE(playUntil([&] {
-            dismissTips();
-            return reaches(view());
-        }, 5000)) << describeScreen();
-        tap(view());
     }
 
     // Turns the first card of the raffle (a new round lays out new cards) and answers it once its
