@@ -41,7 +41,7 @@ std::string className(const platform::View& view)
 // Drawn last is in front: children in reverse order come before their parent.
 void collectFrontMostFirst(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<platform::View>>& out)
 {
-    if (view->isHidden() || view->alpha() <= 0.01f) return;
+    if (view->isHidden() || view->alpha() < 0.01f) return;  // as hit-testing sees it
     const auto& children = view->subviews();
     for (auto child = children.rbegin(); child != children.rend(); ++child) collectFrontMostFirst(*child, out);
     out.push_back(view);
@@ -169,7 +169,7 @@ bool PlayThroughTest::showsText(const std::string& text) const
 bool PlayThroughTest::isShown(const platform::View& view)
 {
     for (const platform::View* shown = &view; shown; shown = shown->superview())
-        if (shown->isHidden() || shown->alpha() <= 0.01f) return false;
+        if (shown->isHidden() || shown->alpha() < 0.01f) return false;  // as hit-testing sees it
     return true;
 }
 
