@@ -151,10 +151,10 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     play(1500);
     EXPECT_TRUE(screen<LabController>()) << describeScreen();
     EXPECT_EQ(player()->getToken(), before + credited);
-
-    // Back to the mall by the tabs.
-    tapTag(BottomBarView::kTabTagBase + BottomBarView::TabLab);
-    play(500);
+    // The bar marks the lab again, so the mall's tab takes the player back.
+    auto bar = find<BottomBarView>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getSelectIndex(), BottomBarView::TabLab);
     mall = openMall();
     ASSERT_TRUE(mall);
 
