@@ -4,6 +4,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SharedInstance.h"
 
+#include <functional>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -117,9 +118,13 @@ TEST_F(KeyValueStoreTest, StoreThatCannotBeOpenedFailsEveryCallSoftly)
     EXPECT_TRUE(broken.allKeys().empty());
 }
 
-TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
+namespace {
+
+// Runs `write` with n = 1, 2, ... in a child process on its own connection to the store, and kills
+// it with SIGKILL some milliseconds after `write` reported that the store holds every entry once.
+void killWriterInBurst(const std::filesystem::path& path, int writesBeforeStarted,
+                       const std::function<void(KeyValueStore&, int)>& write)
 {
-    auto path = dataDir / "burst.sqlite";
     int started[2];
     ASSERT_EQ(::pipe(started), 0);
     pid_t child = ::fork();
@@ -128,8 +133,8 @@ TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
         // A separate connection in the child: a database connection must not cross fork().
         KeyValueStore writer(path);
         for (int n = 1;; ++n) {
-            writer.setJson("entry" + std::to_string(n % 5), Json{{"n", n}, {"payload", std::string(4000, char('a' + n % 26))}});
-            if (n == 5 && ::write(started[1], "x", 1) != 1)
+            write(writer, n);
+            if (n == writesBeforeStarted && ::write(started[1], "x", 1) != 1)
                 ::_exit(1);
         }
     }
@@ -140,6 +145,16 @@ TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
     ::close(started[0]);
     ::close(started[1]);
     ::waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
+{
+    auto path = dataDir / "burst.sqlite";
+    killWriterInBurst(path, 5, [](KeyValueStore& writer, int n) {
+        writer.setJson("entry" + std::to_string(n % 5), Json{{"n", n}, {"payload", std::string(4000, char('a' + n % 26))}});
+    });
 
     KeyValueStore reader(path);
     auto keys = reader.allKeys();
@@ -155,26 +170,10 @@ TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
 TEST_F(KeyValueStoreTest, EntriesWrittenTogetherAreAllFromOneWriteEvenWhenTheWriterIsKilled)
 {
     auto path = dataDir / "together.sqlite";
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        KeyValueStore writer(path);
-        for (int n = 1;; ++n) {
-            const std::string value = std::to_string(n) + std::string(4000, char('a' + n % 26));
-            writer.setStrings({{"player", value}, {"dungeon", value}, {"endless", value}});
-            if (n == 1 && ::write(started[1], "x", 1) != 1)
-                ::_exit(1);
-        }
-    }
-    char signal;
-    ASSERT_EQ(::read(started[0], &signal, 1), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    ::kill(child, SIGKILL);
-    ::close(started[0]);
-    ::close(started[1]);
-    ::waitpid(child, nullptr, 0);
+    killWriterInBurst(path, 1, [](KeyValueStore& writer, int n) {
+        const std::string value = std::to_string(n) + std::string(4000, char('a' + n % 26));
+        writer.setStrings({{"player", value}, {"dungeon", value}, {"endless", value}});
+    });
 
     KeyValueStore reader(path);
     auto player = reader.stringForKey("player");

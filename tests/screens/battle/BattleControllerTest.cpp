@@ -45,6 +45,21 @@ protected:
         setEnemyBar(2, 40, 400);
     }
 
+    // Plays a battle that the team wins to its raffle, turns the first card and waits for the
+    // buttons; answers the raffle, or nothing when none opened.
+    std::shared_ptr<RaffleView> winAndTakeFirstCard(BattleController& screen)
+    {
+        app->advance(1100);
+        playRounds(screen, 10);
+        app->advance(3000);
+        auto raffle = hosted<RaffleView>();
+        if (!raffle)
+            return nullptr;
+        tapView(*raffle->cards()[0]);
+        app->advance(2600);
+        return raffle;
+    }
+
     // Opens floor 1 with one strong member and lets the entry run until the bar moves.
     std::shared_ptr<BattleController> openFirstFloor(int32_t monsterId = 1, int32_t level = 2)
     {
@@ -143,13 +158,8 @@ TEST_F(BattleControllerTest, TheRaffleOpensTheNextFloorOrTheSameOneAgain)
         floor->setBattleHp(0);
         setEnemyBar(3, 40, 400);
         auto screen = openBattle(1, 3);
-        app->advance(1100);
-        playRounds(*screen, 10);
-        app->advance(3000);
-        auto raffle = hosted<RaffleView>();
+        auto raffle = winAndTakeFirstCard(*screen);
         ASSERT_NE(raffle, nullptr);
-        tapView(*raffle->cards()[0]);
-        app->advance(2600);
         tapView(c.rebattle ? *raffle->rebattleButton() : *raffle->nextButton());
         app->advance(1100);
         auto next = std::dynamic_pointer_cast<BattleController>(manager->getLastController());
@@ -176,13 +186,8 @@ TEST_F(BattleControllerTest, ANightmareWinDrawsTheRaffleAndGoesOnWithinTheNightm
     auto screen = std::dynamic_pointer_cast<BattleController>(manager->getLastController());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->floor, floor);
-    app->advance(1100);
-    playRounds(*screen, 10);
-    app->advance(3000);
-    auto raffle = hosted<RaffleView>();
+    auto raffle = winAndTakeFirstCard(*screen);
     ASSERT_NE(raffle, nullptr);
-    tapView(*raffle->cards()[0]);
-    app->advance(2600);
     // Nightmare floors may go on from the first one.
     ASSERT_TRUE(raffle->nextButton()->isEnabled());
     tapView(*raffle->nextButton());
@@ -259,13 +264,8 @@ TEST_F(BattleControllerTest, WinningTheLastFloorOfTheLastTowerShowsTheClosingSto
         SCOPED_TRACE(time);
         teamMember(0, 1, 2);
         auto screen = openBattle(lastTower, floor->floorId);
-        app->advance(1100);
-        playRounds(*screen, 10);
-        app->advance(3000);
-        auto raffle = hosted<RaffleView>();
+        auto raffle = winAndTakeFirstCard(*screen);
         ASSERT_NE(raffle, nullptr);
-        tapView(*raffle->cards()[0]);
-        app->advance(2600);
         tapView(*raffle->closeButton());
         app->advance(1100);
         auto story = hosted<CloseStoryView>();
