@@ -185,8 +185,8 @@ bool KeyValueStore::setStrings(const std::vector<std::pair<std::string, std::str
     const auto noBinding = [](sqlite3_stmt*) {};
     if (!run(beginSql, noBinding, nullptr, "begin a transaction"))
         return false;
-    for (const auto& [key, value] : entries) {
-        if (!upsert(key, Kind::text, [&](sqlite3_stmt* statement) { bindText(statement, 3, value); })) {
+    for (const auto& entry : entries) {
+        if (!upsert(entry.first, Kind::text, [&](sqlite3_stmt* statement) { bindText(statement, 3, entry.second); })) {
             run(rollbackSql, noBinding, nullptr, "roll back a transaction");
             return false;
         }
