@@ -103,8 +103,9 @@ void BHAppStore::completeTransaction(const platform::StoreTransaction& transacti
             platform::Log::warn("purchase of an unsold product left unfinished: " + transaction.productIdentifier);
             return postWithIdentifier(kFailed, transaction.productIdentifier);
         }
+        if (markCreditedInGame_) markCreditedInGame_(id);
         provideContent(transaction.productIdentifier);
-        if (saveGame_) saveGame_(id);
+        if (saveGame_) saveGame_();
         markCredited(id);
     }
     platform::Store::shared().finishTransaction(id);

@@ -15,11 +15,13 @@
 // pack no catalogue row sells stays unfinished; a transaction is never credited twice.
 class BHAppStore : public platform::StoreTransactionObserver, public std::enable_shared_from_this<BHAppStore> {
 public:
-    // Hooks the market plugs in: whether its catalogue sells an identifier; saving the game after
-    // a credit with the transaction marked as credited in the same save; and whether a saved game
-    // holds that mark, so a payment delivered again is never credited twice.
+    // Hooks the market plugs in: whether its catalogue sells an identifier; marking a transaction
+    // as credited in the game just before its credit, so that any save holding the credit holds
+    // the mark too (also a save made while crediting); saving the game after the credit; and
+    // whether a saved game holds the mark, so a payment delivered again is never credited twice.
     using SellsProduct = std::function<bool(const std::string& productIdentifier)>;
-    using SaveGame = std::function<void(const std::string& transactionIdentifier)>;
+    using MarkCredited = std::function<void(const std::string& transactionIdentifier)>;
+    using SaveGame = std::function<void()>;
     using SavedAsCredited = std::function<bool(const std::string& transactionIdentifier)>;
 
     static std::shared_ptr<BHAppStore> shareInstance();
@@ -43,6 +45,7 @@ public:
     void restoreTransaction(const platform::StoreTransaction& transaction);
 
     void setSellsProduct(SellsProduct sells) { sellsProduct_ = std::move(sells); }
+    void setMarkCredited(MarkCredited mark) { markCreditedInGame_ = std::move(mark); }
     void setSaveGame(SaveGame save) { saveGame_ = std::move(save); }
     void setSavedAsCredited(SavedAsCredited saved) { savedAsCredited_ = std::move(saved); }
 
@@ -53,6 +56,7 @@ private:
     std::optional<std::vector<platform::StoreProduct>> products_;
     bool requestProcessing_ = false;
     SellsProduct sellsProduct_;
+    MarkCredited markCreditedInGame_;
     SaveGame saveGame_;
     SavedAsCredited savedAsCredited_;
 };

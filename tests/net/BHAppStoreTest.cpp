@@ -44,7 +44,7 @@ protected:
         store->setSellsProduct([sold](const std::string& id) {
             return std::find(sold.begin(), sold.end(), id) != sold.end();
         });
-        store->setSaveGame([this](const std::string&) {
+        store->setSaveGame([this] {
             savesWithOpenTransactions.push_back(Store::shared().unfinishedTransactions().size());
         });
         return store;

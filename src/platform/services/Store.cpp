@@ -12,8 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kUnfinishedKey = "StoreUnfinishedTransactions";
-constexpr const char* kNextKey = "StoreNextTransaction";
+// The open transactions and the next transaction number, in one entry: one write keeps them
+// together, so a process killed while taking a payment never hands out a number twice.
+constexpr const char* kTransactionsKey = "StoreTransactions";
 
 Json toJson(const StoreTransaction& t) {
     return {{"id", t.transactionIdentifier}, {"state", static_cast<int>(t.state)}, {"product", t.productIdentifier},
@@ -38,14 +39,14 @@ std::optional<StoreTransaction> fromJson(const Json& j) {
 Store& Store::shared() { return *SharedInstance<Store>::get(); }
 
 Store::Store() {
-    auto& store = KeyValueStore::standard();
-    Json saved = store.jsonForKey(kUnfinishedKey).value_or(Json::array());
-    if (saved.is_array()) {
-        for (const auto& entry : saved) {
-            if (auto t = fromJson(entry)) unfinished_.push_back(*t);
-        }
+    Json saved = KeyValueStore::standard().jsonForKey(kTransactionsKey).value_or(Json::object());
+    if (!saved.is_object()) return;
+    const Json open = saved.value("unfinished", Json::array());
+    for (const auto& entry : open.is_array() ? open : Json::array()) {
+        if (auto t = fromJson(entry)) unfinished_.push_back(*t);
     }
-    nextTransaction_ = std::max<int64_t>(1, store.integerForKey(kNextKey).value_or(1));
+    const Json next = saved.value("next", Json(1));
+    if (next.is_number_integer()) nextTransaction_ = std::max<int64_t>(1, next.get<int64_t>());
 }
 
 void Store::requestProducts(std::vector<std::string> identifiers, ProductsAnswer answer) {
@@ -118,9 +119,7 @@ void Store::deliver(std::vector<StoreTransaction> transactions) {
 void Store::save() const {
     Json entries = Json::array();
     for (const auto& t : unfinished_) entries.push_back(toJson(t));
-    auto& store = KeyValueStore::standard();
-    store.setJson(kUnfinishedKey, entries);
-    store.setInteger(kNextKey, nextTransaction_);
+    KeyValueStore::standard().setJson(kTransactionsKey, Json{{"unfinished", entries}, {"next", nextTransaction_}});
 }
 
 }  // namespace platform

@@ -80,12 +80,12 @@ void GameMarket::didCreate()
         auto market = weak.lock();
         return market && market->getProduct(identifier) != nullptr;
     });
-    // The credit and the mark of its transaction reach the saved game in one write.
-    store->setSaveGame([](const std::string& transactionIdentifier) {
-        auto data = GameData::shareInstance();
-        data->addExistString(creditedMark(transactionIdentifier));
-        data->saveObject(false);
+    // The mark of a transaction is in the player's record before its credit: every save of the
+    // credit, also one made while crediting (a purchase ladder step), carries the mark.
+    store->setMarkCredited([](const std::string& transactionIdentifier) {
+        GameData::shareInstance()->addExistString(creditedMark(transactionIdentifier));
     });
+    store->setSaveGame([] { GameData::shareInstance()->saveObject(false); });
     store->setSavedAsCredited([](const std::string& transactionIdentifier) {
         return GameData::shareInstance()->checkExistString(creditedMark(transactionIdentifier));
     });

@@ -8,6 +8,7 @@
 #include "model/world/market/MarketTest.h"
 #include "model/world/market/PurchaseResult.h"
 #include "net/BHAppStore.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/services/Store.h"
 
 namespace {
@@ -169,6 +170,25 @@ TEST_F(GameMarketPurchaseTest, PaymentSavedAsCreditedBeforeTheGameStoppedIsOnlyF
     runUntilIdle();
     EXPECT_EQ(data()->getToken(), crystals);
     EXPECT_TRUE(Store::shared().unfinishedTransactions().empty());
+}
+
+TEST_F(GameMarketPurchaseTest, SaveMadeWhileCreditingCarriesThePaymentsMark)
+{
+    // The largest pack reaches the first ladder step, whose reward is saved in the middle of the
+    // credit; had the game stopped right there, the payment delivered again must not pay twice.
+    std::shared_ptr<GameData> savedWhileCrediting;
+    std::string transaction;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        platform::Owner::keyed(this), "NotifyBuyProduct", [&](const platform::Notification&) {
+            savedWhileCrediting = savedGameData();
+            transaction = Store::shared().unfinishedTransactions().at(0).transactionIdentifier;
+        });
+    buyPack(4);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    ASSERT_TRUE(savedWhileCrediting);
+    EXPECT_TRUE(market()->purchaseProgresses()[0]->hasReward());
+    EXPECT_EQ(savedWhileCrediting->getAccumulation2(), data()->getAccumulation2());
+    EXPECT_TRUE(savedWhileCrediting->checkExistString("purchase." + transaction));
 }
 
 TEST_F(GameMarketPurchaseTest, CancelledAndFailedPaymentsCreditNothing)

@@ -20,6 +20,11 @@ void MarketTest::SetUp()
 void MarketTest::configure(bool english)
 {
     english_ = english;
+    sellEveryPack(english);
+}
+
+void MarketTest::sellEveryPack(bool english)
+{
     auto& settings = platform::Settings::shared();
     settings.setOverride("IsEnVersion", english);
     Json catalogue = Json::array();

@@ -12,6 +12,11 @@
 // A new player (not in the tutorial) with the shipped game data, the local store selling every
 // pack of both editions, the network reachable, and the market created.
 class MarketTest : public BrinholdTest {
+public:
+    // The edition, the local store selling every pack of both editions and the network reachable;
+    // also for a child process that plays on a data folder of its own.
+    static void sellEveryPack(bool english);
+
 protected:
     void SetUp() override;
     // Drops every shared instance but keeps the data folder: the next start loads what was saved.

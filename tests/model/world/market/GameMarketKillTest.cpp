@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+
+#include "model/world/market/MarketTest.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/services/Store.h"
+#include "support/BuildPaths.h"
+#include "support/KilledChild.h"
+
+namespace {
+
+constexpr int32_t packCrystals = 20;  // the first pack, before the mall doubles a first purchase
+constexpr int32_t packPotions = 2;    // its bonus invincibility potions
+const std::string creditedPrefix = "purchase.t";
+
+// Run in a child process by the test below: the game starts on the data folder, where the store
+// delivers the payment the last kill left open, and buys the first pack again and again until it
+// is killed.
+TEST(GameMarketPurchaseBurst, DISABLED_BuysUntilKilled)
+{
+    auto dir = KilledChild::dataDir();
+    if (!dir)
+        GTEST_SKIP();
+    platform::Log::setSink([](platform::Log::Level, std::string_view) {});  // each purchase logs its steps
+    platform::Paths::setDataDir(*dir);
+    platform::Bundle::main().setRoot(brinholdBundleDir());
+    MarketTest::sellEveryPack(false);
+    auto market = GameMarket::shareInstance();
+    KilledChild::reportUnderWay();
+    for (;;) {
+        market->buyCrystal(market->products().front());
+        platform::RunLoop::main().runUntilIdle();
+    }
+}
+
+class GameMarketKillTest : public MarketTest {
+protected:
+    // Every payment the store took, t1 .. tN, is credited (its mark is in the saved game) or still
+    // open, and the saved game holds exactly one pack per credited payment.
+    void expectEachPaymentCreditedOnce(int32_t crystals, const std::string& when)
+    {
+        auto saved = savedGameData();
+        ASSERT_TRUE(saved) << when;
+        std::set<int64_t> paid;
+        int32_t credited = 0;
+        for (const auto& mark : saved->existArray)
+            if (mark.starts_with(creditedPrefix)) {
+                paid.insert(std::stoll(mark.substr(creditedPrefix.size())));
+                ++credited;
+            }
+        for (const auto& open : platform::Store::shared().unfinishedTransactions())
+            paid.insert(std::stoll(open.transactionIdentifier.substr(1)));
+        // Payment numbers run from 1 without a gap: none was finished uncredited.
+        EXPECT_TRUE(paid.empty() || (*paid.begin() == 1 && *paid.rbegin() == int64_t(paid.size())))
+            << "a payment was lost " << when;
+        EXPECT_EQ(saved->getToken(), crystals + credited * packCrystals) << when;
+        EXPECT_EQ(saved->getPotion3(), credited * packPotions) << when;
+    }
+};
+
+TEST_F(GameMarketKillTest, KillBetweenPaymentAndFinishNeverLosesOrDoublesTheCredit)
+{
+    const int32_t crystals = data()->getToken();
+    restart();  // the children own the data folder from here
+    for (int kill = 1; kill <= 200; ++kill) {
+        // Spread over several purchases: 0 to 40 ms in an order that jumps about.
+        const auto delay = std::chrono::microseconds(kill * 7919 % 40000);
+        ASSERT_TRUE(KilledChild::runAndKill("GameMarketPurchaseBurst.DISABLED_BuysUntilKilled", dataDir, delay));
+        expectEachPaymentCreditedOnce(crystals, "after kill " + std::to_string(kill));
+        if (HasFailure())
+            return;
+        restart();
+    }
+    // The next start: the store delivers the open payments again and the market finishes them.
+    market();
+    runUntilIdle();
+    EXPECT_TRUE(platform::Store::shared().unfinishedTransactions().empty());
+    expectEachPaymentCreditedOnce(crystals, "after the last start");
+}
+
+}  // namespace
