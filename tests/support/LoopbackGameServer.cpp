@@ -52,9 +52,19 @@ bool LoopbackGameServer::start() {
             response.status = 404;
             return;
         }
-        response.status = found->second.status;
-        if (!found->second.location.empty()) response.set_header("Location", found->second.location);
-        response.set_content(found->second.content, "application/octet-stream");
+        const File& file = found->second;
+        response.status = file.status;
+        if (!file.location.empty()) response.set_header("Location", file.location);
+        if (file.pauseMs <= 0) return response.set_content(file.content, "application/octet-stream");
+        response.set_chunked_content_provider(
+            "application/octet-stream",
+            [this, content = file.content, pauseMs = file.pauseMs](size_t offset, httplib::DataSink& sink) {
+                if (offset >= content.size()) {
+                    sink.done();
+                    return true;
+                }
+                return waitOrStop(pauseMs) && sink.write(content.data() + offset, 1);
+            });
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
@@ -136,6 +146,11 @@ void LoopbackGameServer::setResult(const std::string& method, Json payload) {
 void LoopbackGameServer::serveFile(const std::string& path, std::string content, int status, std::string location) {
     std::lock_guard lock(mutex_);
     files_[path] = {status, std::move(content), std::move(location)};
+}
+
+void LoopbackGameServer::trickleFile(const std::string& path, std::string content, int64_t pauseMs) {
+    std::lock_guard lock(mutex_);
+    files_[path] = {200, std::move(content), "", pauseMs};
 }
 
 std::vector<ServerRequest> LoopbackGameServer::requests() const {

@@ -55,6 +55,8 @@ public:
     void setResult(const std::string& method, Json payload);
     // Plain GET files for downloads, with a status (and a redirect target) of their own when asked.
     void serveFile(const std::string& path, std::string content, int status = 200, std::string location = "");
+    // A file sent a byte at a time with a pause of real time before each, as over a failing network.
+    void trickleFile(const std::string& path, std::string content, int64_t pauseMs);
 
     std::vector<ServerRequest> requests() const;
     std::vector<ServerRequest> requestsFor(const std::string& method) const;
@@ -79,6 +81,7 @@ private:
         int status;
         std::string content;
         std::string location;
+        int64_t pauseMs = 0;  // before each byte; 0 sends the file at once
     };
     std::map<std::string, File> files_;
     std::vector<ServerRequest> requests_;
