@@ -7,10 +7,12 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/static/GameFloor.h"
+#include "model/world/dungeon/DungeonItem.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "net/entities/BHRank.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Settings.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
 #include "screens/battle/BattleResultView.h"
@@ -179,6 +181,27 @@ protected:
                 {"data_url", base + "d7.zip"}, {"req_version", "1.0"}, {"req_lv", 1},              {"dungeon_lan", names.dump()},
                 {"is_open", 1},             {"monster_id", 2},        {"req_tower", 1},           {"is_encrypt", 0}};
     }
+
+    // The server lists the dungeon, off its cool-down: entering is free.
+    void listDungeon(brinhold_test::LoopbackGameServer& server, const Json& listed)
+    {
+        {
+            std::lock_guard<std::mutex> lock(server.stateMutex());
+            server.state().dungeons = Json::array({listed});
+        }
+        server.setResult("QUERYDUNGEONCD", {{"is_cd", true}});
+    }
+
+    // The list's row that offers the free entry, once the list has arrived.
+    std::shared_ptr<DungeonListItem> freeRow()
+    {
+        std::shared_ptr<DungeonListItem> row;
+        EXPECT_TRUE(playUntilAnswered([&] {
+            row = find<DungeonListItem>([](const DungeonListItem& item) { return item.callButton() && !item.callButton()->isHidden(); });
+            return row != nullptr;
+        })) << describeScreen();
+        return row;
+    }
 };
 
 TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRanking)
@@ -257,24 +280,15 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
 TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
 {
     auto& server = useGameServer();
-    const Json listed = serveDungeon(server);
-    {
-        std::lock_guard<std::mutex> lock(server.stateMutex());
-        server.state().dungeons = Json::array({listed});
-    }
-    // The dungeons are off their cool-down: entering is free.
-    server.setResult("QUERYDUNGEONCD", {{"is_cd", true}});
+    listDungeon(server, serveDungeon(server));
     server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
     startStrongPlayer([](GameData& data) { data.setToken(10); });
     openTab(BottomBarView::TabDungeon);
     ASSERT_NE(screen<DungeonListController>(), nullptr) << describeScreen();
 
     // The list from the server, with its free entry.
-    std::shared_ptr<DungeonListItem> row;
-    ASSERT_TRUE(playUntilAnswered([&] {
-        row = find<DungeonListItem>([](const DungeonListItem& item) { return item.callButton() && !item.callButton()->isHidden(); });
-        return row != nullptr;
-    })) << describeScreen();
+    auto row = freeRow();
+    ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->nameLabel()->text(), "Crypt of Ash");
     tap(row->callButton());
     answerSure(text("dungeonFreeEnterInfo"));
@@ -323,6 +337,53 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     tap(result->okButton());
     ASSERT_TRUE(playUntil([&] { return screen<DungeonListController>() != nullptr; }, 3000)) << describeScreen();
     EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateFinished);
+}
+
+// The server's list grows past the reply bound: the reply is stopped as it arrives and the list
+// screen says that it could not be loaded.
+TEST_F(EndlessDungeonJourneyTest, ADungeonListPastTheReplyBoundIsReportedAsNotLoaded)
+{
+    auto& server = useGameServer();
+    Json listed = serveDungeon(server);
+    listed["dungeon_lan"] = Json{{"DungeonName_en", "Crypt of Ash"}, {"DungeonDesc_en", std::string(64 * 1024, 'x')}}.dump();
+    listDungeon(server, listed);
+    startStrongPlayer();
+    platform::Settings::shared().setOverride("net.maxReplyBytes", 32 * 1024);  // the start resets the settings
+    openTab(BottomBarView::TabDungeon);
+    answerSure(text("dungeonNetErrorInfo"));
+    EXPECT_EQ(find<DungeonListItem>(), nullptr) << describeScreen();
+}
+
+// The dungeon's archive trickles in past the download deadline: the load band says that the
+// server cannot be reached, and its close button leads back to the list, with no archive kept.
+TEST_F(EndlessDungeonJourneyTest, ADungeonDownloadPastItsDeadlineShowsTheLoadError)
+{
+    auto& server = useGameServer();
+    listDungeon(server, serveDungeon(server));
+    server.trickleFile("/GD/d7.zip", std::string(4096, 'x'), 100);
+    startStrongPlayer();
+    platform::Settings::shared().setOverride("net.downloadDeadlineMs", 1000);
+    openTab(BottomBarView::TabDungeon);
+    auto row = freeRow();
+    ASSERT_NE(row, nullptr);
+    tap(row->callButton());
+    answerSure(text("dungeonFreeEnterInfo"));
+
+    std::shared_ptr<DungeonLoadView> band;
+    ASSERT_TRUE(playUntilAnswered([&] {
+        band = find<DungeonLoadView>();
+        return band && !band->closeButton()->isHidden();
+    })) << describeScreen();
+    EXPECT_TRUE(showsText(text("dungeonNetError"))) << describeScreen();
+    tap(band->closeButton());
+    play(500);
+    EXPECT_EQ(find<DungeonLoadView>(), nullptr);
+    EXPECT_EQ(find<DungeonVsView>(), nullptr);
+    EXPECT_NE(screen<DungeonListController>(), nullptr) << describeScreen();
+    const auto archive = row->item()->getDataFileName();
+    ASSERT_TRUE(archive);
+    EXPECT_FALSE(std::filesystem::exists(*archive));
+    EXPECT_FALSE(std::filesystem::exists(*archive + ".download"));
 }
 
 }  // namespace
