@@ -54,7 +54,7 @@ protected:
                 paid.insert(std::stoll(mark.substr(creditedPrefix.size())));
                 ++credited;
             }
-        for (const auto& open : platform::Store::shared().unfinishedTransactions())
+        for (const auto& open : platform::Store().unfinishedTransactions())  // as the store reads them now
             paid.insert(std::stoll(open.transactionIdentifier.substr(1)));
         // Payment numbers run from 1 without a gap: none was finished uncredited.
         EXPECT_TRUE(paid.empty() || (*paid.begin() == 1 && *paid.rbegin() == int64_t(paid.size())))
@@ -67,17 +67,17 @@ protected:
 TEST_F(GameMarketKillTest, KillBetweenPaymentAndFinishNeverLosesOrDoublesTheCredit)
 {
     const int32_t crystals = data()->getToken();
-    restart();  // the children own the data folder from here
+    // The children own the data folder from here; this process only reads what they left.
     for (int kill = 1; kill <= 200; ++kill) {
-        // Spread over several purchases: 0 to 40 ms in an order that jumps about.
+        // Over the start and the first purchases: 0 to 40 ms in an order that jumps about.
         const auto delay = std::chrono::microseconds(kill * 7919 % 40000);
         ASSERT_TRUE(KilledChild::runAndKill("GameMarketPurchaseBurst.DISABLED_BuysUntilKilled", dataDir, delay));
         expectEachPaymentCreditedOnce(crystals, "after kill " + std::to_string(kill));
         if (HasFailure())
             return;
-        restart();
     }
     // The next start: the store delivers the open payments again and the market finishes them.
+    restart();
     market();
     runUntilIdle();
     EXPECT_TRUE(platform::Store::shared().unfinishedTransactions().empty());
