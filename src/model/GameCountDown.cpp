@@ -35,6 +35,7 @@ platform::KeyValueStore& store()
 }
 
 const char* const keysEntry = "CountDownKeys";
+const char* const refreshKey = "CountDownManager";
 const char* const suffixes[] = {"Begin", "Interval", "Cycle", "Message", "UseWebDate"};
 
 std::string entry(const std::string& key, const char* suffix)
@@ -123,7 +124,13 @@ void GameCountDown::load()
             running()->push_back(countDown);
         }
     }
-    GameTimer::shareInstance()->registerRepeatTimer("CountDownManager", 200,
+    if (!running()->empty())
+        registerRefresh();
+}
+
+void GameCountDown::registerRefresh()
+{
+    GameTimer::shareInstance()->registerRepeatTimer(refreshKey, 200,
         [](const std::shared_ptr<TimerData>&, int64_t, bool) {
             // Newest first, so a countdown that completes can leave the list during the walk.
             for (size_t i = running() ? running()->size() : 0; i-- > 0;) {
@@ -195,6 +202,8 @@ void GameCountDown::start()
         running().emplace();
     running()->push_back(shared_from_this());
     save();
+    if (!GameTimer::shareInstance()->checkTimer(refreshKey))
+        registerRefresh();
 }
 
 void GameCountDown::saveInfo()
@@ -220,6 +229,9 @@ void GameCountDown::stop()
     if (running())
         std::erase_if(*running(), [this](const auto& countDown) { return countDown.get() == this; });
     save();
+    // The refresh entry runs only while a countdown does, so an idle game wakes nothing.
+    if (!running() || running()->empty())
+        GameTimer::shareInstance()->removeTimer(refreshKey);
 }
 
 void GameCountDown::increaseCycle(int32_t n)

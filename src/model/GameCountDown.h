@@ -7,8 +7,8 @@
 
 // A named countdown in seconds of wall-clock time (one or more equal cycles, on the device or the
 // server clock, with an optional end-notification text) that survives the end of the process: every
-// running countdown is kept in the key/value store under its key and restored by `load`. While the
-// game runs, the game-timer entry "CountDownManager" refreshes them every 200 ms and each refresh is
+// running countdown is kept in the key/value store under its key and restored by `load`. While one
+// runs, the game-timer entry "CountDownManager" refreshes them every 200 ms and each refresh is
 // announced as "NotifyCountDownChanged" with the countdown as object.
 class GameCountDown : public std::enable_shared_from_this<GameCountDown> {
 public:
@@ -29,7 +29,7 @@ public:
     static std::shared_ptr<GameCountDown> getCountDown(const std::string& key);
     static void removeCountDown(const std::string& key);
 
-    // Restores the stored countdowns the first time and registers the refresh entry every time.
+    // Restores the stored countdowns the first time and registers the refresh entry every time one runs.
     static void load();
     // Writes the list of running keys.
     static void save();
@@ -55,6 +55,7 @@ public:
     double now() const;
 
 private:
+    static void registerRefresh();
     bool hasValidInterval() const { return interval_ > 0.0; }
 
     std::string key_;

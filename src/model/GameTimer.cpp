@@ -31,6 +31,35 @@ const platform::Clock& runLoopClock()
     return *platform::RunLoop::main().clock();
 }
 
+// The first tick of the grid starting at `originMs` that falls at or after `ms`.
+int64_t tickAtOrAfter(int64_t originMs, int64_t ms)
+{
+    if (ms <= originMs)
+        return originMs;
+    return originMs + (ms - originMs + tickMilliseconds - 1) / tickMilliseconds * tickMilliseconds;
+}
+
+// The first tick at or after `firstMs` at which the entry calls back or ends; nothing when it never will.
+std::optional<int64_t> nextActionMs(const TimerData& timer, int64_t firstMs)
+{
+    std::optional<int64_t> next;
+    if (!timer.isRepeat)
+        next = tickAtOrAfter(firstMs, timer.startMonotonic + timer.until);
+    if (timer.interval < 1)
+        return next;
+    // A step's window (10 ms either side of a multiple) is wider than a tick, so the first tick after a
+    // window opens lies inside it: at most two rounds.
+    int64_t at = firstMs;
+    while (!next || at < *next) {
+        const int64_t elapsed = timer.elapsedAt(at);
+        if (elapsed < 0 || GameTimer::checkSpan(elapsed, timer.interval))
+            return at;
+        const int64_t opens = (elapsed / timer.interval + 1) * timer.interval - (tolerance - 1);
+        at = tickAtOrAfter(firstMs, timer.startMonotonic + opens);
+    }
+    return next;
+}
+
 } // namespace
 
 VORLITH_PROPERTIES(GameTimer)
@@ -76,8 +105,10 @@ void GameTimer::registerTimer(const std::shared_ptr<TimerData>& timer, OnGameTim
     if (timer->isNotify)
         addLocalNotify(*timer);
     dicBlocks_[timer->timerKey] = std::move(onGameTimer);
-    if (!tick_)
+    if (!tickOriginMs_)
         startTimer();
+    else
+        scheduleTick();
 }
 
 void GameTimer::removeTimer(const std::string& key)
@@ -101,20 +132,45 @@ void GameTimer::removeTimerData(const std::shared_ptr<TimerData>& timer)
 void GameTimer::startTimer()
 {
     stopTimer();
-    // Owned by the timer object: a dropped instance (tests reset it) ends its tick.
-    std::weak_ptr<Vorlith> weak = weak_from_this();
-    tick_ = platform::RunLoop::main().addTimer(tickMilliseconds, true, [weak] {
-        if (auto self = weak.lock())
-            static_cast<GameTimer&>(*self).onTimer();
-    }, platform::Owner::of(weak));
+    tickOriginMs_ = getMonotonicTime();
+    lastTickMs_ = *tickOriginMs_;
+    scheduleTick();
 }
 
 void GameTimer::stopTimer()
 {
-    if (!tick_)
+    platform::RunLoop::main().cancel(wake_);
+    wake_ = 0;
+    tickOriginMs_.reset();
+}
+
+void GameTimer::scheduleTick()
+{
+    if (!tickOriginMs_)
         return;
-    platform::RunLoop::main().cancel(*tick_);
-    tick_.reset();
+    platform::RunLoop::main().cancel(wake_);
+    wake_ = 0;
+    // The tick keeps its 20 ms grid but sleeps through the ticks at which no entry would act, so an
+    // idle game wakes nothing.
+    const int64_t now = getMonotonicTime();
+    const int64_t first = std::max(tickAtOrAfter(*tickOriginMs_, now), lastTickMs_ + tickMilliseconds);
+    std::optional<int64_t> next;
+    for (const auto& timer : timerList) {
+        if (const auto at = nextActionMs(*timer, first))
+            next = next ? std::min(*next, *at) : *at;
+    }
+    if (!next)
+        return;
+    // Owned by the timer object: a dropped instance (tests reset it) ends its tick.
+    std::weak_ptr<Vorlith> weak = weak_from_this();
+    wake_ = platform::RunLoop::main().after(*next - now, [weak, at = *next] {
+        if (auto self = weak.lock()) {
+            auto& gameTimer = static_cast<GameTimer&>(*self);
+            gameTimer.wake_ = 0;
+            gameTimer.lastTickMs_ = at;
+            gameTimer.onTimer();
+        }
+    }, platform::Owner::of(weak));
 }
 
 void GameTimer::onTimer()
@@ -129,6 +185,7 @@ void GameTimer::onTimer()
             checkTimer(timer, now, monotonicNow);
         }
     }
+    scheduleTick();
 }
 
 void GameTimer::checkTimer(const std::shared_ptr<TimerData>& timer, int64_t time, int64_t monotonicTime)
@@ -210,6 +267,7 @@ bool GameTimer::delayTimer(const std::string& key, int32_t delayMilliseconds)
     const int32_t left = timeLeft(*timer, getMonotonicTime());
     if (left >= 1)
         timer->until = clampToInt32(int64_t{left} + delayMilliseconds);
+    scheduleTick();
     return true;
 }
 

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-// The clock of the game: one repeating 20 ms tick on the main run loop drives any number of keyed
-// entries. A repeating entry calls back on each tick within 10 ms of a multiple of its interval; a
-// one-shot entry calls back at its steps and once more, with the end flag, when it ends. The tick
-// stops when an ending entry leaves none and when the application enters the background.
+// The clock of the game: one 20 ms tick on the main run loop drives any number of keyed entries. A
+// repeating entry calls back on each tick within 10 ms of a multiple of its interval; a one-shot entry
+// calls back at its steps and once more, with the end flag, when it ends. Ticks at which no entry would
+// act are slept through. The tick stops when an ending entry leaves none and when the application
+// enters the background.
 class GameTimer : public GameBase {
     VORLITH_CLASS(GameTimer, GameBase)
 
@@ -42,7 +43,7 @@ class GameTimer : public GameBase {
 
     void startTimer();
     void stopTimer();
-    bool isTicking() const { return tick_.has_value(); }
+    bool isTicking() const { return tickOriginMs_.has_value(); }
     void onTimer();
     void checkTimer(const std::shared_ptr<TimerData>& timer, int64_t time, int64_t monotonicTime);
     // YES when the elapsed time lies within 10 ms of a multiple of the interval.
@@ -75,7 +76,12 @@ class GameTimer : public GameBase {
 private:
     static int32_t timeLeft(const TimerData& timer, int64_t monotonicNow);
 
+    // Wakes the loop for the next tick at which an entry acts.
+    void scheduleTick();
+
     std::map<std::string, OnGameTimer> dicBlocks_;
-    std::optional<platform::TimerId> tick_;
+    std::optional<int64_t> tickOriginMs_;  // the tick's grid, while it runs
+    int64_t lastTickMs_ = 0;
+    platform::CallId wake_ = 0;
     std::vector<std::shared_ptr<TimerData>> lastTimerList_;
 };

@@ -94,6 +94,17 @@ TEST_F(GameCountDownTest, CompletionAnnouncesOnceAndRemovesEveryEntry)
     EXPECT_EQ(storedKeys(), Json::parse(R"(["Other"])"));
 }
 
+TEST_F(GameCountDownTest, NothingWakesTheGameWhileNoCountdownRuns)
+{
+    auto& loop = platform::RunLoop::main();
+    GameCountDown::load();
+    EXPECT_FALSE(loop.nextDueMs());
+    GameCountDown::countDown("RestoreEnergy", 1.0);
+    EXPECT_TRUE(loop.nextDueMs());
+    advanceSeconds(2);
+    EXPECT_FALSE(loop.nextDueMs());
+}
+
 TEST_F(GameCountDownTest, StopAndRemoveLeaveNothingStored)
 {
     GameCountDown::load();

@@ -33,6 +33,18 @@ TEST_F(GameTimerTest, RepeatingEntryFiresNearEachMultipleOfItsInterval)
     EXPECT_TRUE(timer->checkTimer("repeat"));
 }
 
+TEST_F(GameTimerTest, TickSleepsThroughTicksAtWhichNoEntryActs)
+{
+    std::vector<Call> calls;
+    auto& loop = platform::RunLoop::main();
+    const int64_t start = loop.nowMs();
+    timer->registerRepeatTimer("slow", 1000, recordInto(calls));
+    EXPECT_EQ(loop.nextDueMs(), start + 1000);
+    advance(1000);
+    EXPECT_EQ(calls, (std::vector<Call>{{1000, false}}));
+    EXPECT_EQ(loop.nextDueMs(), start + 2000);
+}
+
 TEST_F(GameTimerTest, EntryRegisteredBetweenTicksFiresAtOnceForTheMultipleZero)
 {
     std::vector<Call> first;
