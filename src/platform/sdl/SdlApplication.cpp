@@ -15,10 +15,6 @@
 
 namespace platform {
 
-namespace {
-constexpr int64_t kFrameMs = 16;
-}
-
 SdlApplication::SdlApplication(Options options) : options_(std::move(options))
 {
     Screen::setSize(options_.screen, options_.scale);
@@ -133,6 +129,7 @@ void SdlApplication::drawFrame()
     SDL_RenderPresent(renderer_);
     painter_->collectTextures();
     window_->clearNeedsDisplay();
+    lastFrameMs_ = RunLoop::main().nowMs();
 }
 
 int SdlApplication::run()
@@ -145,10 +142,10 @@ int SdlApplication::run()
 void SdlApplication::step(std::optional<int64_t> wakeAtMs)
 {
     auto& loop = RunLoop::main();
-    bool animating = Animator::shared()->hasRunningAnimations();
+    auto frameMs = Animator::shared()->frameIntervalMs(*window_);
     int timeout = -1;
     if (window_->needsDisplay()) timeout = 0;
-    else if (animating) timeout = static_cast<int>(kFrameMs);
+    else if (frameMs) timeout = static_cast<int>(std::max<int64_t>(0, lastFrameMs_ + *frameMs - loop.nowMs()));
     auto due = loop.nextDueMs();
     if (wakeAtMs && (!due || *wakeAtMs < *due)) due = wakeAtMs;
     if (due) {
@@ -168,7 +165,9 @@ void SdlApplication::step(std::optional<int64_t> wakeAtMs)
         if (wantsText) SDL_StartTextInput();
         else SDL_StopTextInput();
     }
-    if (window_->needsDisplay() || Animator::shared()->hasRunningAnimations()) drawFrame();
+    // Animation frames come at the rate the moving animations need, not at every wake.
+    frameMs = Animator::shared()->frameIntervalMs(*window_);
+    if (window_->needsDisplay() || (frameMs && loop.nowMs() - lastFrameMs_ >= *frameMs)) drawFrame();
 }
 
 }  // namespace platform

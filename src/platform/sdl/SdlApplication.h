@@ -63,6 +63,7 @@ private:
     uint32_t wakeEvent_ = 0;
     bool quit_ = false;
     bool textInput_ = false;
+    int64_t lastFrameMs_ = 0;  // run-loop time of the last drawn frame
     std::function<void(const SDL_Event&)> eventSender_;
 };
 

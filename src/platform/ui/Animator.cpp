@@ -3,16 +3,35 @@
 #include "platform/foundation/SharedInstance.h"
 #include "platform/ui/View.h"
 
+#include "platform/ui/Window.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+namespace {
+constexpr int64_t kFrameMs = 16;
+constexpr int64_t kDecorationFrameMs = 33;
+
+// Whether the view is drawn in the window: attached to it, and neither it nor a superview hidden or clear.
+bool isShownIn(const View& view, const Window& window)
+{
+    if (view.window() != &window) return false;
+    for (const View* v = &view; v; v = v->superview())
+        if (v->isHidden() || v->presentationAlpha() <= 0) return false;
+    return true;
+}
+}  // namespace
 
 std::shared_ptr<Animator> Animator::shared() { return SharedInstance<Animator>::get(); }
 
 int64_t Animator::nowMs() const { return RunLoop::main().clock()->monotonicMs(); }
 
-void Animator::track(const std::shared_ptr<View>& view)
+void Animator::track(const std::shared_ptr<View>& view, const std::string& key, int64_t beginMs, double endMs)
 {
+    std::erase_if(motions_, [&](const Motion& m) { return m.key == key && m.view.lock() == view; });
+    motions_.push_back({view, key, beginMs, endMs});
     bool known = std::any_of(views_.begin(), views_.end(), [&](auto& w) { return w.lock() == view; });
     if (!known) views_.push_back(view);
     // A new animation may be due before the scheduled call.
@@ -30,6 +49,23 @@ bool Animator::hasRunningAnimations()
                                 }),
                  views_.end());
     return !views_.empty();
+}
+
+std::optional<int64_t> Animator::frameIntervalMs(const Window& window)
+{
+    const int64_t now = nowMs();
+    std::erase_if(motions_, [&](const Motion& m) {
+        auto view = m.view.lock();
+        return !view || now >= m.endMs || !view->hasAnimation(m.key);
+    });
+    std::optional<int64_t> interval;
+    for (const auto& motion : motions_) {
+        auto view = motion.view.lock();
+        if (now < motion.beginMs || !isShownIn(*view, window)) continue;
+        const int64_t ms = std::isinf(motion.endMs) ? kDecorationFrameMs : kFrameMs;
+        interval = interval ? std::min(*interval, ms) : ms;
+    }
+    return interval;
 }
 
 void Animator::tick()

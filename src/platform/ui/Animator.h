@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
 
 class View;
+class Window;
 
 // Ends animations on time: one delayed call on the main run loop for the next animation that is
 // due, none while nothing animates (so an idle screen costs nothing).
@@ -17,14 +20,26 @@ public:
     static std::shared_ptr<Animator> shared();
 
     int64_t nowMs() const;
-    void track(const std::shared_ptr<View>& view);
+    // An animation added to the view under the key, moving from beginMs to endMs (infinite for ever).
+    void track(const std::shared_ptr<View>& view, const std::string& key, int64_t beginMs, double endMs);
     bool hasRunningAnimations();
+    // Milliseconds between the frames that the animations moving in the window need now: about 60
+    // frames a second, 30 where only endless decoration moves (a pulse, a slow drift); nothing while
+    // nothing shown moves (an animation waiting for its delay, ended, or off the window).
+    std::optional<int64_t> frameIntervalMs(const Window& window);
     // Ends due animations, runs their callbacks, and schedules the next due time.
     void tick();
 
 private:
     void schedule(int64_t dueMs);
+    struct Motion {
+        std::weak_ptr<View> view;
+        std::string key;
+        int64_t beginMs = 0;
+        double endMs = 0;
+    };
     std::vector<std::weak_ptr<View>> views_;
+    std::vector<Motion> motions_;
     CallId pending_ = 0;
     int64_t pendingDueMs_ = -1;
 };

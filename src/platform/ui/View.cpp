@@ -479,14 +479,16 @@ void View::addAnimation(const std::shared_ptr<LayerAnimation>& animation, const 
     done->onStop = animation->onStop;
     int64_t begin = Animator::shared()->nowMs() + static_cast<int64_t>(animation->timing.delay * 1000.0);
     interruptAnimations([&](const PropertyAnimation& a) { return a.key == name; });
+    double end = static_cast<double>(begin);
     for (auto& part : parts) {
         part.key = name;
         part.beginMs = begin;
         part.completion = done;
         ++done->pending;
+        end = std::max(end, part.endMs());
         animations_.push_back(std::move(part));
     }
-    if (!parts.empty()) Animator::shared()->track(shared_from_this());
+    if (!parts.empty()) Animator::shared()->track(shared_from_this(), name, begin, end);
     setNeedsDisplay();
 }
 
@@ -495,7 +497,8 @@ void View::addPropertyAnimation(PropertyAnimation animation)
     std::string key = animation.key;
     interruptAnimations([&](const PropertyAnimation& a) { return a.key == key; });
     animations_.push_back(std::move(animation));
-    Animator::shared()->track(shared_from_this());
+    const auto& added = animations_.back();
+    Animator::shared()->track(shared_from_this(), added.key, added.beginMs, added.endMs());
     setNeedsDisplay();
 }
 

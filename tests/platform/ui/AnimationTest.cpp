@@ -1,5 +1,6 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "support/BrinholdTest.h"
@@ -190,4 +191,38 @@ TEST_F(AnimationTest, IdleScreenSchedulesNothing)
     View::animate(0.2, [&] { view->setAlpha(0.5f); });
     advance(300);
     EXPECT_FALSE(RunLoop::main().nextDueMs().has_value());
+}
+
+TEST_F(AnimationTest, WindowDrawsFramesOnlyForAnimationsThatMoveInIt)
+{
+    struct Case {
+        const char* name;
+        float repeatCount;
+        double delay;
+        bool hidden;
+        bool inWindow;
+        std::optional<int64_t> frameMs;
+    };
+    const Case cases[] = {
+        {"moving", 0, 0, false, true, 16},
+        {"endless decoration", kRepeatForever, 0, false, true, 33},
+        {"waiting for its delay", 0, 1, false, true, std::nullopt},
+        {"hidden", kRepeatForever, 0, true, true, std::nullopt},
+        {"off the window", kRepeatForever, 0, false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto moving = View::make(Rect(0, 0, 50, 50));
+        if (c.inWindow) window->addSubview(moving);
+        moving->setHidden(c.hidden);
+        AnimationTiming timing;
+        timing.duration = 2;
+        timing.repeatCount = c.repeatCount;
+        timing.delay = c.delay;
+        View::animate(timing, [&] { moving->setAlpha(0.5f); });
+        advance(10);
+        EXPECT_EQ(Animator::shared()->frameIntervalMs(*window), c.frameMs) << c.name;
+        moving->removeAllAnimations();
+        moving->removeFromSuperview();
+    }
+    EXPECT_EQ(Animator::shared()->frameIntervalMs(*window), std::nullopt);
 }
