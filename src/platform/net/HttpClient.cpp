@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -133,7 +134,8 @@ private:
                 curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
                 complete(done->id, message->data.result);
             }
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            // With nothing under way it sleeps until new work, a cancel or the end wakes it.
+            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? std::numeric_limits<int>::max() : 1000, nullptr);
         }
     }
 
