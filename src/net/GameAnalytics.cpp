@@ -39,7 +39,7 @@ void GameAnalytics::lunachAnalytics() {
     for (auto [name, handler] : {std::pair{"NotifyPassTowerChanaged", &GameAnalytics::towerPassChanged},
                                  std::pair{"NotifyMonsterDataChanaged", &GameAnalytics::slotChanged},
                                  std::pair{"NotifyBuyProduct", &GameAnalytics::productChanged}}) {
-        center.addObserver(owner, name, [weak, handler](const platform::Notification& n) {
+        center.addObserver(owner, name, [weak, handler = handler](const platform::Notification& n) {
             if (auto self = weak.lock()) (self.get()->*handler)(n);
         });
     }
