@@ -32,6 +32,16 @@ int64_t peakResidentKb()
 
 bool resetPeakResident() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 
+// The address sanitizer keeps freed memory resident in its quarantine: there the peak tells nothing
+// about the memory in use.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool peakIsMemoryInUse = false;
+#elif defined(__has_feature)
+constexpr bool peakIsMemoryInUse = !__has_feature(address_sanitizer);
+#else
+constexpr bool peakIsMemoryInUse = true;
+#endif
+
 // Replies that never end on their own: sent in chunks without an announced length, as fast as the
 // client reads them, a byte at a time, or with long pauses. Counts what it managed to send.
 class StreamingServer {
@@ -113,7 +123,8 @@ TEST_F(HttpClientBoundsTest, AReplyLargerThanItsBoundIsStoppedWhileItArrives)
     EXPECT_NE(response.error.find("more than 8388608 bytes"), std::string::npos) << response.error;
     EXPECT_LT(server.sent, 50u << 20);
     // The 50 MB never were in memory at once: at most the 8 MB bound (and its string's growth).
-    EXPECT_LT(peakResidentKb() - startKb, 24 * 1024);
+    if (peakIsMemoryInUse)
+        EXPECT_LT(peakResidentKb() - startKb, 24 * 1024);
 }
 
 TEST_F(HttpClientBoundsTest, AChunkedDownloadOverItsBoundFailsAndLeavesNoFile)
