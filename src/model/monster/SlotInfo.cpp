@@ -269,12 +269,15 @@ void SlotInfo::addMonsterExp()
         GameData::shareInstance()->addExp(exp / 3);
 }
 
-void SlotInfo::rebornSlot()
+bool SlotInfo::rebornSlot()
 {
     auto gameData = GameData::shareInstance();
+    if (gameData->getPotion1() < 1)
+        return false;
     gameData->setPotion1(gameData->getPotion1() - 1);
     addMonsterExp();
     gameData->onMonsterChanged(monsterId, 4);
+    return true;
 }
 
 void SlotInfo::clearMonster(const std::shared_ptr<BaseReward>& reward)

@@ -62,7 +62,8 @@ class SlotInfo : public MonsterItem {
     bool jumpCallMonster(int32_t token);
     void updateMonsterEnd();
     void addMonsterExp();
-    void rebornSlot();
+    // Spends one rebirth potion; refused (false, nothing changes) when none is held.
+    bool rebornSlot();
     // Empties the slot, announces it, then credits the release reward when one is given.
     void clearMonster(const std::shared_ptr<BaseReward>& reward = nullptr);
     // What releasing the slot's monster gives; nothing for an empty or dead slot.

@@ -97,7 +97,8 @@ class GameData : public GameBase {
 
     // Currencies, energies, experience.
     void addClip(int32_t count);
-    void exitBattle(int32_t token);
+    // Spending operations refuse (answer false, change nothing) when the balance is short.
+    bool exitBattle(int32_t token);
     void addShareToken(int32_t token);
     void addPower(int32_t index, int32_t count);
     void collectPower(int32_t index, int32_t count);
@@ -117,7 +118,7 @@ class GameData : public GameBase {
     std::optional<Json> getMonsterDataDic(int32_t monsterId) const;
     std::shared_ptr<SlotInfo> getTopSlot() const;
     std::shared_ptr<GameSlot> getUserGameSlot() const;
-    void unlockGameSlot(int32_t token);
+    bool unlockGameSlot(int32_t token);
 
     // Cards, boxes and markers.
     bool addMonsterCard(int32_t monsterId);

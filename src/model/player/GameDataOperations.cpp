@@ -1,6 +1,6 @@
 // The operations other subsystems use to change or query the player: fragments and crystals,
-// element energies, experience and level-ups, slots, cards and markers. Payments are not checked
-// here: callers check the balance first.
+// element energies, experience and level-ups, slots, cards and markers. Crystal payments go through
+// CrystalPayment, which refuses a price the player cannot cover.
 #include "model/player/GameData.h"
 
 #include "model/static/GameConfig.h"
@@ -9,6 +9,7 @@
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
+#include "model/player/CrystalPayment.h"
 #include "model/world/field/GameField.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -53,7 +54,7 @@ void GameData::addClip(int32_t count)
     onPropertyChanged("clip");
 }
 
-void GameData::exitBattle(int32_t token) { setToken(clamped(int64_t(getToken()) - token)); }
+bool GameData::exitBattle(int32_t token) { return CrystalPayment::pay(token); }
 
 void GameData::addShareToken(int32_t token) { setToken(clamped(int64_t(getToken()) + token)); }
 
@@ -223,9 +224,10 @@ std::shared_ptr<GameSlot> GameData::getUserGameSlot() const
     return nullptr;
 }
 
-void GameData::unlockGameSlot(int32_t token)
+bool GameData::unlockGameSlot(int32_t token)
 {
-    setToken(clamped(int64_t(getToken()) - token));
+    if (!CrystalPayment::pay(token))
+        return false;
     auto slot = SlotInfo::create();
     slot->monsterId = -1;
     slot->slotIndex = int32_t(slotLists.size());
@@ -233,6 +235,7 @@ void GameData::unlockGameSlot(int32_t token)
     GameAnalytics::shareInstance()->unlockSlot(token);
     BHShareData::shareInstance()->increaseInteger("UnlockSlotCount");
     platform::NotificationCenter::defaultCenter().post("NotifyUnlockSlotChanaged", shared_from_this());
+    return true;
 }
 
 bool GameData::addMonsterCard(int32_t monsterId)

@@ -515,7 +515,7 @@ void BattleController::buttonCloseClick()
     }
     const int32_t cost = GameInfo::configInstance()->exitBattleToken;
     if (cost > GameData::shareInstance()->getToken()) {
-        showGameMsg(platform::format(GameBase::getLocalString("noTokenExitMsg"), {cost}), 0, PopMsgView::SureOnly, kMessageTag, nullptr);
+        showNoTokenToExit(cost);
         return;
     }
     std::weak_ptr<BattleController> weak = self<BattleController>();
@@ -524,15 +524,23 @@ void BattleController::buttonCloseClick()
                     auto screen = weak.lock();
                     if (!screen || answer != PopMsgView::kAnswerSure || screen->checkGameEnd())
                         return;
+                    if (!GameData::shareInstance()->exitBattle(cost)) {
+                        screen->showNoTokenToExit(cost);
+                        return;
+                    }
                     screen->isExit = true;
                     SoundEngine::shareInstance()->playSound(17);
                     screen->effectView->stopEffect();
                     GameAnalytics::shareInstance()->exitBattle(screen->floor->floorId, cost);
-                    GameData::shareInstance()->exitBattle(cost);
                     if (screen->tower && screen->tower->towerType == 2)
                         GameEndless::shareInstance()->exitEndless();
                     screen->closeWithTransition(-1);
                 });
+}
+
+void BattleController::showNoTokenToExit(int32_t cost)
+{
+    showGameMsg(platform::format(GameBase::getLocalString("noTokenExitMsg"), {cost}), 0, PopMsgView::SureOnly, kMessageTag, nullptr);
 }
 
 void BattleController::clearBattleData()

@@ -49,4 +49,5 @@ private:
     // Plays the data on the effect player under the tag, with the screen as its delegate.
     void play(const std::shared_ptr<EffectData>& data, int32_t tag);
     MonsterItemArray units() const;
+    void showNoTokenToExit(int32_t cost);
 };

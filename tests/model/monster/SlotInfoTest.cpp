@@ -144,6 +144,19 @@ TEST_F(SlotInfoTest, TheFirstSummonOfARecipeMonsterUsesUpItsMaterials)
     EXPECT_EQ(slot(0)->monsterId, 20);
 }
 
+TEST_F(SlotInfoTest, ARebirthNeedsAPotionAndSpendsOne)
+{
+    fillSlot(0, 8);
+    gameData()->setPotion1(0);
+    const int32_t expBefore = gameData()->getExp();
+    EXPECT_FALSE(slot()->rebornSlot());
+    EXPECT_EQ(gameData()->getPotion1(), 0);
+    EXPECT_EQ(gameData()->getExp(), expBefore);
+    gameData()->setPotion1(2);
+    EXPECT_TRUE(slot()->rebornSlot());
+    EXPECT_EQ(gameData()->getPotion1(), 1);
+}
+
 TEST_F(SlotInfoTest, TheEndOfASummonCountsItOnce)
 {
     fillSlot(0, 8);

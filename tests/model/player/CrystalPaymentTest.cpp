@@ -36,6 +36,9 @@ TEST_F(CrystalPaymentTest, EveryPaidOperationRefusesWhatTheCrystalsDoNotCover)
         {"a dungeon revive", 10, [&](int32_t price) { return dungeon->doRebootBattle(price); },
          [&] { return dungeon->failCount; }, 1},
         {"a dungeon's entry fee", 3, [&](int32_t price) { return dungeon->payEnterDungeon(price); }, [] { return 0; }, 0},
+        {"leaving a battle", 6, [](int32_t price) { return GameData::shareInstance()->exitBattle(price); }, [] { return 0; }, 0},
+        {"buying a slot", 8, [](int32_t price) { return GameData::shareInstance()->unlockGameSlot(price); },
+         [] { return int32_t(GameData::shareInstance()->slotLists.size()); }, int32_t(gameData()->slotLists.size()) + 1},
         {"borrowed dungeon monsters", 4, [&](int32_t price) { return dungeon->enterBattle({lent}, price); },
          [&] { return int32_t(dungeon->vsMonster.size()); }, 1},
     };

@@ -173,14 +173,16 @@ TEST_F(GameDataOperationsTest, BuyingASlotTakesCrystalsAndAnnouncesIt)
     observe("NotifyUnlockSlotChanaged");
     ASSERT_NE(data->getUserGameSlot(), nullptr);
     EXPECT_EQ(data->getUserGameSlot()->maxSlot, 3);
-    data->unlockGameSlot(50);
-    EXPECT_EQ(data->getToken(), -20);  // callers check the balance, not this operation
+    data->setToken(150);
+    EXPECT_TRUE(data->unlockGameSlot(50));
+    EXPECT_EQ(data->getToken(), 100);
     ASSERT_EQ(data->slotLists.size(), 3u);
     EXPECT_EQ(data->slotLists[2]->monsterId, -1);
     EXPECT_EQ(posted.size(), 1u);
     EXPECT_EQ(BHShareData::shareInstance()->getIntData("UnlockSlotCount"), 1);
     EXPECT_EQ(data->getUserGameSlot()->maxSlot, 4);
-    data->unlockGameSlot(100);
+    EXPECT_TRUE(data->unlockGameSlot(100));
+    EXPECT_EQ(data->getToken(), 0);
     EXPECT_EQ(data->getUserGameSlot(), nullptr);
 }
 

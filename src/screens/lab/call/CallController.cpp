@@ -467,9 +467,7 @@ void CallController::buySlotAndCall(int monsterId, int cost)
                 [weakSelf, monsterId, cost](int answer) {
                     auto self = weakSelf.lock();
                     if (answer != 1 || !self) return;
-                    auto gameData = GameData::shareInstance();
-                    if (cost <= gameData->getToken()) {
-                        gameData->unlockGameSlot(cost);
+                    if (GameData::shareInstance()->unlockGameSlot(cost)) {
                         self->closeWithCall(monsterId);
                         return;
                     }

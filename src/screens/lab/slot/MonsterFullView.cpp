@@ -280,8 +280,9 @@ void MonsterFullView::lockButtonClick()
         return;
     }
     lab->showGameMsg(platform::format(GameBase::getLocalString("unlockSlotMsg"), {cost}), cost, 3, CommonBaseController::kMessageTag,
-                     [cost](int answer) {
-                         if (answer == 1) GameData::shareInstance()->unlockGameSlot(cost);
+                     [weakLab = std::weak_ptr(lab), cost](int answer) {
+                         if (answer != 1 || GameData::shareInstance()->unlockGameSlot(cost)) return;
+                         if (auto screen = weakLab.lock()) screen->alertNeedMoreCrystal();
                      });
     if (newer) postTutorial("NotifyToturialNext");
 }

@@ -197,6 +197,7 @@ void MonsterFullView::onReviveClick()
 
 void MonsterFullView::onRebornClick()
 {
+    if (GameData::shareInstance()->getPotion1() < 1) return;
     SoundEngine::shareInstance()->playSound(5);
     _slotInfo->resetMonster(_slotInfo->monsterId, _slotInfo->monsterLevel, SlotInfo::stateReady, true, false);
     _lastSlotStar = _slotInfo->star;
