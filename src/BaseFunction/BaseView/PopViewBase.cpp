@@ -6,12 +6,11 @@
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/SoundEngine.h"
+#include "platform/foundation/TypeName.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 
-#include <cxxabi.h>
-#include <cstdlib>
 #include <typeinfo>
 
 namespace {
@@ -144,12 +143,4 @@ void PopViewBase::touchesEnded(const platform::TouchSet& touches, const platform
     BaseView::touchesEnded(touches, event);
 }
 
-std::string PopViewBase::className() const
-{
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
-}
+std::string PopViewBase::className() const { return platform::typeName(typeid(*this)); }
