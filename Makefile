@@ -30,7 +30,7 @@ CLANG_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAK
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps clang-deps configure build run test bench sanitize fuzz clean
+.PHONY: deps clang-deps configure build run test screenshots bench sanitize fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -55,6 +55,14 @@ run: build
 
 test: build
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# A PNG of every screen and popup at both phone sizes, headless, played on a fresh player of its own.
+GALLERY_DIR ?= $(BUILD_DIR)/gallery
+screenshots: build
+	rm -rf $(GALLERY_DIR) $(BUILD_DIR)/gallery-player
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+		$(BUILD_DIR)/brinhold --data-dir $(BUILD_DIR)/gallery-player --gallery $(GALLERY_DIR)
+	@echo "The gallery is in $(GALLERY_DIR)"
 
 bench:
 	$(MAKE) build BUILD_DIR=build-release BUILD_TYPE=Release

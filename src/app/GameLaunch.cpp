@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppWiring.h"
 #include "app/BHApplication.h"
+#include "app/ScreenGallery.h"
 #include "model/GameCountDown.h"
 #include "model/player/SavedGameLoss.h"
 #include "model/static/StaticDataCheck.h"
@@ -51,10 +52,10 @@ bool staticDataReadable()
     return false;
 }
 
-std::optional<std::filesystem::path> screenshotArgument(int argc, const char* const* argv)
+std::optional<std::filesystem::path> pathArgument(int argc, const char* const* argv, std::string_view flag)
 {
     for (int index = 1; index + 1 < argc; ++index)
-        if (std::string_view(argv[index]) == "--screenshot") return std::filesystem::path(argv[index + 1]);
+        if (std::string_view(argv[index]) == flag) return std::filesystem::path(argv[index + 1]);
     return std::nullopt;
 }
 
@@ -107,7 +108,12 @@ int GameLaunch::run(int argc, char** argv)
         return 1;
     }
     if (!staticDataReadable()) return 1;
-    if (auto file = screenshotArgument(argc, argv)) {
+    if (auto folder = pathArgument(argc, argv, "--gallery")) {
+        if (ScreenGallery::write(*folder)) return 0;
+        std::cerr << "brinhold: cannot write the gallery into " << folder->string() << "\n";
+        return 1;
+    }
+    if (auto file = pathArgument(argc, argv, "--screenshot")) {
         if (writeScreenshot(*file)) return 0;
         std::cerr << "brinhold: cannot write the screenshot " << file->string() << "\n";
         return 1;

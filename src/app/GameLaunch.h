@@ -11,14 +11,15 @@ class AppDelegate;
 // The program's start: the countdowns are restored, the delegate's class is initialised, the
 // game's implementations are plugged in, and the delegate becomes the application's and runs its
 // launch sequence in the window. Then either the window opens on the desktop, or (--screenshot) a
-// picture of what the game shows after start-up is written headless.
+// picture of what the game shows after start-up is written headless, or (--gallery) a picture of
+// every screen and popup at every phone size.
 class GameLaunch {
 public:
     // The delegate is answered for the caller to keep: the application holds it weakly.
     static std::shared_ptr<AppDelegate> start(const std::shared_ptr<platform::Window>& window);
     // Starts headless in a phone window, runs the posted work and writes a PNG of the window.
     static bool writeScreenshot(const std::filesystem::path& file);
-    // The program entry: [--data-dir DIR] [--screenshot FILE]; answers the exit status.
+    // The program entry: [--data-dir DIR] [--screenshot FILE | --gallery FOLDER]; answers the exit status.
     static int main(int argc, char** argv);
 
 private:

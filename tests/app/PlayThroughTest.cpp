@@ -4,14 +4,13 @@
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "app/AppDelegate.h"
 #include "app/GameLaunch.h"
+#include "app/ScreenGallery.h"
 #include "model/GameSaveWriter.h"
 #include "model/battle/BattleWorld.h"
-#include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
-#include "model/static/GameInfo.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Settings.h"
+#include "platform/foundation/TypeName.h"
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
@@ -22,21 +21,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 #include <sstream>
 
 namespace {
-constexpr int kTutorialQuests = 8;
-constexpr int kQuestRewarded = 4;
 
-std::string className(const platform::View& view)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(view).name();
-    std::free(demangled);
-    return name;
-}
+std::string className(const platform::View& view) { return platform::typeName(typeid(view)); }
 
 // Drawn last is in front: children in reverse order come before their parent.
 void collectFrontMostFirst(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<platform::View>>& out)
@@ -87,12 +76,8 @@ void PlayThroughTest::startGame()
 
 void PlayThroughTest::startReturningPlayer(const std::function<void(GameData&)>& change)
 {
+    ScreenGallery::passTutorial();
     auto data = GameData::shareInstance();
-    data->isNewer = 0;
-    auto counters = BHShareData::shareInstance();
-    for (int quest = 1; quest <= kTutorialQuests; ++quest)
-        counters->setData(platform::format("QuestProcessState%d", {quest}), Json(kQuestRewarded), false);
-    GameInfo::configInstance()->saveStoreShowed(true);
     if (change) change(*data);
     data->saveObject(false);
     GameSaveWriter::shareInstance()->waitUntilIdle();

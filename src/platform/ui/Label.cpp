@@ -125,6 +125,13 @@ TextLayout Label::layoutFor(const Rect& bounds, int numberOfLines) const
     return TextLayout::layout(text_, f, bounds.width(), maxLines, breakMode_);
 }
 
+bool Label::isTruncated() const
+{
+    if (text_.empty()) return false;
+    TextLayout layout = layoutFor(bounds(), lines_);
+    return layout.truncated() || (breakMode_ == LineBreakMode::Clip && layout.size().width > bounds().width() + 0.5f);
+}
+
 Rect Label::textRectForBounds(const Rect& bounds, int numberOfLines) const
 {
     TextLayout layout = layoutFor(bounds, numberOfLines);

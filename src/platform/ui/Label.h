@@ -44,6 +44,9 @@ public:
     virtual void drawTextInRect(DrawContext& context, const Rect& rect) const;
     // The font after shrinking to fit.
     Font effectiveFont() const;
+    // Whether the text does not fit the bounds and is drawn cut: ended with an ellipsis, lines left
+    // out, or clipped at the edge.
+    bool isTruncated() const;
 
     Size sizeThatFits(Size size) const override;
     void drawContent(DrawContext& context) const override;

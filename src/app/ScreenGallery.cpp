@@ -1,0 +1,145 @@
+#include "app/ScreenGallery.h"
+
+#include "BaseFunction/BaseView/ControllerBase.h"
+#include "BaseFunction/BaseView/PopupClassRegistry.h"
+#include "BaseFunction/BaseView/ViewFactory.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "app/AppDelegate.h"
+#include "app/GameLaunch.h"
+#include "model/GameSaveWriter.h"
+#include "model/player/BHShareData.h"
+#include "model/player/GameData.h"
+#include "model/static/GameInfo.h"
+#include "platform/foundation/FakeClock.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/SeededRandom.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SharedInstance.h"
+#include "platform/foundation/TypeName.h"
+#include "platform/sdl/HeadlessRenderer.h"
+#include "platform/sdl/SdlApplication.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
+#include <set>
+
+namespace {
+
+// The object a screen number is opened with where it cannot be opened plainly.
+std::any openingObject(int viewType)
+{
+    if (viewType == ViewTypeWeb) return Json::array({"http://127.0.0.1:9/", "Brinhold"});
+    return Json::object();
+}
+
+std::shared_ptr<ControllerBase> createScreen(int viewType)
+{
+    ViewFactory factory;
+    auto controller = factory.CreateViewWithObject(viewType, {});
+    return controller ? controller : factory.CreateViewWithObject(viewType, openingObject(viewType));
+}
+
+void settle(int64_t ms)
+{
+    platform::RunLoop::main().runUntilIdle();
+    platform::RunLoop::main().advance(ms);
+}
+
+}  // namespace
+
+std::vector<ScreenGallery::Page> ScreenGallery::pages()
+{
+    std::vector<Page> pages;
+    std::set<std::string> names;
+    for (int viewType : ViewFactory::registeredTypes()) {
+        auto probe = createScreen(viewType);
+        std::string name = probe ? platform::typeName(typeid(*probe)) : "Screen";
+        if (!names.insert(name).second) name += "-" + std::to_string(viewType);  // a class shown under two numbers
+        pages.push_back({name, [viewType] {
+                             auto controller = createScreen(viewType);
+                             if (!controller) return std::function<void()>();
+                             ViewManager::shareInstance()->pushController(controller, false);
+                             return std::function<void()>([controller] {
+                                 auto navigation = ViewManager::shareInstance()->NavigationController();
+                                 if (navigation->topViewController() == controller.get()) navigation->popViewController(false);
+                             });
+                         }});
+    }
+    for (const auto& className : PopupClassRegistry::classNames())
+        pages.push_back({className, [className] {
+                             auto popup = PopupClassRegistry::create(className);
+                             if (!popup) return std::function<void()>();
+                             popup->showViewAnimal(false);
+                             return std::function<void()>([popup] { popup->closeWithoutAnimal(); });
+                         }});
+    return pages;
+}
+
+const std::vector<platform::Size>& ScreenGallery::phoneSizes()
+{
+    static const std::vector<platform::Size> sizes = {{320, 480}, {320, 568}};
+    return sizes;
+}
+
+std::string ScreenGallery::sizeName(platform::Size size)
+{
+    return std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+}
+
+void ScreenGallery::closePopups()
+{
+    auto host = ViewManager::shareInstance()->NavigationController()->view();
+    for (const auto& view : std::vector(host->subviews()))
+        if (auto popup = std::dynamic_pointer_cast<PopViewBase>(view)) popup->closeWithoutAnimal();
+    settle(kSettleMs);
+}
+
+void ScreenGallery::visit(const std::function<void(const Page& page)>& look)
+{
+    for (const auto& page : pages()) {
+        auto close = page.open();
+        settle(kSettleMs);
+        look(page);
+        if (close) close();
+        closePopups();
+    }
+}
+
+void ScreenGallery::passTutorial()
+{
+    GameData::shareInstance()->isNewer = 0;
+    auto counters = BHShareData::shareInstance();
+    for (int quest = 1; quest <= kTutorialQuests; ++quest)
+        counters->setData(platform::format("QuestProcessState%d", {quest}), Json(kQuestRewarded), false);
+    GameInfo::configInstance()->saveStoreShowed(true);
+}
+
+bool ScreenGallery::write(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    bool written = true;
+    for (auto size : phoneSizes()) {
+        // The same pictures on every run: animations stand where the fake clock leaves them.
+        platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
+        platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
+        passTutorial();
+        GameData::shareInstance()->saveObject(false);
+        GameSaveWriter::shareInstance()->waitUntilIdle();
+        platform::SharedInstances::resetAll();
+        platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
+        platform::SdlApplication application({size});
+        auto delegate = GameLaunch::start(application.window());
+        closePopups();
+        auto& window = *application.window();
+        visit([&](const Page& page) {
+            written = platform::HeadlessRenderer::writePng(window, folder / (page.name + "-" + sizeName(size) + ".png")) && written;
+        });
+        ImageHelper::waitForWarmUp();
+        delegate.reset();
+        platform::SharedInstances::resetAll();
+    }
+    return written;
+}
