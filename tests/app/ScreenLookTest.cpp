@@ -76,7 +76,6 @@ const std::vector<Known> kPending = {
     {"DungeonTowerController", "ImageView at (0, 0 320x"},
     {"EndlessTowerController", "ImageView at (0, 0 320x"},
     {"DungeonVsController", "shows no picture"},
-    {"RaffleView", "shows no picture"},
 };
 
 bool matches(const Known& known, const std::string& page, const std::string& problem)
