@@ -24,6 +24,8 @@ class MonsterCard : public GameBase {
     bool checkCanDecompose() const;
     bool checkInSlot() const;
     bool checkSlotCall() const;
+    // A recipe card never summoned: its first summon uses up its two materials instead of energy.
+    bool isFirstRecipeCall() const { return isMix && !isCalled; }
     // Orders cards by their monster's ability: 1 above, -1 below, 0 for equal scores.
     int32_t compareCard(const MonsterCard& other) const;
 };

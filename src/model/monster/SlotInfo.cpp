@@ -183,7 +183,7 @@ void SlotInfo::resetMonster(int32_t newMonsterId, int32_t levelId, int32_t state
     isSelected = false;
     resetHpAndAttack();
     // The first summon of a recipe monster uses up the two material monsters.
-    if (state == stateBusy && card && card->isMix && levelId == 0 && !card->isCalled) {
+    if (state == stateBusy && card && card->isFirstRecipeCall() && levelId == 0) {
         if (auto recipe = GameInfo::shareInstance()->getGameRecipe(newMonsterId)) {
             for (const auto& slot : gameData->slotLists)
                 if (slot && (slot->monsterId == recipe->material1 || slot->monsterId == recipe->material2))

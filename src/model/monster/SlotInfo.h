@@ -55,6 +55,9 @@ class SlotInfo : public MonsterItem {
 
     // Monster and jobs.
     void resetMonster(int32_t monsterId, int32_t levelId, int32_t state, bool isReStar, bool isUpGrade);
+    // The length of the running timed state (summon, update, upgrade or revive): the duration of
+    // the slot's current level, the one rule both the countdown and its end go by.
+    int64_t jobLength() const;
     bool checkUpTime() const;
     int32_t getUpLastTime() const;
     int32_t getJumpToken(int32_t length) const;
@@ -95,7 +98,6 @@ private:
     // Maximum HP and attack at a level and grade with this slot's stars, runes and level bonus;
     // nothing when the monster has no such level row.
     std::optional<Stats> statsAt(int32_t levelId, int32_t grade) const;
-    int64_t jobLength() const;
     void countMarker(const std::string& marker, const std::string& counter);
 
     int32_t hp_ = 0;

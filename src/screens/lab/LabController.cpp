@@ -112,12 +112,19 @@ std::shared_ptr<MonsterFullView> LabController::makePanel(int index)
     return panel;
 }
 
+int LabController::pageCount()
+{
+    // One page a slot, and the lock page of the next slot while one is left to buy.
+    auto gameData = GameData::shareInstance();
+    return int(gameData->slotLists.size()) + (gameData->getUserGameSlot() ? 1 : 0);
+}
+
 void LabController::initMonsterScroll()
 {
-    const int count = int(GameData::shareInstance()->slotLists.size());
-    for (int i = 0; i <= count; ++i) makePanel(i);
+    const int pages = pageCount();
+    for (int i = 0; i < pages; ++i) makePanel(i);
     const platform::Size size = view()->bounds().size;
-    _monsterSroll->setContentSize({float(count + 1) * size.width, size.height});
+    _monsterSroll->setContentSize({float(pages) * size.width, size.height});
 }
 
 void LabController::scrollViewDidScroll(platform::ScrollView&)
@@ -159,9 +166,10 @@ void LabController::unlockGameSlot()
     const int count = int(slots.size());
     for (int i = 0; i < count && size_t(i) < _fullViewArray.size(); ++i)
         if (_fullViewArray[size_t(i)]->slotInfo() != slots[size_t(i)]) _fullViewArray[size_t(i)]->resetUnlockView(slots[size_t(i)]);
-    makePanel(count);
+    const int pages = pageCount();
+    while (int(_fullViewArray.size()) < pages) makePanel(int(_fullViewArray.size()));
     const platform::Size size = view()->bounds().size;
-    _monsterSroll->setContentSize({float(count + 1) * size.width, size.height});
+    _monsterSroll->setContentSize({float(pages) * size.width, size.height});
 }
 
 void LabController::callMonster()
@@ -183,9 +191,7 @@ void LabController::callMonster()
     }
     const int monsterId = gameData->callMonsterId;
     auto card = gameData->getMonsterCard(monsterId);
-    // The first summon of a recipe monster takes its two materials out of their slots instead.
-    const bool firstRecipeSummon = card && card->isMix && !card->isCalled;
-    if (!firstRecipeSummon) {
+    if (!card || !card->isFirstRecipeCall()) {
         if (auto cost = GameInfo::shareInstance()->getMonsterUpEnergy(monsterId, 0)) gameData->callMonsterUseEnergy(*cost, 0);
     }
     if (size_t(target) < _fullViewArray.size()) _fullViewArray[size_t(target)]->callMonster(monsterId, 0);

@@ -31,6 +31,7 @@ public:
     void viewDidDisappear(bool animated) override;
 
     void initMonsterScroll();
+    static int pageCount();
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     int getCurrentScrollIndex() const;
     std::shared_ptr<SlotInfo> getSlotFromIndex() const;

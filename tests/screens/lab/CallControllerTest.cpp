@@ -119,6 +119,29 @@ TEST_F(CallControllerTest, TappingAnOwnedCardOpensItsDetailsAndAgainClosesThem)
     EXPECT_EQ(call->infoView(), nullptr);
 }
 
+TEST_F(CallControllerTest, ACardTappedWhileThePanelSlidesOutWaitsForIt)
+{
+    own(1);
+    own(3);
+    auto call = openCall();
+    auto first = iconOf(*call, 1);
+    auto second = iconOf(*call, 3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    tapView(*first);
+    app->advance(300);
+    tapView(*second);
+    app->advance(100);
+    tapView(*first);
+    app->advance(800);
+    std::vector<std::shared_ptr<CardInfoView>> panels;
+    for (auto& view : call->view()->subviews())
+        if (auto panel = std::dynamic_pointer_cast<CardInfoView>(view)) panels.push_back(panel);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0], call->infoView());
+    EXPECT_EQ(call->selectedMonsterId(), 1);
+}
+
 TEST_F(CallControllerTest, TheCallChecksRunInOrder)
 {
     auto call = openCall();
@@ -161,6 +184,25 @@ TEST_F(CallControllerTest, TheCallChecksRunInOrder)
     EXPECT_EQ(manager->getLastView(), ViewTypeLab);
     EXPECT_EQ(gameData()->slotLists[0]->monsterId, 3);
     EXPECT_EQ(gameData()->getEnergy4(), 0);
+}
+
+TEST_F(CallControllerTest, ARecipeCardSummonedBeforeNeedsTheEnergyTheLabCharges)
+{
+    auto call = openCall();
+    auto recipe = own(1001);
+    recipe->isCalled = true;
+    auto cost = GameInfo::shareInstance()->getMonsterUpEnergy(1001, 0);
+    ASSERT_NE(cost, nullptr);
+    call->onItemClick(nullptr, recipe);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("callMissEnergyMsg"));
+    answer(2);
+
+    for (int index = 1; index <= 5; ++index) gameData()->addPower(index, cost->getEnergy(index));
+    call->onItemClick(nullptr, recipe);
+    app->advance(100);
+    EXPECT_EQ(manager->getLastView(), ViewTypeLab);
+    for (int index = 1; index <= 5; ++index) EXPECT_EQ(gameData()->getEnergy(index), 0) << index;
 }
 
 TEST_F(CallControllerTest, WithEverySlotTakenTheNextSlotIsOffered)

@@ -3,6 +3,7 @@
 #include "model/GameTimer.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
+#include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
@@ -136,18 +137,16 @@ TEST_F(LabControllerTest, BuyingTheNextSlotChecksLevelThenCrystalsThenAsksForThe
     EXPECT_EQ(lab->monsterScroll()->contentSize().width, 4 * 320.f);
 }
 
-TEST_F(LabControllerTest, WithEverySlotBoughtTheLockPanelDoesNothing)
+TEST_F(LabControllerTest, WithEverySlotBoughtNoLockPageIsOffered)
 {
     auto lab = showLab();
     while (gameData()->getUserGameSlot()) gameData()->unlockGameSlot(0);
+    ASSERT_EQ(lab->fullViews().size(), gameData()->slotLists.size());
+    for (const auto& panel : lab->fullViews()) EXPECT_NE(panel->slotInfo(), nullptr);
     lab->scrollToUnlock();
-    auto& lock = *lab->fullViews().back();
-    ASSERT_TRUE(lock.isInit());
-    EXPECT_EQ(lock.lockLabel()->text(), "Opens at level 0 or for 0 crystals");
-    const auto before = sounds().size();
-    lock.lockButtonClick();
-    EXPECT_EQ(messageBox(), nullptr);
-    EXPECT_EQ(sounds().size(), before);
+    auto& last = *lab->fullViews().back();
+    ASSERT_TRUE(last.isInit());
+    EXPECT_EQ(last.slotInfo(), gameData()->slotLists.back());
 }
 
 TEST_F(LabControllerTest, TheCallButtonOpensSummoningAroundTheTutorialNotifications)
@@ -318,8 +317,13 @@ TEST_F(LabControllerTest, UpdateUpgradeAndReviveShowTheirCountdowns)
     first.onReviveClick();
     EXPECT_EQ(slot->monsterState, SlotInfo::stateReviving);
     EXPECT_EQ(first.upTitle()->text(), GameBase::getLocalString("reviveStr"));
-    // A revive lasts as long as the next level's update.
-    EXPECT_EQ(first.upLabTime()->text(), "1m 0s");
+    // The countdown shows the revive's length by the slot's rule and ends when the slot ends it.
+    const int64_t length = slot->jobLength();
+    EXPECT_EQ(length, GameInfo::shareInstance()->getGameMonster(1)->getUpdateTime(0));
+    EXPECT_EQ(first.upLabTime()->text(), GameMonster::getUpdateTimeStr(int32_t(length / 1000)));
+    app->advance(length + 1000);
+    EXPECT_EQ(slot->monsterState, SlotInfo::stateReady);
+    EXPECT_EQ(first.upView(), nullptr);
 }
 
 TEST_F(LabControllerTest, ClearingStopsTheCountdownAndEmptiesThePanel)

@@ -91,6 +91,21 @@ TEST_F(MonsterInfoViewTest, AnUpdatePaidWithEnergiesStartsTheStepOnThePanel)
     ASSERT_NE(lab->fullViews()[0]->upView(), nullptr);
 }
 
+TEST_F(MonsterInfoViewTest, AStepThatDoesNotStartIsNotPaid)
+{
+    auto info = openInfo(1, 0, SlotInfo::stateReady);
+    auto update = openUpdate(*info);
+    ASSERT_NE(update, nullptr);
+    gameData()->setToken(update->energy->token);
+    // The slot's monster got busy meanwhile: the update cannot start.
+    slot->resetMonster(1, 0, SlotInfo::stateBusy, false, false);
+    update->tokenButtonTouch();
+    app->advance(1000);
+    EXPECT_EQ(update->superview(), nullptr);
+    EXPECT_EQ(gameData()->getToken(), update->energy->token);
+    EXPECT_EQ(slot->monsterLevel, 0);
+}
+
 TEST_F(MonsterInfoViewTest, CrystalsShortLeadToTheMallAndCloseBothPopups)
 {
     auto info = openInfo(1, 0, SlotInfo::stateReady);

@@ -180,7 +180,9 @@ void CallController::resetTopEnable()
     for (size_t i = 0; i < _boxsArray.size(); ++i) {
         auto& box = _boxsArray[i];
         if (!box->monsters.empty())
-            _topSwitch->setButtonEnableIndex(getTowerBoxIndex(box->towerId), isFrontBox(box->towerId) || box->towerId <= towerId);
+            // The boxes of the endless tower and the dungeons hold no tower's progress: open once they hold cards.
+            _topSwitch->setButtonEnableIndex(getTowerBoxIndex(box->towerId),
+                                             box->towerId == kSpecialBox || box->towerId == kDungeonBox || box->towerId <= towerId);
         else
             _topSwitch->setButtonEnableIndex(long(i), false);
     }
@@ -406,18 +408,21 @@ void CallController::showCardInfo(const std::shared_ptr<MonsterCard>& card)
 bool CallController::closeCardInfo(bool showNext)
 {
     if (!_infoView) return true;
+    _showNextInfo = showNext;
+    // Already sliding out: the card tapped meanwhile waits for the slide to end.
+    if (_isClosing) return false;
     _isClosing = true;
     const platform::Size size = view()->bounds().size;
     auto panel = _infoView;
     panel->setFrame({0, size.height - 154, size.width, 154});
     std::weak_ptr<CallController> weakSelf = self();
-    platform::View::animate(0.25, [panel, size] { panel->setFrame({0, size.height, size.width, 154}); }, [weakSelf, panel, showNext](bool) {
+    platform::View::animate(0.25, [panel, size] { panel->setFrame({0, size.height, size.width, 154}); }, [weakSelf, panel](bool) {
         panel->removeFromSuperview();
         auto self = weakSelf.lock();
         if (!self) return;
         if (self->_infoView == panel) self->_infoView.reset();
-        if (showNext) self->showCardInfo(self->getCardById(self->_selMonsterId));
         self->_isClosing = false;
+        if (self->_showNextInfo) self->showCardInfo(self->getCardById(self->_selMonsterId));
     });
     return false;
 }
@@ -436,7 +441,7 @@ void CallController::onItemClick(CardInfoView*, const std::shared_ptr<MonsterCar
         showGameMsg("noEmptySlotCall", 0, PopMsgView::SureOnly, nullptr);
         return;
     }
-    if (card->isMix && !card->isCalled) {
+    if (card->isFirstRecipeCall()) {
         auto recipe = GameInfo::shareInstance()->getGameRecipe(monsterId);
         for (int material : {recipe ? recipe->material1 : 0, recipe ? recipe->material2 : 0}) {
             auto materialCard = gameData->getMonsterCard(material);
@@ -447,7 +452,8 @@ void CallController::onItemClick(CardInfoView*, const std::shared_ptr<MonsterCar
             return;
         }
     }
-    if (!card->isMix && !gameData->checkCallEnergy(monsterId, 0)) {
+    // Every summon the lab charges energy for is tested for that energy here.
+    if (!card->isFirstRecipeCall() && !gameData->checkCallEnergy(monsterId, 0)) {
         showGameMsg("callMissEnergyMsg", 0, PopMsgView::SureAndCancel, [](int answer) {
             if (answer == 1) ViewManager::shareInstance()->showView(ViewTypeCollect, false);
         });

@@ -82,7 +82,7 @@ public:
     virtual bool refreshesAfterCardPopups() const { return true; }
 
 protected:
-    // Boxes that stand before the tower boxes, have no treasure cell and are open whatever the progress.
+    // Boxes that stand before the tower boxes and have no treasure cell.
     virtual bool isFrontBox(int towerId) const;
     void unselectCardView();
     void postTutorial(const char* name);
@@ -103,6 +103,9 @@ protected:
     std::shared_ptr<platform::View> _treasureView;
     std::shared_ptr<GameProduct> _treasureProduct;
     bool _isClosing = false;
+    // Whether the panel of the selected card slides in once the closing one has gone; the last
+    // request made while it slides out decides.
+    bool _showNextInfo = false;
     std::shared_ptr<platform::Button> _btnClose;
     int _initTowerId = 0;
     int64_t _times = 0;

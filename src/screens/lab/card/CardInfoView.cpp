@@ -198,7 +198,7 @@ void CardInfoView::initCallMode()
         _btnCall->setHidden(true);
         _stateLab = strokeLabel(callFrame, platform::format(GameBase::getLocalString("dungeonReqLv"), {_monster->reqLv}));
     }
-    if (_card && _card->isMix && !_card->isCalled) {
+    if (_card && _card->isFirstRecipeCall()) {
         initMixUI(kCallLayout.columnX);
         _btnCall->setButtonText(GameBase::getLocalString("mixText"));
     }

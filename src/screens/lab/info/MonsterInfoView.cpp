@@ -225,18 +225,20 @@ void MonsterInfoView::onUpdateClick()
     popup->showView();
 }
 
-void MonsterInfoView::onMonsterUpdate(UpdateView*, const std::shared_ptr<SlotInfo>&)
+bool MonsterInfoView::onMonsterUpdate(UpdateView*, const std::shared_ptr<SlotInfo>&)
 {
-    auto slot = _slotInfo;
-    std::weak_ptr<CardInfoViewDelegate> delegate = _cardDelegate;
-    leaveThen([slot, delegate] {
-        auto target = delegate.lock();
-        if (!target) return;
-        if (slot->checkDeadState())
+    // The step starts on the slot panel at once, while it is paid for; the details leave afterwards.
+    auto target = _cardDelegate.lock();
+    const int before = _slotInfo->monsterState;
+    if (target) {
+        if (_slotInfo->checkDeadState())
             target->onReviveClick();
         else
             target->onUpdateClick();
-    });
+    }
+    const int after = _slotInfo->monsterState;
+    leaveThen([] {});
+    return after != before && (after == SlotInfo::stateBusy || after == SlotInfo::stateReviving);
 }
 
 void MonsterInfoView::onUpdateQuit()

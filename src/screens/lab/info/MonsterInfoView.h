@@ -35,7 +35,7 @@ public:
     void onUpdateClick() override;
     void onRebornClick() override;
     void onClearClick() override;
-    void onMonsterUpdate(UpdateView* view, const std::shared_ptr<SlotInfo>& slotInfo) override;
+    bool onMonsterUpdate(UpdateView* view, const std::shared_ptr<SlotInfo>& slotInfo) override;
     void onUpdateQuit() override;
     void starClick();
     void buttonCloseClick();

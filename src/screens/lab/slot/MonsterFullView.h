@@ -99,8 +99,6 @@ private:
     void gameDataChanged(const platform::Notification& notification);
     void onStarValueChanged(const platform::Notification& notification);
     void refreshHpAndAttack();
-    // The length of the running timed state; a revive counts as the next level's update.
-    int64_t timedStateLength() const;
     void postTutorial(const char* name);
     std::shared_ptr<MonsterFullView> self();
 

@@ -29,15 +29,6 @@ std::string MonsterFullView::getTimeKey() const
     return platform::format("Slot_%d", {_slotInfo ? _slotInfo->monsterId : -1});
 }
 
-int64_t MonsterFullView::timedStateLength() const
-{
-    // The slot's own monster: the panel may have been drawn before the monster came into the slot.
-    auto monster = _slotInfo->getGameMonster();
-    if (!monster) return 0;
-    const int level = _slotInfo->monsterLevel + (_slotInfo->monsterState == SlotInfo::stateReviving ? 1 : 0);
-    return monster->getUpdateTime(level);
-}
-
 void MonsterFullView::resetUpView()
 {
     if (!_isInit || !_slotInfo) return;
@@ -93,7 +84,7 @@ void MonsterFullView::resetUpView()
 void MonsterFullView::updateLabTime()
 {
     if (!_isInit || !_slotInfo || _slotInfo->monsterState == SlotInfo::stateReady || !_upLabTime) return;
-    const int64_t end = _slotInfo->beginTime + timedStateLength();
+    const int64_t end = _slotInfo->beginTime + _slotInfo->jobLength();
     if (end <= _slotInfo->currentTime) {
         removeUpState();
         return;
@@ -148,7 +139,7 @@ void MonsterFullView::JumpButtonTouch()
     const bool newer = gameData->isNewer != 0;
     if (newer) postTutorial("NotifyHideToturialArrow");
     SoundEngine::shareInstance()->playSound(4);
-    const int price = _slotInfo->getJumpToken(int32_t(timedStateLength()));
+    const int price = _slotInfo->getJumpToken(int32_t(_slotInfo->jobLength()));
     if (price > 0) {
         auto lab = _superView.lock();
         if (!lab) return;
@@ -191,6 +182,7 @@ void MonsterFullView::onUpdateClick()
 
 void MonsterFullView::onReviveClick()
 {
+    if (_slotInfo->monsterState != SlotInfo::stateDead) return;
     _slotInfo->resetMonster(_slotInfo->monsterId, _slotInfo->monsterLevel, SlotInfo::stateReviving, false, false);
     resetUpView();
 }

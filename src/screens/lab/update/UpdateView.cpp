@@ -27,8 +27,8 @@ void UpdateView::initUI()
 
 void UpdateView::closeWithUpdate(int energyType)
 {
-    if (energy) GameData::shareInstance()->callMonsterUseEnergy(*energy, energyType);
-    if (auto delegate = updateDelegate()) delegate->onMonsterUpdate(this, slotInfo);
+    auto delegate = updateDelegate();
+    if (delegate && delegate->onMonsterUpdate(this, slotInfo) && energy) GameData::shareInstance()->callMonsterUseEnergy(*energy, energyType);
     closeWithAnimal();
 }
 

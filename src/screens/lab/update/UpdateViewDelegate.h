@@ -9,8 +9,9 @@ class UpdateView;
 class UpdateViewDelegate {
 public:
     virtual ~UpdateViewDelegate() = default;
-    // The step was paid; the receiver starts it.
-    virtual void onMonsterUpdate(UpdateView* view, const std::shared_ptr<SlotInfo>& slotInfo) {}
+    // The player chose to pay: the receiver starts the step and answers whether it started. The popup
+    // takes the payment only then, so a step that does not start costs nothing.
+    virtual bool onMonsterUpdate(UpdateView* view, const std::shared_ptr<SlotInfo>& slotInfo) { return false; }
     // The popup left for another screen; the receiver closes itself without animation.
     virtual void onUpdateQuit() {}
 };
