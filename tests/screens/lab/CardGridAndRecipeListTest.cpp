@@ -120,8 +120,38 @@ TEST_F(CardGridAndRecipeListTest, ACardTileDrawsItsFrameAndReportsTaps)
     other->monsterId = 9;
     other->MonsterCardState = MonsterCard::stateListed;
     mixed->resetMonsterCard(other);
+    // The tile shows the card it reports: no longer a recipe's frame.
+    EXPECT_EQ(mixed->borderView()->image(), border);
     tapView(*mixed);
     EXPECT_EQ(taps->taps, (std::vector<std::pair<int, int>>{{9, MonsterCard::stateListed}}));
+}
+
+TEST_F(CardGridAndRecipeListTest, TheDungeonBoxWithCardsOpensAndItsTilesSelect)
+{
+    auto box = GameData::shareInstance()->getMonsterBox(10001);
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->monsters.empty());
+    auto card = box->monsters.front();
+    card->MonsterCardState = MonsterCard::stateCollected;
+    manager->showView(ViewTypeMain, false);
+    app->advance(1500);
+    auto grid = std::dynamic_pointer_cast<MainController>(manager->getLastController());
+    ASSERT_NE(grid, nullptr);
+    const int index = grid->getTowerBoxIndex(10001);
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(grid->topSwitch()->switchButtons()[size_t(index)]->isEnabled());
+    grid->topSwitch()->setSelectIndex(index, false);
+    app->advance(500);
+    grid->collectionView()->layoutIfNeeded();
+    std::shared_ptr<MonsterCardView> tile;
+    for (auto& cell : grid->collectionView()->visibleCells())
+        if (auto shown = std::dynamic_pointer_cast<MonsterCardView>(cell->sharedViewWithTag(CallController::kCardIconTag)))
+            if (shown->getMonsterCard() == card) tile = shown;
+    ASSERT_NE(tile, nullptr);
+    tapView(*tile);
+    app->advance(300);
+    EXPECT_EQ(grid->selectedMonsterId(), card->monsterId);
+    EXPECT_NE(grid->infoView(), nullptr);
 }
 
 TEST_F(CardGridAndRecipeListTest, TheShowcaseShowsTheTopLevelMonster)

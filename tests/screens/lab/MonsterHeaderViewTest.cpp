@@ -82,6 +82,15 @@ TEST_F(MonsterHeaderViewTest, FetchedHeadsAreDoubleScaleHeldAndOnlyTheLastAddres
     EXPECT_TRUE(head->loadFromUrl(url("/a.png"), true, nullptr, {}, 0));
     EXPECT_EQ(log->results.size(), 1u);
 
+    // A view reset to nothing meanwhile drops the late picture.
+    server.serveFile("/c.png", packagePicture());
+    log->results.clear();
+    EXPECT_FALSE(head->loadFromUrl(url("/c.png"), true, nullptr, {}, 0));
+    EXPECT_FALSE(head->resetMonsterHeader(-1, 0, true));
+    brinhold_test::runMainLoopUntil([] { return false; }, 1000);
+    EXPECT_EQ(head->image(), nullptr);
+    EXPECT_TRUE(log->results.empty());
+
     log->results.clear();
     EXPECT_FALSE(head->loadFromUrl(url("/missing.png"), true, nullptr, {}, 0));
     ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return !log->results.empty(); }));

@@ -92,6 +92,19 @@ TEST_F(MonsterIconViewTest, ATapInsideReportsTheCardWithSound7)
     EXPECT_EQ(sounds(), (std::vector<int>{7}));
 }
 
+TEST_F(MonsterIconViewTest, ATouchThatEndsOutsideTheIconIsNoTap)
+{
+    auto view = icon(cardOf(3, MonsterCard::stateCollected));
+    auto taps = std::make_shared<Taps>();
+    view->setDelegate(taps);
+    const platform::Point centre = view->convertPointToView(view->bounds().center(), &app->window());
+    for (platform::Point end : {platform::Point{2, centre.y}, platform::Point{centre.x, 2}, platform::Point{200, centre.y}}) {
+        SCOPED_TRACE(end.x);
+        app->drag(centre, end);
+    }
+    EXPECT_TRUE(taps->taps.empty());
+}
+
 TEST_F(MonsterIconViewTest, ABackIsTurnedOverByATouch)
 {
     auto view = icon(cardOf(3, MonsterCard::stateCollected), true);
@@ -101,8 +114,11 @@ TEST_F(MonsterIconViewTest, ABackIsTurnedOverByATouch)
     EXPECT_TRUE(view->isBackMode());
     EXPECT_FLOAT_EQ(view->monsterNameView()->alpha(), 0);
     tapView(*view);
+    app->advance(100);
+    // A second touch while the card turns does nothing.
+    tapView(*view);
     EXPECT_EQ(posted, (std::vector<std::string>{"NotifyHideToturialArrow", "NotifyToturialNext"}));
-    app->advance(900);
+    app->advance(800);
     EXPECT_EQ(view->backView->superview(), nullptr);
     EXPECT_TRUE(view->isBackMode());
     app->advance(900);

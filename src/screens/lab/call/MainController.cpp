@@ -61,6 +61,7 @@ std::shared_ptr<platform::CollectionViewCell> MainController::cellForItem(platfo
     tile->setFrontIconBgImg(frontIconBgImg);
     tile->setFrontRecipeBgImg(frontRecipeBgImg);
     tile->setupWithMonsterCard(card);
+    tile->setDelegate(std::static_pointer_cast<MonsterIconViewDelegate>(self()));
     tile->setTag(kCardIconTag);
     cell->addSubview(tile);
     platform::Log::info(platform::format("cardView %d isCreateNew:%d, time:%lld", {card->monsterId, 1, GameTimer::getMonotonicTime() - started}));

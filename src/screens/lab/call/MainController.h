@@ -4,8 +4,8 @@
 
 #include "platform/ui/Image.h"
 
-// The card-grid copy of the summon screen: the boxes' cards as light tiles. Only box 10000 stands
-// first and is open whatever the progress; the grid shows the boxes' cards as stored.
+// The card-grid copy of the summon screen: the boxes' cards as light tiles that select like icons.
+// Only box 10000 stands first; the grid shows the boxes' cards as stored.
 class MainController : public CallController {
 public:
     void initUI() override;

@@ -9,6 +9,10 @@ void MonsterCardView::setupWithMonsterMix(const std::shared_ptr<MonsterCard>& mo
 {
     card = monsterCard;
     _isMixMode = isMixMode;
+    // A tile set up again shows only its new card's face.
+    if (frontView) frontView->removeFromSuperview();
+    headerView.reset();
+    _isSelected = false;
     frontView = createIconFrontView();
     addSubview(frontView);
 }

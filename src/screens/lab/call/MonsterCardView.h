@@ -19,8 +19,8 @@ public:
                              bool isPlayStar);
     void setupWithMonsterCard(const std::shared_ptr<MonsterCard>& card);
     void setupWithMonsterCard(const std::shared_ptr<MonsterCard>& card, bool isPlayStar);
-    // Binds another card; the face stays as it was built.
-    void resetMonsterCard(const std::shared_ptr<MonsterCard>& monsterCard) { card = monsterCard; }
+    // Binds another card and shows its face.
+    void resetMonsterCard(const std::shared_ptr<MonsterCard>& monsterCard) { setupWithMonsterMix(monsterCard, _isMixMode, true, false, 0, false); }
     const std::shared_ptr<MonsterCard>& getMonsterCard() const { return card; }
     void setIsSelected(bool selected);
     bool isSelected() const { return _isSelected; }

@@ -18,6 +18,8 @@ platform::ImagePtr MonsterHeaderView::clipped(const platform::ImagePtr& image, p
 bool MonsterHeaderView::resetMonsterHeader(int monsterId, int monsterLevel, bool isSetDefault, const platform::ImagePtr& defaultImage,
                                            platform::Size headSize, float cornerRadius)
 {
+    // Whatever this reset shows, a fetch started for an earlier one no longer lands here.
+    _headUrl.clear();
     if (monsterId == -1) {
         setImage(nullptr);
         return false;
@@ -51,6 +53,7 @@ bool MonsterHeaderView::loadFromUrl(const std::string& url, bool isSetDefault, c
                                     platform::Size headSize, float cornerRadius)
 {
     auto loader = HttpImageLoader::shareInstance();
+    _headUrl = url;
     if (auto held = loader->cachedImage(url)) {
         setMonsterImage(held, headSize, cornerRadius);
         return true;
@@ -60,7 +63,6 @@ bool MonsterHeaderView::loadFromUrl(const std::string& url, bool isSetDefault, c
     else if (isSetDefault)
         setImage(ImageService::load("monster_box_unkown"));
     if (url.empty()) return false;
-    _headUrl = url;
     std::weak_ptr<MonsterHeaderView> weakSelf = std::static_pointer_cast<MonsterHeaderView>(shared_from_this());
     loader->fetch(
         url,
@@ -69,8 +71,8 @@ bool MonsterHeaderView::loadFromUrl(const std::string& url, bool isSetDefault, c
             // A later request for another address wins.
             if (self && fetched == self->_headUrl) self->setMonsterImage(image, headSize, cornerRadius);
         },
-        [weakSelf] {
-            if (auto self = weakSelf.lock()) self->doImageLoaded(false, nullptr);
+        [weakSelf, url] {
+            if (auto self = weakSelf.lock(); self && self->_headUrl == url) self->doImageLoaded(false, nullptr);
         });
     return false;
 }

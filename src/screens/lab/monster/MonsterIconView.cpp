@@ -195,7 +195,7 @@ bool MonsterIconView::endedOnCard(const platform::TouchSet& touches, const platf
 {
     if (touches.empty()) return false;
     const platform::Point location = touches.front()->locationInView(&view);
-    return location.x <= view.frame().size.width && location.y <= view.frame().size.height;
+    return location.x >= 0 && location.y >= 0 && location.x <= view.frame().size.width && location.y <= view.frame().size.height;
 }
 
 void MonsterIconView::setIsSelected(bool selected)
@@ -212,6 +212,7 @@ void MonsterIconView::doDelegate()
 
 void MonsterIconView::turnOver()
 {
+    _isTurning = true;
     auto& center = platform::NotificationCenter::defaultCenter();
     center.post("NotifyHideToturialArrow", shared_from_this());
     auto back = backView;
@@ -248,7 +249,8 @@ void MonsterIconView::turnOver()
 
 void MonsterIconView::touchesBegan(const platform::TouchSet& touches, const platform::Event& event)
 {
-    if (_isBackMode && backView && backView->superview()) turnOver();
+    // One turn a card: a further touch while it turns does nothing.
+    if (_isBackMode && !_isTurning && backView && backView->superview()) turnOver();
     platform::View::touchesBegan(touches, event);
 }
 

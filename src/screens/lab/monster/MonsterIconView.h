@@ -83,5 +83,6 @@ protected:
     std::shared_ptr<platform::ImageView> _borderView;
     bool _isSelected = false;
     bool _isBackMode = false;
+    bool _isTurning = false;
     std::shared_ptr<platform::ImageView> _monsterNameView;
 };
