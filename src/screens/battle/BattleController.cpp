@@ -355,10 +355,11 @@ bool BattleController::endNumberDeal(EffectData* data, EffectItem& item, const s
         const auto index = static_cast<size_t>(round->attackIndex);
         if (index >= round->userAttacks.size() || index >= slotArray.size())
             break;
-        auto attack = round->userAttacks[index];
-        for (size_t hit = 0; hit < attack->attackTagets.size(); ++hit)
-            if (const auto& taget = attack->attackTagets[hit])
-                BattleLanding::landHit(*slotArray[index], *taget, *attack, hit, *battleData);
+        const auto& attack = round->userAttacks[index];
+        if (!unit || !attack)
+            break;
+        if (const auto hit = nextHit(attack, *unit, item.attackIndex))
+            BattleLanding::landHit(*slotArray[index], *attack->attackTagets[*hit], *attack, *hit, *battleData);
         break;
     }
     case EffectTagEnemyEnd:
@@ -380,6 +381,27 @@ bool BattleController::endNumberDeal(EffectData* data, EffectItem& item, const s
     const auto source = data->attack.lock();
     regenMonsterBuff(static_cast<BattleAttack*>(source.get()));
     return true;
+}
+
+std::optional<size_t> BattleController::nextHit(const std::shared_ptr<BattleAttack>& attack, const MonsterItem& unit, int32_t itemHit)
+{
+    if (landingAttack_.lock() != attack) {
+        landingAttack_ = attack;
+        landedHits_.assign(attack->attackTagets.size(), false);
+    }
+    const auto& tagets = attack->attackTagets;
+    std::optional<size_t> hit;
+    if (itemHit >= 1 && size_t(itemHit) < tagets.size() && tagets[size_t(itemHit)].get() == &unit) {
+        hit = size_t(itemHit);
+    } else {
+        for (size_t k = 0; k < tagets.size() && !hit; ++k)
+            if (tagets[k].get() == &unit && !landedHits_[k])
+                hit = k;
+    }
+    if (!hit || landedHits_[*hit])
+        return std::nullopt;
+    landedHits_[*hit] = true;
+    return hit;
 }
 
 bool BattleController::onPlayItemStart(EffectData& data, EffectItem& item)

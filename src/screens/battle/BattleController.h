@@ -2,6 +2,9 @@
 
 #include "screens/battle/BattleBaseController.h"
 
+#include <optional>
+#include <vector>
+
 class EffectItem;
 class EffectTaget;
 
@@ -50,4 +53,12 @@ private:
     void play(const std::shared_ptr<EffectData>& data, int32_t tag);
     MonsterItemArray units() const;
     void showNoTokenToExit(int32_t cost);
+    // The hit of the slot attack that a number item lands, or none: a number that names its hit (a
+    // barrage's strikes) lands that one, another the first hit on its target not landed yet. A
+    // further number of a hit already landed (one strike shown in parts) lands nothing.
+    std::optional<size_t> nextHit(const std::shared_ptr<BattleAttack>& attack, const MonsterItem& unit, int32_t itemHit);
+
+    // The slot attack whose hits have landed so far, and which of them.
+    std::weak_ptr<BattleAttack> landingAttack_;
+    std::vector<bool> landedHits_;
 };

@@ -191,7 +191,8 @@ void CardView::setBloodText()
 void CardView::doDeadAnimal()
 {
     auto slot = slotInfo();
-    if (!slot || slot->monsterState == SlotInfo::stateDead)
+    // Healed or revived in the 0.3 s since it fell: it lives on.
+    if (!slot || slot->monsterState == SlotInfo::stateDead || slot->getBattleCurrentHp() > 0)
         return;
     slot->setMonsterDead();
     monsterId = -1;

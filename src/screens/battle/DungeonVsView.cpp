@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using platform::Color;
 using platform::Rect;
@@ -208,10 +209,11 @@ std::vector<std::shared_ptr<SlotInfo>> DungeonVsView::getSelectSlot() const { re
 
 int32_t DungeonVsView::getReqToken() const
 {
-    int32_t sum = 0;
+    // An offer without a price (a negative one) adds nothing: it never lowers what the others cost.
+    int64_t sum = 0;
     for (const auto& item : getSelectItem())
-        sum += item->reqToken;
-    return sum;
+        sum += std::max<int32_t>(item->reqToken, 0);
+    return int32_t(std::min<int64_t>(sum, INT32_MAX));
 }
 
 void DungeonVsView::onDungeonItemClick(VsCardView& card, int32_t, const std::shared_ptr<VsItem>& item)
@@ -302,7 +304,7 @@ void DungeonVsView::AttackButtonTouch()
 
 void DungeonVsView::checkTotal(int32_t borrow)
 {
-    const int32_t total = reqToken + borrow;
+    const auto total = int32_t(std::min<int64_t>(int64_t(reqToken) + borrow, INT32_MAX));
     if (total > GameData::shareInstance()->getToken()) {
         offerMall(platform::format(GameBase::getLocalString("dungeonEnterPayInfo"), {total}));
         return;

@@ -171,10 +171,12 @@ void UserPanelView::onBloodClick(CardView& card, int32_t, int32_t)
         auto slot = card.slotInfo();
         if (!slot)
             return;
-        extend->addPotion(slot);
+        if (!extend->addPotion(slot))
+            return;
         playSmallEffect(slot);
     } else if (_potionType == 2) {
-        extend->addGroupPotion(getSlotArray());
+        if (!extend->addGroupPotion(getSlotArray()))
+            return;
     } else {
         return;
     }
@@ -185,7 +187,8 @@ void UserPanelView::doGroupBlood(int32_t potionType)
 {
     const auto slots = getSlotArray();
     if (potionType == 2) {
-        GameData::extendInstance()->addGroupPotion(slots);
+        if (!GameData::extendInstance()->addGroupPotion(slots))
+            return;
         playGroupEffect(slots, true, 0);
     } else if (potionType == 3) {
         playInvinceEffect(slots);

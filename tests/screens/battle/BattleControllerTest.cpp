@@ -4,6 +4,7 @@
 #include "model/GameBase.h"
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleReward.h"
+#include "model/battle/BattleAttack.h"
 #include "model/battle/BattleRound.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
@@ -112,6 +113,28 @@ TEST_F(BattleControllerTest, ATapStopsTheBarAndPlaysTheRoundUntilTheNextRoundIsA
         app->advance(100);
     EXPECT_TRUE(screen->battleBarView->isPointAnimal() || screen->raffleView);
     EXPECT_LT(screen->floor->getBattleCurrentHp(), enemyHp);
+}
+
+TEST_F(BattleControllerTest, ABarrageLandsEachOfItsHitsOnce)
+{
+    auto info = GameInfo::shareInstance();
+    auto barrager = info->getGameMonster(1);
+    barrager->userAbility = {54};
+    barrager->groupRate = 1;
+    info->getGameFloor(1)->floorHp = 1000000;
+    auto screen = openFirstFloor();
+    const int32_t enemyHp = screen->floor->getBattleCurrentHp();
+    tapScreen();
+    const auto round = screen->currentRound;
+    ASSERT_NE(round, nullptr);
+    for (int step = 0; step < 200 && !screen->battleBarView->isPointAnimal(); ++step)
+        app->advance(100);
+    ASSERT_FALSE(round->userAttacks.empty());
+    const auto& barrage = *round->userAttacks[0];
+    ASSERT_EQ(barrage.attackValues.size(), 5u);
+    int64_t dealt = 0;
+    for (int32_t value : barrage.attackValues) dealt += value;
+    EXPECT_EQ(enemyHp - screen->floor->getBattleCurrentHp(), dealt);
 }
 
 TEST_F(BattleControllerTest, WinningATowerFloorOpensTheRaffleWhoseCardCreditsTheReward)
@@ -357,6 +380,26 @@ TEST_F(BattleControllerTest, AGroupPotionWithNobodyHurtCostsNothing)
     auto screen = openFirstFloor();
     screen->onBloodClick(2);
     EXPECT_EQ(data->getPotion2(), 1);
+    EXPECT_EQ(screen->currentRound->usedPotion, 0);
+}
+
+TEST_F(BattleControllerTest, APotionNotHeldIsNeitherDrunkNorCounted)
+{
+    auto member = teamMember(0, 1, 2);
+    auto data = GameData::shareInstance();
+    data->setPotion(0);
+    data->setPotion2(0);
+    auto screen = openBattle(1, 1);
+    app->advance(1100);
+    const int32_t hurt = member->getSlotHp() / 2;
+    member->setCurrentHp(hurt);
+    screen->onBloodClick(2);
+    screen->onBloodClick(1);
+    auto card = screen->panelView->getCardView(member->vsIndex);
+    ASSERT_NE(card, nullptr);
+    screen->panelView->onBloodClick(*card, member->monsterId, 1);
+    app->advance(100);
+    EXPECT_EQ(member->getBattleCurrentHp(), hurt);
     EXPECT_EQ(screen->currentRound->usedPotion, 0);
 }
 

@@ -77,6 +77,12 @@ TEST_F(BattleViewsTest, TheCardColoursHpByTheShareLeftAndMarksAFallenSlotDeadLat
         EXPECT_EQ(card->titleLab()->textColor(), c.color) << c.share;
     }
     int* fallen = countPosts("NotifySlotDeadChanaged");
+    // Healed within the 0.3 s after it fell, the monster stays alive.
+    slot->addHp(-full);
+    slot->addHp(1);
+    app->advance(400);
+    EXPECT_EQ(slot->monsterState, 0);
+    EXPECT_EQ(*fallen, 0);
     slot->addHp(-full);
     EXPECT_EQ(slot->monsterState, 0);
     app->advance(400);
