@@ -157,17 +157,17 @@ protected:
         return result;
     }
 
-    // Serves dungeon 7: a tower of one floor with the dungeon's own offer of monster 2 for 2
-    // crystals, its archive, and the server's list entry for it.
-    Json serveDungeon(brinhold_test::LoopbackGameServer& server)
+    // Serves dungeon 7: a tower of one floor with the dungeon's own offers (by default monster 2 for
+    // 2 crystals), its archive, and the server's list entry for it.
+    Json serveDungeon(brinhold_test::LoopbackGameServer& server,
+                      const Json& offers = Json::array({{{"monsterId", 2}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}, {"reqToken", 2}}}))
     {
         const int32_t towerId = 9007;
         const Json floor = {{"floorId", towerId * 10 + 1}, {"towerId", towerId}, {"floorIndex", 1},   {"floorAttack", 8},
                             {"floorHp", 60},              {"floorExp", 10},    {"monsterId", 1},     {"monsterLevel", 0},
                             {"rewards", Json::array({{{"rewardType", 2}, {"rewardValue", 4}, {"rewardRate", 1.0}}})}};
         const Json tower = {{"towerId", towerId}, {"towerType", 1}, {"floorNum", 1}, {"floors", Json::array({floor})}};
-        const Json offer = {{"monsterId", 2}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}, {"reqToken", 2}};
-        const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", Json::array({offer})}};
+        const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", offers}};
         server.serveFile("/GD/d7.cfg", config.dump());
         const auto archive = dataDir / "built-d7.zip";
         EXPECT_TRUE(brinhold_test::ZipBuilder().add("dungeon7/tower.png", "png-bytes").write(archive));
@@ -384,6 +384,36 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonDownloadPastItsDeadlineShowsTheLoadErr
     ASSERT_TRUE(archive);
     EXPECT_FALSE(std::filesystem::exists(*archive));
     EXPECT_FALSE(std::filesystem::exists(*archive + ".download"));
+}
+
+// Of two offers, one without a price (a negative one): the other's price is borrowed in full.
+TEST_F(EndlessDungeonJourneyTest, AnOfferWithoutAPriceNeverLowersWhatTheOthersCost)
+{
+    auto& server = useGameServer();
+    listDungeon(server, serveDungeon(server, Json::array({{{"monsterId", 2}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}, {"reqToken", -5}},
+                                                          {{"monsterId", 3}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}, {"reqToken", 3}}})));
+    server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
+    startStrongPlayer([](GameData& data) { data.setToken(2); });
+    openTab(BottomBarView::TabDungeon);
+    auto row = freeRow();
+    ASSERT_NE(row, nullptr);
+    tap(row->callButton());
+    answerSure(text("dungeonFreeEnterInfo"));
+    // The offers as the popup shows them once the friends' monsters have been asked for.
+    std::shared_ptr<DungeonVsView> versus;
+    ASSERT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) && !versus->isLoadFriend; })) << describeScreen();
+    play(500);
+    auto offers = findAll<DungeonCardView>();
+    ASSERT_EQ(offers.size(), 2u) << describeScreen();
+    for (const auto& offer : offers) tap(offer);
+    tapButton(text("btnSureText"));
+    // Three crystals are borrowed and two owned: the mall is offered and nothing is entered.
+    auto mall = message(text("navigateMarket"));
+    ASSERT_NE(mall, nullptr) << describeScreen();
+    tap(mall->cancelButton());
+    play(500);
+    EXPECT_EQ(player()->getToken(), 2);
+    EXPECT_NE(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "model/static/GameConfig.h"
+#include "model/static/GameInfo.h"
 #include "TowerScreenTest.h"
 #include "model/GameBase.h"
 #include "model/player/GameData.h"
@@ -88,6 +91,7 @@ TEST_F(DungeonScreensTest, AFailedDownloadShowsTheErrorAndItsCloseButton)
 TEST_F(DungeonScreensTest, ARowShowsTheLevelOrTheEnterButtonForItsState)
 {
     GameData::shareInstance()->setLevel(5);
+    GameInfo::configInstance()->dungeonCDToken = 7;
     struct Case {
         int reqLv, cdState;
         bool level, call, buy;
@@ -104,6 +108,9 @@ TEST_F(DungeonScreensTest, ARowShowsTheLevelOrTheEnterButtonForItsState)
         EXPECT_EQ(!row->buyButton()->isHidden(), c.buy);
     }
     EXPECT_TRUE(row->clock()->isHidden());
+    auto* price = dynamic_cast<platform::Label*>(row->buyButton()->viewWithTag(CreateButton::kTitleTag));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text(), "7");
     auto card = row->card();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getMonsterCard()->monsterId, 3);

@@ -7,6 +7,8 @@
 #include "model/GameBase.h"
 #include "model/monster/MonsterCard.h"
 #include "model/player/GameData.h"
+#include "model/static/GameConfig.h"
+#include "model/static/GameInfo.h"
 #include "model/world/dungeon/DungeonItem.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Button.h"
@@ -125,8 +127,9 @@ void DungeonListItem::stepWithDungeonItem(std::shared_ptr<DungeonItem> item)
         addSubview(btnCall);
     }
     if (!btnBuy) {
+        // The fee the paid entry takes, as the list charges it.
         btnBuy = CreateButton::popSmallIconButton({245, 32, 64, 35}, owner, [this](platform::Control& sender) { BuyButtonTouch(&sender); },
-                                                  "10", "crystal_element_icon");
+                                                  std::to_string(GameInfo::configInstance()->dungeonCDToken), "crystal_element_icon");
         addSubview(btnBuy);
     }
     if (!imgClock) {
