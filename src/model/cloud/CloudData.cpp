@@ -55,22 +55,32 @@ void CloudData::registerCloudDataItem(const std::shared_ptr<CloudDataItem>& item
         dataItems_.push_back(item);
 }
 
-void CloudData::checkCanRestore(std::function<void(bool, int32_t)> completion)
+void CloudData::queryBackupInfo(std::function<void(bool, const BackupInfo&)> completion)
 {
     auto argument = userArgument();
-    if (GameData::shareInstance()->isRefuseRestore || !argument)
+    if (!argument)
+        return completion(false, BackupInfo());
+    NetService::shareInstance()->loadRequestOfType("QUERYBACKUPINFO", *argument, [completion](const Json& answer, bool ok) {
+        BackupInfo backup;
+        Json info = answerResult(answer, ok);
+        if (info.is_object()) {
+            backup.level = Extends::getIntValueForKey(info, "level");
+            backup.backupDate = Extends::getDateValueForKey(info, "backup_date");
+            backup.currentDate = Extends::getDateValueForKey(info, "cur_date");
+        }
+        completion(ok, backup);
+    });
+}
+
+void CloudData::checkCanRestore(std::function<void(bool, int32_t)> completion)
+{
+    if (GameData::shareInstance()->isRefuseRestore)
         return completion(false, -1);
-    NetService::shareInstance()->loadRequestOfType(
-        "QUERYBACKUPINFO", *argument, [completion](const Json& answer, bool ok) {
-            Json info = answerResult(answer, ok);
-            if (!info.is_object())
-                return completion(false, -1);
-            int32_t level = Extends::getIntValueForKey(info, "level");
-            int64_t backupDate = Extends::getDateValueForKey(info, "backup_date");
-            int64_t currentDate = Extends::getDateValueForKey(info, "cur_date");
-            bool propose = level > GameData::shareInstance()->getLevel() && currentDate - backupDate > proposeAfterMs;
-            completion(propose, level);
-        });
+    queryBackupInfo([completion](bool answered, const BackupInfo& info) {
+        bool propose = answered && info.level > GameData::shareInstance()->getLevel() &&
+                       info.currentDate - info.backupDate > proposeAfterMs;
+        completion(propose, info.level);
+    });
 }
 
 std::optional<std::string> CloudData::payloadText() const

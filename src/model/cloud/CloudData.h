@@ -20,6 +20,15 @@ public:
     static std::string keyForCloudDataItem(const CloudDataItem& item);
     const std::vector<std::shared_ptr<CloudDataItem>>& dataItems() const { return dataItems_; }
 
+    // The server's backup of the logged-in player, as "QUERYBACKUPINFO" describes it.
+    struct BackupInfo {
+        int32_t level = -1;  // -1: the server keeps no backup
+        int64_t backupDate = 0;
+        int64_t currentDate = 0;
+    };
+    // Asks the server about its backup; the completion gets NO when nobody is logged in or the
+    // exchange failed.
+    void queryBackupInfo(std::function<void(bool answered, const BackupInfo& info)> completion);
     // Whether a restore can be proposed, with the backup's level.
     void checkCanRestore(std::function<void(bool canRestore, int32_t level)> completion);
     void backup(std::function<void(bool)> completion);

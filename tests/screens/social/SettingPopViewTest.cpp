@@ -5,6 +5,7 @@
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "net/ShareProvider.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/KeyValueStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
@@ -108,6 +109,31 @@ TEST_F(SettingPopViewTest, BackupNeedsAServerUserAndReportsTheUpload)
     waitFor([&] { return lastMessage() == text("backupSettingInfo3"); });
     std::lock_guard<std::mutex> lock(server.stateMutex());
     EXPECT_TRUE(server.state().user(client->me()->userId)->backup.has_value());
+}
+
+TEST_F(SettingPopViewTest, ABetterBackupOnTheServerIsReplacedOnlyAfterAYes)
+{
+    const int32_t level = gameData->getLevel();
+    login([&](brinhold_test::LoopbackGameState::User& user) {
+        user.backup = "better";
+        user.backupLevel = level + 5;
+    });
+    auto popup = open();
+    auto serverBackup = [&] {
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        return server.state().user(client->me()->userId)->backup.value_or("");
+    };
+    const std::string question = platform::format(text("backupOverwriteInfo"), {level + 5});
+    for (bool sure : {false, true}) {
+        SCOPED_TRACE(sure);
+        popup->btnBackupClick();
+        waitFor([&] { return lastMessage() == question; });
+        EXPECT_TRUE(server.requestsFor("UPLOADBACKUPDATA").empty());
+        answerLastBox(sure);
+    }
+    waitFor([&] { return lastMessage() == text("backupSettingInfo3"); });
+    EXPECT_EQ(server.requestsFor("UPLOADBACKUPDATA").size(), 1u);
+    EXPECT_NE(serverBackup(), "better");
 }
 
 TEST_F(SettingPopViewTest, ARedeemedCodeShowsOneMessagePerPartOverThePopup)

@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "model/GameTimer.h"
 #include "model/cloud/CloudData.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "screens/social/account/AccountPopView.h"
@@ -144,6 +145,46 @@ TEST_F(SettingViewTest, ABackupNotNewerOrNotOlderThanAnHourIsNotOffered)
     }
 }
 
+TEST_F(SettingViewTest, ClosingOrTouchingBesideTheQuestionAsksAgainLater)
+{
+    serveBackup(9, 2 * kHourMs, 5);
+    for (bool beside : {false, true}) {
+        SCOPED_TRACE(beside);
+        client->logout();
+        loginAndWaitForTheCheck();
+        ASSERT_EQ(lastMessage(), platform::format(text("backupInfo1"), {9}));
+        if (beside)
+            app->tap({4, 4});
+        else
+            tapView(*messageBoxes().back()->closeButton());
+        app->advance(500);
+        EXPECT_TRUE(messageBoxes().empty());
+        EXPECT_FALSE(gameData->isRefuseRestore);
+    }
+    client->logout();
+    loginAndWaitForTheCheck();
+    EXPECT_EQ(lastMessage(), platform::format(text("backupInfo1"), {9}));
+}
+
+TEST_F(SettingViewTest, AFailedRestoreSaysSoAndTheGamePlaysOn)
+{
+    int ends = 0;
+    ScreenHooks::shareInstance()->endProcess = [&] { ++ends; };
+    serveBackup(9, 2 * kHourMs, 777);
+    {
+        // The backup on the server holds nothing of this game.
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        server.state().user(server.state().addUser("G:1", "Rin", 1))->backup = "{}";
+    }
+    loginAndWaitForTheCheck();
+    answerLastBox(true);
+    answerLastBox(true);
+    waitFor([&] { return lastMessage() == text("backupRestoreFail"); });
+    app->advance(2500);
+    EXPECT_EQ(ends, 0);
+    EXPECT_NE(gameData->getToken(), 777);
+}
+
 TEST_F(SettingViewTest, RefusingEitherQuestionIsRemembered)
 {
     for (bool sureFirst : {false, true}) {
@@ -158,7 +199,8 @@ TEST_F(SettingViewTest, RefusingEitherQuestionIsRemembered)
             answerLastBox(true);
             EXPECT_EQ(lastMessage(), text("backupInfo2"));
         }
-        answerLastBox(false);
+        tapView(*messageBoxes().back()->cancelButton());
+        app->advance(500);
         EXPECT_TRUE(gameData->isRefuseRestore);
         EXPECT_FALSE(GameTimer::shareInstance()->checkTimer(SettingView::kBringTimerKey));
         EXPECT_TRUE(messageBoxes().empty());

@@ -141,6 +141,7 @@ void PopMsgView::CloseButtonTouch(platform::View* sender)
 
 void PopMsgView::CancelButtonTouch(platform::View*)
 {
+    if (pbCallBack) _isCancelled = true;
     CloseButtonTouch(_btnClose.get());
 }
 

@@ -57,6 +57,9 @@ public:
     const std::shared_ptr<platform::Button>& cancelButton() const { return _btnCancel; }
     const std::shared_ptr<platform::Button>& closeButton() const { return _btnClose; }
     const std::shared_ptr<platform::Label>& contentLabel() const { return _labContent; }
+    // The answer 2 came from the Cancel button: the player said no, rather than closing the box or
+    // touching beside it.
+    bool isCancelled() const { return _isCancelled; }
 
 protected:
     template <class T> static std::shared_ptr<T> withText(int style, const std::string& text, int cost)
@@ -77,6 +80,7 @@ protected:
     std::shared_ptr<platform::ImageView> imgViewBg;
     std::shared_ptr<platform::Button> _btnSure;
     std::shared_ptr<platform::Button> _btnCancel;
+    bool _isCancelled = false;
     std::shared_ptr<platform::Button> _btnClose;
     std::shared_ptr<platform::Label> _labContent;
     Answer pbCallBack;

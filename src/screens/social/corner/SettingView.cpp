@@ -184,10 +184,12 @@ void SettingView::askRestore(const std::string& text, std::function<void()> onSu
         if (shown && shown->superview()) shown->superview()->bringSubviewToFront(shown.get());
     });
     std::weak_ptr<SettingView> weak = std::static_pointer_cast<SettingView>(shared_from_this());
-    question->showView([weak, onSure](int answer) {
+    question->showView([weak, weakQuestion, onSure](int answer) {
         GameTimer::shareInstance()->removeTimer(kBringTimerKey);
         if (answer == PopMsgView::kAnswerSure) return onSure();
-        if (auto self = weak.lock()) self->refuseRestore();
+        // Only a "No" refuses for good; a box closed or touched away asks again at the next check.
+        auto shown = weakQuestion.lock();
+        if (auto self = weak.lock(); self && shown && shown->isCancelled()) self->refuseRestore();
     });
 }
 
@@ -202,7 +204,16 @@ void SettingView::restoreFromCloud()
     _waitingControl = ProgressIndicatorView::showOver(*host, ProgressIndicatorView::removeWhenHidden);
     _waitingControl->show(true);
     std::weak_ptr<SettingView> weak = std::static_pointer_cast<SettingView>(shared_from_this());
-    CloudData::shareInstance()->restore([weak](bool) {
+    CloudData::shareInstance()->restore([weak](bool restored) {
+        // A restore that failed changed nothing: the player is told and plays on.
+        if (!restored) {
+            if (auto self = weak.lock(); self && self->_waitingControl) {
+                self->_waitingControl->hide(true);
+                self->_waitingControl.reset();
+            }
+            PopMsgView::initWithSure(SocialStyle::text("backupRestoreFail"))->showView();
+            return;
+        }
         GameData::shareInstance()->saveObject(false);
         platform::RunLoop::main().after(kEndDelayMs, [weak] {
             if (auto self = weak.lock()) self->backapp();

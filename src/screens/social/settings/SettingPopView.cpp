@@ -12,6 +12,7 @@
 #include "BaseFunction/BaseView/waiting/ProgressIndicatorView.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/cloud/CloudData.h"
+#include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "net/BHAccountClient.h"
@@ -19,6 +20,7 @@
 #include "net/NetService.h"
 #include "net/ServerReply.h"
 #include "net/ShareProvider.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -357,6 +359,29 @@ void SettingPopView::btnBackupClick()
     if (!BHAccountClient::shareInstance()->me()) return showSure("backupSettingInfo1");
     if (_waitingControl) return;
     showWaiting();
+    // A backup of a higher level on the server is never overwritten without the player's yes.
+    std::weak_ptr<SettingPopView> weak = std::static_pointer_cast<SettingPopView>(shared_from_this());
+    CloudData::shareInstance()->queryBackupInfo([weak](bool answered, const CloudData::BackupInfo& info) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!answered) {
+            self->hideWaiting();
+            return showSure("backupSettingInfo4");
+        }
+        if (info.level <= GameData::shareInstance()->getLevel()) return self->uploadBackup();
+        self->hideWaiting();
+        auto question = PopMsgView::initPopWithData(platform::format(SocialStyle::text("backupOverwriteInfo"), {info.level}));
+        question->showView([weak](int answer) {
+            auto self = weak.lock();
+            if (!self || answer != PopMsgView::kAnswerSure) return;
+            self->showWaiting();
+            self->uploadBackup();
+        });
+    });
+}
+
+void SettingPopView::uploadBackup()
+{
     std::weak_ptr<SettingPopView> weak = std::static_pointer_cast<SettingPopView>(shared_from_this());
     CloudData::shareInstance()->backup([weak](bool ok) {
         if (auto self = weak.lock()) self->hideWaiting();

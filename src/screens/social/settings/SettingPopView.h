@@ -61,6 +61,8 @@ private:
     // Shows the progress overlay and runs the exchange; `finish` hides it again.
     void showWaiting();
     void hideWaiting();
+    // Uploads the backup while the indicator shows; says how it went.
+    void uploadBackup();
 
     std::shared_ptr<platform::View> _root;
     std::shared_ptr<platform::ScrollView> _scrollView;
