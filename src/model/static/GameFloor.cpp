@@ -132,8 +132,7 @@ bool GameFloor::checkTMRound(int32_t roundCount) const
 std::string GameFloor::getTMTitle(int32_t /*round*/, bool isEnd)
 {
     if (isEnd)
-        return "嘿嘿，谁也别想抢走我的宝贝";
-    static const std::vector<std::string> lines = {"你不能抢走我的宝贝", "这么多宝贝一定能卖个大价钱",
-                                                   "哎呀，赶紧跑，不要再追着我了"};
-    return RandomHelper::getRandomObject(lines);
+        return getLocalString("treasureMonsterEnd");
+    static const std::vector<std::string> lines = {"treasureMonsterLine1", "treasureMonsterLine2", "treasureMonsterLine3"};
+    return getLocalString(RandomHelper::getRandomObject(lines));
 }

@@ -32,12 +32,12 @@ void LocalizedStrings::setLanguage(const std::string& language)
 {
     // A language name is one plain path component; a table that is missing falls back to English.
     bool plain = !language.empty() && language.find_first_of("/\\.") == std::string::npos;
-    auto table = plain ? loadTable(language) : std::nullopt;
-    if (!table && language != defaultLanguage)
-        table = loadTable(defaultLanguage);
+    auto table = plain && language != defaultLanguage ? loadTable(language) : std::nullopt;
+    auto english = loadTable(defaultLanguage);
     std::lock_guard lock(mutex_);
     language_ = language;
-    table_ = table.value_or(Json::object());
+    table_ = table ? std::move(*table) : english.value_or(Json::object());
+    english_ = table ? english.value_or(Json::object()) : Json::object();
 }
 
 std::string LocalizedStrings::language() const
@@ -49,8 +49,12 @@ std::string LocalizedStrings::language() const
 std::string LocalizedStrings::text(const std::string& key) const
 {
     std::lock_guard lock(mutex_);
-    auto found = table_.find(key);
-    return found != table_.end() && found->is_string() ? found->get<std::string>() : key;
+    for (const Json* table : {&table_, &english_}) {
+        auto found = table->find(key);
+        if (found != table->end() && found->is_string())
+            return found->get<std::string>();
+    }
+    return key;
 }
 
 }  // namespace platform

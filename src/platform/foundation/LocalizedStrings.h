@@ -8,7 +8,8 @@
 namespace platform {
 
 // The game's texts by key: the bundle's strings/<language>.json, a flat object of key -> text.
-// A key without a text answers the key itself, so a missing translation shows, never crashes.
+// A key the language's table lacks takes the English text; a key without any text answers the key
+// itself, so a missing translation shows, never crashes.
 class LocalizedStrings {
 public:
     static LocalizedStrings& shared();
@@ -23,6 +24,7 @@ private:
     mutable std::mutex mutex_;
     std::string language_;
     Json table_ = Json::object();
+    Json english_ = Json::object();  // the fallback of another language's table
 };
 
 }  // namespace platform

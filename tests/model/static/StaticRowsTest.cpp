@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/static/GameEnergy.h"
 #include "model/static/GameExp.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameMonster.h"
 #include "model/static/TowerList.h"
+#include "platform/foundation/LocalizedStrings.h"
 #include "support/BrinholdTest.h"
 
 namespace {
@@ -135,6 +139,18 @@ TEST_F(StaticRowsTest, DownloadedMonsterFile)
         monster->monsterUrl = url;
         EXPECT_EQ(monster->getMonsterFileName(), std::nullopt) << url;
     }
+}
+
+TEST_F(StaticRowsTest, TreasureMonsterLinesComeFromTheStringTable)
+{
+    const std::set<std::string> lines = {"You can't take my treasure!", "All this treasure will fetch a fine price.",
+                                         "Yikes, run! Stop chasing me!"};
+    EXPECT_EQ(GameFloor::getTMTitle(1, true), "Heh heh, nobody takes my treasure!");
+    EXPECT_EQ(lines.count(GameFloor::getTMTitle(1, false)), 1u);
+    // The Chinese table keeps the Chinese lines; what it lacks comes from the English one.
+    platform::LocalizedStrings::shared().setLanguage("zh");
+    EXPECT_EQ(GameFloor::getTMTitle(1, true), "嘿嘿，谁也别想抢走我的宝贝");
+    EXPECT_EQ(GameBase::getLocalString("btnSureText"), "OK");
 }
 
 TEST_F(StaticRowsTest, TowerRows)

@@ -36,6 +36,11 @@ TEST_F(LocalizedStringsTest, LanguageComesFromSettingsAndMissingTablesFallBackTo
 {
     platform::Settings::shared().setOverride("language", "de");
     EXPECT_EQ(LocalizedStrings::shared().text("hello"), "Hallo");
+    // A key the table lacks takes the English text.
+    platform::Files::writeAtomically(dataDir / "bundle" / "strings" / "en.json", R"({"hello":"Hello","bye":"Bye"})");
+    LocalizedStrings::shared().setLanguage("de");
+    EXPECT_EQ(LocalizedStrings::shared().text("bye"), "Bye");
+    EXPECT_EQ(LocalizedStrings::shared().text("missing key"), "missing key");
 
     for (std::string language : {"fr", "xx", "../strings/de"}) {
         LocalizedStrings::shared().setLanguage(language);

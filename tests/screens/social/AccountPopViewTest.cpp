@@ -66,6 +66,8 @@ TEST_F(AccountPopViewTest, BadgesMarkNewsAndGoWhenTheirTabIsChosen)
     popup->closeWithoutAnimal();
     auto again = open();
     EXPECT_FALSE(again->tabs()->hasNewIcon(AccountPopView::TabNotice));
+    chooseTab(*again, AccountPopView::TabDaily);
+    EXPECT_EQ(again->titleLabel()->text(), "Daily quests");
 }
 
 TEST_F(AccountPopViewTest, APageIsMadeOnceAndKeptHidden)

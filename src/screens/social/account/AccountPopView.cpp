@@ -37,7 +37,6 @@ constexpr TabInfo kTabs[] = {{"account_me", "account_me1", "myAccountLabel"},
                              {"account_msg", "account_msg1", "myMessagesLabel"},
                              {"account_daily", "account_daily1", nullptr},
                              {"account_notice", "account_notice1", "noticeLabel"}};
-constexpr const char* kDailyTitle = "每日任务";
 constexpr int kTabCount = 5;
 
 std::weak_ptr<AccountPopView>& currentPopup()
@@ -48,7 +47,7 @@ std::weak_ptr<AccountPopView>& currentPopup()
 
 std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
 
-std::string tabTitle(int index) { return kTabs[index].titleKey ? SocialStyle::text(kTabs[index].titleKey) : kDailyTitle; }
+std::string tabTitle(int index) { return SocialStyle::text(kTabs[index].titleKey ? kTabs[index].titleKey : "dailyQuestTitle"); }
 
 bool hasOpenMessage()
 {

@@ -27,7 +27,7 @@ void DailyQuestView::buildNoQuestView()
 {
     if (_noQuestView) return;
     _noQuestView = std::make_shared<platform::View>(bounds());
-    _noQuestView->addSubview(SocialStyle::pageMessage(bounds().size.width, kEmptyText));
+    _noQuestView->addSubview(SocialStyle::pageMessage(bounds().size.width, SocialStyle::text(kEmptyTextKey)));
     addSubview(_noQuestView);
 }
 

@@ -16,7 +16,7 @@ class DailyQuestView : public AccountInfoBaseView,
                        public platform::CollectionViewDelegate {
 public:
     static constexpr const char* kReuseIdentifier = "dailyQuestIdentify";
-    static constexpr const char* kEmptyText = "每日任务空空如也~";
+    static constexpr const char* kEmptyTextKey = "dailyQuestEmpty";
     using AccountInfoBaseView::AccountInfoBaseView;
 
     void setup();
