@@ -167,6 +167,10 @@ TEST_F(FriendsViewTest, TheIdFieldTakesAtMostTenCharacters)
     page->idField()->setText("12345");
     app->type("123456");
     EXPECT_EQ(page->idField()->text(), "12345");
+    // Characters are counted, not their bytes.
+    page->idField()->setText("123456789");
+    app->type("\xef\xbc\x90");
+    EXPECT_EQ(page->idField()->text(), "123456789\xef\xbc\x90");
 }
 
 TEST_F(FriendsViewTest, RecommendedPlayersAreListedAndInvitedOnce)

@@ -56,7 +56,7 @@ TEST_F(TaskControllerTest, ANewPlayerMeetsTheFirstQuestOnceAtSetup)
     EXPECT_EQ(dialogues, 1);
 }
 
-TEST_F(TaskControllerTest, AnAcceptableQuestQueuesADialogueUnlessOneIsOpen)
+TEST_F(TaskControllerTest, AQuestDialogueArrivingWhileAnotherIsOpenWaitsForIt)
 {
     setUpAsReturningPlayer();
     auto second = quest(2);
@@ -70,6 +70,14 @@ TEST_F(TaskControllerTest, AnAcceptableQuestQueuesADialogueUnlessOneIsOpen)
     int dialogues = 0;
     for (auto& subview : host().subviews()) dialogues += dynamic_cast<TaskPopView*>(subview.get()) != nullptr;
     EXPECT_EQ(dialogues, 1);
+    // The open dialogue told to its end and closed, the waiting one opens.
+    for (int tap = 0; tap < 40 && hostedPopup<TaskPopView>() == dialogue; ++tap) {
+        app->tap({160, 240});
+        app->advance(1000);
+    }
+    auto next = hostedPopup<TaskPopView>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->currentQuest(), quest(3));
 }
 
 TEST_F(TaskControllerTest, TheRatingQuestAsksForARatingWhenRewarded)

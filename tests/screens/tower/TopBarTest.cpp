@@ -39,10 +39,10 @@ TEST_F(TopBarTest, CrystalsAndLevelRefreshThePanelTogether)
     EXPECT_EQ(panel()->levelLabel()->text(), "Lv.9");
 }
 
-TEST_F(TopBarTest, FragmentsFollowClipButNotChip)
+TEST_F(TopBarTest, FragmentsFollowChipAndClip)
 {
     gameData->setChip(12);
-    EXPECT_EQ(panel()->chipLabel()->text(), "0");
+    EXPECT_EQ(panel()->chipLabel()->text(), "12");
     gameData->addClip(3);
     EXPECT_EQ(panel()->chipLabel()->text(), "15");
     EXPECT_TRUE(panel()->chipIcon()->isAnimating());

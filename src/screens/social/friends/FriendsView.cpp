@@ -13,6 +13,7 @@
 #include "screens/social/SocialStyle.h"
 #include "screens/social/friends/FriendInvitationItem.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -212,7 +213,11 @@ std::optional<platform::Size> FriendsView::sizeForItem(platform::CollectionView&
 
 bool FriendsView::shouldChangeCharacters(platform::TextField& field, const std::string& replacement)
 {
-    return field.text().size() + replacement.size() <= kMaxIdLength || replacement.find('\n') != std::string::npos;
+    // The text as it will be after the edit, counted in characters (a UTF-8 byte that does not
+    // continue a character starts one).
+    const std::string after = field.text() + replacement;
+    const auto characters = std::count_if(after.begin(), after.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    return size_t(characters) <= kMaxIdLength || replacement.find('\n') != std::string::npos;
 }
 
 void FriendsView::enterDeleteMode()

@@ -90,7 +90,7 @@ void TopLevelView::onUpdateValue(const platform::Notification& notification)
     if (name == "token" || name == "level") {
         AnimationHelper::animateOnCountChanged(imgIcon);
         updateValue();
-    } else if (name == "clip") {
+    } else if (name == "clip" || name == "chip") {
         AnimationHelper::animateOnCountChanged(imgChip);
         updateValue();
     }

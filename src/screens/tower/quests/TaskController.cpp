@@ -67,7 +67,8 @@ void TaskController::onQuestStateChanged(const platform::Notification& notificat
             if (auto overlay = TutorialView::currentTutorialView()) overlay->gotoStep(step);
     }
     const int state = quest->processState();
-    if ((state == GameQuest::stateAcceptable || state == GameQuest::stateCompleted) && !TaskPopView::isShow()) {
+    // A dialogue that comes while another is open waits in the popup queue for its turn.
+    if (state == GameQuest::stateAcceptable || state == GameQuest::stateCompleted) {
         auto dialogue = TaskPopView::init();
         dialogue->setupWithQuest(quest);
         dialogue->shedule();

@@ -1,5 +1,7 @@
 #include "screens/tower/quests/TaskPopView.h"
 
+#include "BaseFunction/BaseView/PopViewSheduler.h"
+
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
@@ -51,6 +53,13 @@ void TaskPopView::showView()
 {
     if (!_currentQuest) {
         PopMsgView::initWithSure(GameBase::getLocalString("noProcessingQuest"))->showView();
+        return;
+    }
+    // A dialogue that waited while its quest was told and settled in another one has nothing left
+    // to tell: the queue moves on.
+    const int state = _currentQuest->processState();
+    if (state < GameQuest::stateAcceptable || state > GameQuest::stateCompleted) {
+        PopViewSheduler::shareInstance()->shedulePop(0);
         return;
     }
     GuideSpeechView::showView();
