@@ -52,12 +52,13 @@ bool LoopbackGameServer::start() {
             response.status = 404;
             return;
         }
-        const File& file = found->second;
+        File& file = found->second;
+        ++file.fetches;
         response.status = file.status;
         if (!file.location.empty()) response.set_header("Location", file.location);
-        if (file.pauseMs <= 0) return response.set_content(file.content, "application/octet-stream");
+        if (file.pauseMs <= 0) return response.set_content(file.content, file.contentType);
         response.set_chunked_content_provider(
-            "application/octet-stream",
+            file.contentType,
             [this, content = file.content, pauseMs = file.pauseMs](size_t offset, httplib::DataSink& sink) {
                 if (offset >= content.size()) {
                     sink.done();
@@ -143,14 +144,21 @@ void LoopbackGameServer::setResult(const std::string& method, Json payload) {
     setReply(method, Json{{"result", std::move(payload)}});
 }
 
-void LoopbackGameServer::serveFile(const std::string& path, std::string content, int status, std::string location) {
+void LoopbackGameServer::serveFile(const std::string& path, std::string content, int status, std::string location,
+                                   std::string contentType) {
     std::lock_guard lock(mutex_);
-    files_[path] = {status, std::move(content), std::move(location)};
+    files_[path] = {status, std::move(content), std::move(location), std::move(contentType)};
+}
+
+int LoopbackGameServer::fetchCount(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto found = files_.find(path);
+    return found == files_.end() ? 0 : found->second.fetches;
 }
 
 void LoopbackGameServer::trickleFile(const std::string& path, std::string content, int64_t pauseMs) {
     std::lock_guard lock(mutex_);
-    files_[path] = {200, std::move(content), "", pauseMs};
+    files_[path] = {200, std::move(content), "", "application/octet-stream", pauseMs};
 }
 
 std::vector<ServerRequest> LoopbackGameServer::requests() const {

@@ -53,10 +53,14 @@ public:
     // Replaces the state's answer: the whole reply document, or {"result": payload}.
     void setReply(const std::string& method, Json document);
     void setResult(const std::string& method, Json payload);
-    // Plain GET files for downloads, with a status (and a redirect target) of their own when asked.
-    void serveFile(const std::string& path, std::string content, int status = 200, std::string location = "");
+    // Plain GET files for downloads and web pages, with a status (and a redirect target) and a
+    // content type of their own when asked.
+    void serveFile(const std::string& path, std::string content, int status = 200, std::string location = "",
+                   std::string contentType = "application/octet-stream");
     // A file sent a byte at a time with a pause of real time before each, as over a failing network.
     void trickleFile(const std::string& path, std::string content, int64_t pauseMs);
+    // How often a served file was asked for.
+    int fetchCount(const std::string& path) const;
 
     std::vector<ServerRequest> requests() const;
     std::vector<ServerRequest> requestsFor(const std::string& method) const;
@@ -81,7 +85,9 @@ private:
         int status;
         std::string content;
         std::string location;
+        std::string contentType;
         int64_t pauseMs = 0;  // before each byte; 0 sends the file at once
+        int fetches = 0;
     };
     std::map<std::string, File> files_;
     std::vector<ServerRequest> requests_;

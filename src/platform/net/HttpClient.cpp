@@ -208,6 +208,10 @@ private:
         Transfer& t = *found->second;
         HttpResponse response;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        const char* info = nullptr;
+        if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &info) == CURLE_OK && info) response.contentType = info;
+        info = nullptr;
+        if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &info) == CURLE_OK && info) response.effectiveUrl = info;
         if (t.tooLarge) {
             response.error = "more than " + std::to_string(t.maxBytes) + " bytes arrived; stopped";
         } else if (code != CURLE_OK) {
@@ -320,6 +324,15 @@ HttpClient::RequestId HttpClient::post(std::string url, std::string body, std::v
     transfer->headers = std::move(headers);
     transfer->timeoutMs = timeoutMs;
     transfer->maxBytes = Settings::shared().integer("net.maxReplyBytes", kMaxReplyBytes, 1);
+    transfer->completion = std::move(completion);
+    return worker_->submit(std::move(transfer));
+}
+
+HttpClient::RequestId HttpClient::get(std::string url, int64_t timeoutMs, int64_t maxBytes, Completion completion) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = std::move(url);
+    transfer->timeoutMs = timeoutMs;
+    transfer->maxBytes = maxBytes;
     transfer->completion = std::move(completion);
     return worker_->submit(std::move(transfer));
 }

@@ -16,6 +16,8 @@ struct HttpResponse {
     bool ok = false;
     long status = 0;
     std::string body;       // the reply body; empty for downloads, which go to their file
+    std::string contentType;   // the reply's Content-Type header, as sent
+    std::string effectiveUrl;  // where the reply came from, after redirects
     std::string error;      // why it failed, for the log
     bool cancelled = false;
     int64_t downloadedBytes = 0;
@@ -41,6 +43,8 @@ public:
 
     RequestId post(std::string url, std::string body, std::vector<std::string> headers, int64_t timeoutMs,
                    Completion completion);
+    // GET into memory: the reply body, at most `maxBytes`, within `timeoutMs`.
+    RequestId get(std::string url, int64_t timeoutMs, int64_t maxBytes, Completion completion);
     // GET into `path`. The file appears only when the download succeeded; an older file of that
     // name is replaced then and left alone otherwise. `maxBytes` bounds what is accepted.
     RequestId download(std::string url, std::filesystem::path path, Progress progress, Completion completion,

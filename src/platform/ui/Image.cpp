@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -70,6 +72,12 @@ ImagePtr Image::fromFile(const std::filesystem::path& path)
     auto image = fromLoadedSurface(IMG_Load(path.string().c_str()), scaleFromName(path));
     if (!image) Log::warn("Image could not be read: " + path.filename().string());
     return image;
+}
+
+ImagePtr Image::fromEncoded(std::string_view bytes)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX)));
+    return stream ? fromLoadedSurface(IMG_Load_RW(stream, 1), 1) : nullptr;
 }
 
 ImagePtr Image::named(const std::string& name)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
@@ -24,6 +25,9 @@ public:
     // then the .jpg forms). Cached per name for the process; nullptr when missing.
     static std::shared_ptr<Image> named(const std::string& name);
     static std::shared_ptr<Image> fromFile(const std::filesystem::path& path);
+    // A picture from the bytes of an image file (PNG, JPEG, GIF ...), one pixel a point; nullptr when
+    // they do not decode.
+    static std::shared_ptr<Image> fromEncoded(std::string_view bytes);
     // A copy of an SDL surface's pixels (the surface stays the caller's).
     static std::shared_ptr<Image> fromSurface(SDL_Surface* surface, float scale);
     static std::shared_ptr<Image> fromPixels(int w, int h, float scale, std::vector<uint8_t> rgba);
