@@ -6,7 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "screens/social/SocialStyle.h"
 
-std::shared_ptr<BottomWebView> BottomWebView::initWithWeb(platform::Rect frame, std::shared_ptr<WebPageView> webView)
+std::shared_ptr<BottomWebView> BottomWebView::initWithWeb(platform::Rect frame, std::shared_ptr<platform::WebView> webView)
 {
     auto bar = std::make_shared<BottomWebView>(frame);
     bar->_webView = std::move(webView);
@@ -66,25 +66,25 @@ void BottomWebView::buttonBarTouch(int tag)
     refreshButtonState();
 }
 
-bool BottomWebView::webViewShouldStartLoad(WebPageView& view, const std::string& url)
+bool BottomWebView::webViewShouldStartLoad(platform::WebView& view, const std::string& url)
 {
     auto d = delegate.lock();
     return d ? d->webViewShouldStartLoad(view, url) : true;
 }
 
-void BottomWebView::webViewDidStartLoad(WebPageView& view)
+void BottomWebView::webViewDidStartLoad(platform::WebView& view)
 {
     if (auto d = delegate.lock()) d->webViewDidStartLoad(view);
     startLoad();
 }
 
-void BottomWebView::webViewDidFinishLoad(WebPageView& view)
+void BottomWebView::webViewDidFinishLoad(platform::WebView& view)
 {
     if (auto d = delegate.lock()) d->webViewDidFinishLoad(view);
     refreshButtonState();
 }
 
-void BottomWebView::webViewDidFailLoad(WebPageView& view, const std::string& error)
+void BottomWebView::webViewDidFailLoad(platform::WebView& view, const std::string& error)
 {
     if (auto d = delegate.lock()) d->webViewDidFailLoad(view, error);
 }

@@ -1,6 +1,8 @@
 #include "screens/social/web/WebController.h"
 
 #include "BaseFunction/BaseView/ViewFactory.h"
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "net/ServerSettings.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
 
+#include <algorithm>
 #include <any>
 #include <cctype>
 
@@ -77,16 +80,20 @@ void WebController::initUI()
     CommonBaseController::initUI();
     platform::Size screen = platform::Screen::size();
     float top = platform::Device::current().isTablet() ? 96 : 48;
-    _webView = std::make_shared<WebPageView>(platform::Rect{0, top, screen.width, screen.height - top - kBarHeight});
+    // The game's bottom bar stays over the screen: the page and its bar end where it begins.
+    float bottom = screen.height;
+    if (auto& gameBar = ViewManager::shareInstance()->bottomBarView()) bottom = std::min(bottom, gameBar->frame().minY());
+    _webView = std::make_shared<platform::WebView>(platform::Rect{0, top, screen.width, bottom - top - kBarHeight});
+    _webView->requestTimeoutMs = ServerSettings::requestTimeoutMs();
     view()->addSubview(_webView);
-    float barY = screen.height - kBarHeight - (platform::Device::current().systemVersion() < 7.0f ? 20 : 0);
+    float barY = bottom - kBarHeight - (platform::Device::current().systemVersion() < 7.0f ? 20 : 0);
     _bottomWebView = BottomWebView::initWithWeb({0, barY, screen.width, kBarHeight}, _webView);
     _bottomWebView->delegate = std::dynamic_pointer_cast<WebController>(shared_from_this());
     view()->addSubview(_bottomWebView);
     _webView->loadRequest(escapedAddress(_webURL));
 }
 
-bool WebController::webViewShouldStartLoad(WebPageView&, const std::string& url)
+bool WebController::webViewShouldStartLoad(platform::WebView&, const std::string& url)
 {
     platform::Log::info(platform::format("request url:%@", {url}));
     std::string plain = unescaped(url);
@@ -95,9 +102,16 @@ bool WebController::webViewShouldStartLoad(WebPageView&, const std::string& url)
     return true;
 }
 
-void WebController::webViewDidFailLoad(WebPageView&, const std::string&) { noFoundHtml(); }
+void WebController::webViewDidFailLoad(platform::WebView&, const std::string&) { noFoundHtml(); }
 
 void WebController::noFoundHtml()
 {
     if (auto page = platform::Bundle::main().readText("no_found.html")) _webView->loadHTMLString(*page);
+}
+
+void WebController::webDelegateOfLoadWebRequest(const std::string& url) { _webView->loadRequest(url); }
+
+void WebController::webDelegateOfdealFinshedWithObject(const std::string& script)
+{
+    platform::Log::info(platform::format("Pages run no script here; a script of %d bytes was not run", {static_cast<int>(script.size())}));
 }
