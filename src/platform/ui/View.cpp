@@ -185,6 +185,12 @@ void View::setMaskImage(ImagePtr mask)
     setNeedsDisplay();
 }
 
+void View::setMaskView(std::shared_ptr<View> mask)
+{
+    maskView_ = std::move(mask);
+    setNeedsDisplay();
+}
+
 // ---- Tree
 
 void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, subviews_.size()); }

@@ -69,6 +69,10 @@ public:
     void setMaskImage(ImagePtr mask);
     void setMaskImage(ImagePtr mask, Rect frame);
     Rect maskFrame() const { return maskFrame_.value_or(bounds_); }
+    // A view whose drawn alpha masks this view and its subviews, placed in this view's bounds'
+    // coordinates. It is drawn only as a mask: it is in no tree and takes no touches, and it may animate.
+    const std::shared_ptr<View>& maskView() const { return maskView_; }
+    void setMaskView(std::shared_ptr<View> mask);
 
     // Identity and interaction.
     int tag() const { return tag_; }
@@ -190,6 +194,7 @@ private:
     Shadow shadow_;
     ImagePtr mask_;
     std::optional<Rect> maskFrame_;
+    std::shared_ptr<View> maskView_;
     int tag_ = 0;
     bool interaction_ = true;
     bool exclusiveTouch_ = false;

@@ -93,6 +93,28 @@ void applyMask(Image& layer, const Image& mask, const Rect& maskFrame, const Aff
         }
 }
 
+// The alpha of the view's mask view as drawn over the layer, pixel for pixel; nullptr when the
+// painter has no layers.
+ImagePtr renderMaskLayer(View& mask, Painter& painter, const AffineTransform& toLayer, int w, int h)
+{
+    if (!painter.beginLayer(w, h)) return nullptr;
+    renderView(mask, painter, toLayer, 1, std::nullopt);
+    return painter.endLayer();
+}
+
+// The layer's alpha multiplied by the mask layer's alpha at the same pixel.
+void applyMaskLayer(Image& layer, const Image& mask)
+{
+    uint8_t* p = layer.mutablePixels();
+    const uint8_t* m = mask.pixels();
+    for (int i = 0; i < layer.pixelWidth() * layer.pixelHeight(); ++i, p += 4, m += 4) {
+        if (p[3] == 0) continue;
+        float a = p[3] / 255.f;
+        for (int c = 0; c < 3; ++c) p[c] = Color::byte(std::min(1.f, p[c] / 255.f / a));
+        p[3] = Color::byte(a * m[3] / 255.f);
+    }
+}
+
 // Draws the view into an offscreen layer covering its device rectangle, masks it, and draws the layer.
 void renderMasked(View& view, Painter& painter, const AffineTransform& toDevice, float alpha, std::optional<Rect> clip)
 {
@@ -108,9 +130,11 @@ void renderMasked(View& view, Painter& painter, const AffineTransform& toDevice,
     AffineTransform toLayer = toDevice.concat(AffineTransform::translation(-x0, -y0));
     renderContent(view, painter, toLayer, alpha, std::nullopt);
     ImagePtr layer = painter.endLayer();
+    ImagePtr maskLayer = view.maskView() ? renderMaskLayer(*view.maskView(), painter, toLayer, w, h) : nullptr;
     painter.setClip(clip);
-    if (!layer) return;
-    applyMask(*layer, *view.maskImage(), view.maskFrame(), toLayer.inverted());
+    if (!layer || (view.maskView() && !maskLayer)) return;
+    if (maskLayer) applyMaskLayer(*layer, *maskLayer);
+    else applyMask(*layer, *view.maskImage(), view.maskFrame(), toLayer.inverted());
     DrawContext(painter, AffineTransform::identity(), 1).drawImage(*layer, Rect(x0, y0, static_cast<float>(w), static_cast<float>(h)));
 }
 
@@ -127,7 +151,7 @@ void renderView(View& view, Painter& painter, const AffineTransform& parent, flo
                                    .concat(view.presentationTransform())
                                    .concat(AffineTransform::translation(center.x, center.y))
                                    .concat(parent);
-    if (view.maskImage()) renderMasked(view, painter, toDevice, alpha, clip);
+    if (view.maskImage() || view.maskView()) renderMasked(view, painter, toDevice, alpha, clip);
     else renderContent(view, painter, toDevice, alpha, clip);
 }
 }  // namespace
