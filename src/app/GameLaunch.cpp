@@ -118,7 +118,7 @@ int GameLaunch::run(int argc, char** argv)
         std::cerr << "brinhold: cannot write the screenshot " << file->string() << "\n";
         return 1;
     }
-    platform::SdlApplication application({});
+    platform::SdlApplication application({.icon = "images/Icon.png"});
     BHApplication::install(application);
     auto delegate = start(application.window());
     if (!application.start()) {

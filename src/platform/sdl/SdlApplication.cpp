@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlPainter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ViewRenderer.h"
 #include "platform/ui/Window.h"
@@ -67,7 +68,25 @@ bool SdlApplication::start()
     RunLoop::main().setEventPump([this](std::optional<int64_t> wakeAtMs) { step(wakeAtMs); });
     Application::shared()->setURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     SDL_StopTextInput();
+    if (!options_.icon.empty()) setIcon(options_.icon);
     window_->markNeedsDisplay();
+    return true;
+}
+
+bool SdlApplication::setIcon(const std::string& imageName)
+{
+    auto image = Image::named(imageName);
+    if (!sdlWindow_ || !image) {
+        Log::error("The window icon cannot be set from " + imageName);
+        return false;
+    }
+    // SDL copies the pixels; the surface only borrows the image's buffer for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->pixels()), image->pixelWidth(),
+                                                              image->pixelHeight(), 32, image->pixelWidth() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(sdlWindow_, surface);
+    SDL_FreeSurface(surface);
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
         Size screen{320, 568};
         float scale = 2;
         std::string title = "Brinhold";
+        // The bundle image the window shows as its icon; none when empty.
+        std::string icon;
     };
 
     explicit SdlApplication(Options options);
@@ -38,6 +40,9 @@ public:
     bool start();
     // The window the game builds its screens in (exists before start, for headless use).
     const std::shared_ptr<Window>& window() const { return window_; }
+    // Gives the open window the bundle image as its icon; false (and logged) when there is no
+    // window yet or no such image.
+    bool setIcon(const std::string& imageName);
     // Runs until the window is closed; returns the exit status.
     int run();
     void quit() { quit_ = true; }

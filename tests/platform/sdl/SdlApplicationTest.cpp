@@ -60,3 +60,12 @@ TEST_F(SdlApplicationTest, OpensOnlyWebAddresses)
     EXPECT_FALSE(Application::shared()->openURL("javascript:alert(1)"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/notice"});
 }
+
+TEST_F(SdlApplicationTest, TakesItsIconFromTheBundleOnceTheWindowIsOpen)
+{
+    SdlApplication app({});
+    EXPECT_FALSE(app.setIcon("images/Icon.png"));  // no window yet
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(app.setIcon("images/Icon.png"));
+    EXPECT_FALSE(app.setIcon("images/no_such_icon.png"));
+}
