@@ -12,4 +12,6 @@ public:
     virtual void initUI() {}
     virtual void doViewShow() {}
     virtual void doViewDisappear() {}
+    void playOpenSound();
+    void playCloseSound();
 };

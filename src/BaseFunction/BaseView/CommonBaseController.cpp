@@ -131,3 +131,5 @@ void CommonBaseController::alertNeedMoreCrystal()
         if (answer == PopMsgView::kAnswerSure) ViewManager::shareInstance()->showView(kMallViewType, false);
     });
 }
+
+void CommonBaseController::backClick(platform::View*) { ViewManager::shareInstance()->showView(ViewTypeLab, false); }

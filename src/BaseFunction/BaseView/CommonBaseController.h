@@ -42,6 +42,8 @@ public:
     std::shared_ptr<PopMsgView> showGameMessage(const std::string& key);
     // Crystals are missing: asks to open the mall.
     void alertNeedMoreCrystal();
+    // Back to the lab.
+    void backClick(platform::View* sender);
 
     std::shared_ptr<platform::Label> labInfo;
 
