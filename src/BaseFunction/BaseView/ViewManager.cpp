@@ -115,6 +115,15 @@ void ViewManager::resetViewManager()
     showView(ViewTypeLab, false);
 }
 
+void ViewManager::showViewByRoot(int viewType, bool isAnimal)
+{
+    if (!viewFactory) return;
+    auto existing = viewFactory->GetExistController(navigationController->viewControllers(), viewType);
+    if (!existing) return;
+    navigationController->popToRootViewController(false);
+    pushController(existing, isAnimal);
+}
+
 void ViewManager::showModalView(int viewType, bool isAnimal)
 {
     showModalViewInternal(viewType, isAnimal, false, {});

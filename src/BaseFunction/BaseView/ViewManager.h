@@ -2,7 +2,7 @@
 
 #include "BaseFunction/BaseView/IViewFactory.h"
 #include "BaseFunction/BaseView/transition/TransitionViewDelegate.h"
-#include "net/ShareProvider.h"
+#include "net/IShareProvider.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/ui/NavigationController.h"
 
@@ -18,8 +18,8 @@ public:
 
     void setFactory(std::shared_ptr<IViewFactory> factory) { viewFactory = std::move(factory); }
     // The social-share provider, set once at launch and read by the settings popup.
-    const std::shared_ptr<ShareProvider>& shareProvider() const { return shareProvider_; }
-    void setShareProvider(std::shared_ptr<ShareProvider> provider) { shareProvider_ = std::move(provider); }
+    const std::shared_ptr<IShareProvider>& shareProvider() const { return shareProvider_; }
+    void setShareProvider(std::shared_ptr<IShareProvider> provider) { shareProvider_ = std::move(provider); }
     const std::shared_ptr<platform::NavigationController>& NavigationController() const { return navigationController; }
     // The bars are made by the makers their owners register before the first ViewManager is made
     // (the bottom bar first, then the top bar above it); without a maker a plain view holds the place.
@@ -41,6 +41,11 @@ public:
     int getLastView() const;
     void ShowTopAndBottom(bool isShowTop, bool isShowBottom, bool isAnimal);
     void resetViewManager();
+    // The screen of the number already on the stack becomes the only one above the root; nothing
+    // happens when there is none.
+    void showViewByRoot(int viewType, bool isAnimal);
+    // Nothing to close: the manager lives for the process.
+    void closeViewManager() {}
 
     void showModalView(int viewType, bool isAnimal);
     void showModalViewWithObject(int viewType, const std::any& object, bool isAnimal);
@@ -58,7 +63,7 @@ private:
 
     std::shared_ptr<platform::NavigationController> navigationController;
     std::shared_ptr<IViewFactory> viewFactory;
-    std::shared_ptr<ShareProvider> shareProvider_;
+    std::shared_ptr<IShareProvider> shareProvider_;
     std::shared_ptr<platform::View> bottomBar;
     std::shared_ptr<platform::View> gameTop;
     // The screens an animated pop left, kept until the turn that shows their view has ended.

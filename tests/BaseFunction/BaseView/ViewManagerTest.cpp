@@ -175,3 +175,17 @@ TEST_F(ViewManagerTest, EveryScreenNumberBuildsAPlaceholderShowingNumberAndName)
         }
     }
 }
+
+TEST_F(ViewManagerTest, ShowByRootLeavesOnlyTheExistingScreenAboveTheRoot)
+{
+    manager->showView(ViewTypeLab, false);
+    manager->showView(ViewTypeCall, false);
+    auto call = manager->getLastController();
+    manager->showView(ViewTypeCollect, false);
+    manager->showViewByRoot(ViewTypeTower, false);
+    EXPECT_EQ(stackTypes(navigation()), (std::vector<int>{2, 8, 3})) << "no tower on the stack: nothing changes";
+    manager->showViewByRoot(ViewTypeCall, false);
+    EXPECT_EQ(stackTypes(navigation()), (std::vector<int>{8}));
+    EXPECT_EQ(manager->getLastController(), call);
+    EXPECT_EQ(call->view()->superview(), &host());
+}
