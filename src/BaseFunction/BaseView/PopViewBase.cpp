@@ -8,6 +8,7 @@
 #include "BaseFunction/SoundEngine.h"
 #include "platform/foundation/TypeName.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 
@@ -19,6 +20,7 @@ constexpr double kFadeSeconds = 0.25;
 constexpr double kTransitionSeconds = 1.0;
 constexpr int kCloseSound = 4;
 constexpr float kHiddenAlpha = 0.01f;
+constexpr float kBlurRadius = 5;
 }  // namespace
 
 void PopViewBase::initParam()
@@ -144,3 +146,13 @@ void PopViewBase::touchesEnded(const platform::TouchSet& touches, const platform
 }
 
 std::string PopViewBase::className() const { return platform::typeName(typeid(*this)); }
+
+platform::ImagePtr PopViewBase::blur(const platform::ImagePtr& image) const
+{
+    auto blurred = ImageHelper::blurImage(image, kBlurRadius);
+    if (!blurred) return nullptr;
+    auto cut = std::make_shared<platform::Image>(image->pixelWidth(), image->pixelHeight(), image->scale());
+    float margin = static_cast<float>(platform::ImageOps::blurMargin(kBlurRadius));
+    platform::ImageOps::composite(*cut, *blurred, -margin, -margin);
+    return cut;
+}

@@ -41,6 +41,10 @@ public:
     void setDelegate(const std::shared_ptr<InfoViewDelegate>& delegate) { delegate_ = delegate; }
     bool isTouchClose() const { return _isTouchClose; }
     void setIsTouchClose(bool isTouchClose) { _isTouchClose = isTouchClose; }
+    bool maskOnly() const { return _maskOnly; }
+    void setMaskOnly(bool maskOnly) { _maskOnly = maskOnly; }
+    // The picture blurred with a radius of 5 pixels, cut to its own size (the edges do not fade out).
+    platform::ImagePtr blur(const platform::ImagePtr& image) const;
     std::string className() const;
     // Whether queued popups wait while this one is on screen (the settings popup lets them open over it).
     virtual bool keepsQueueWaiting() const { return true; }
@@ -52,6 +56,7 @@ protected:
     // The content area: with _isTouchOutside only touches outside it close the popup.
     platform::Rect _viewRect;
     platform::ImagePtr _background;
+    bool _maskOnly = false;
 
 private:
     std::weak_ptr<InfoViewDelegate> delegate_;

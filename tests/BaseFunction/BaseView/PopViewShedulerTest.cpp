@@ -191,3 +191,25 @@ TEST_F(PopViewShedulerTest, TheBackdropIsTheBlurredScreenOrADarkVeilOnOldSystems
     EXPECT_EQ(plain->viewWithTag(123456), nullptr);
     EXPECT_FLOAT_EQ(plain->backgroundColor().a, 200.0f / 255.0f);
 }
+
+TEST_F(PopViewShedulerTest, BlurKeepsThePictureSizeAndSoftensAHardEdge)
+{
+    auto popup = PopViewBase::create<PopViewBase>();
+    EXPECT_FALSE(popup->blur(nullptr));
+    // Left half black, right half clear: the blur spreads the edge but keeps the picture's extent.
+    auto picture = std::make_shared<platform::Image>(40, 20, 2);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) picture->mutablePixels()[(y * 40 + x) * 4 + 3] = 255;
+    auto blurred = popup->blur(picture);
+    ASSERT_TRUE(blurred);
+    EXPECT_EQ(blurred->pixelWidth(), 40);
+    EXPECT_EQ(blurred->pixelHeight(), 20);
+    EXPECT_EQ(blurred->scale(), 2);
+    EXPECT_GT(blurred->colorAt(10, 10).a, 0.85f);
+    EXPECT_GT(blurred->colorAt(21, 10).a, 0.1f);
+    EXPECT_LT(blurred->colorAt(19, 10).a, 0.9f);
+    EXPECT_LT(blurred->colorAt(35, 10).a, 0.05f);
+    EXPECT_FALSE(popup->maskOnly());
+    popup->setMaskOnly(true);
+    EXPECT_TRUE(popup->maskOnly());
+}
