@@ -1,11 +1,13 @@
 #include "BaseFunction/BaseView/transition/TransitionPeer.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "platform/ui/ImageView.h"
 
 namespace {
 // How far the curtains reach while closed: the upper one is opaque down to 60 % of the height,
 // the lower one from 40 %, so they overlap in the middle.
 constexpr float kClosedShare = 0.3f;
+constexpr double kMaskedSeconds = 1.0;
 }  // namespace
 
 void TransitionPeer::startWith(const std::shared_ptr<platform::View>& view, double duration, std::function<void()> covered,
@@ -17,6 +19,29 @@ void TransitionPeer::startWith(const std::shared_ptr<platform::View>& view, doub
     makeCurtains(view->bounds());
     view->addSubview(_topLayer);
     view->addSubview(_bottomLayer);
+    closeCurtains();
+}
+
+void TransitionPeer::startWithMask(const std::shared_ptr<platform::View>& view, const platform::ImagePtr& maskImage, double,
+                                   std::function<void()> covered, std::function<void()> completion)
+{
+    if (!view) return;
+    begin(kMaskedSeconds, std::move(covered), std::move(completion));
+    makeCurtains(view->bounds());
+    auto picture = std::make_shared<platform::ImageView>(view->bounds());
+    picture->setImage(maskImage);
+    picture->setContentMode(platform::ContentMode::AspectFill);
+    auto curtains = std::make_shared<platform::View>(view->bounds());
+    curtains->addSubview(_topLayer);
+    curtains->addSubview(_bottomLayer);
+    picture->setMaskView(curtains);
+    view->addSubview(picture);
+    _coverLayer = picture;
+    closeCurtains();
+}
+
+void TransitionPeer::closeCurtains()
+{
     slide(_topLayer, -kClosedShare * height_, kTopFadeInKey, true);
     slide(_bottomLayer, kClosedShare * height_, kBottomFadeInKey, false);
 }

@@ -16,6 +16,10 @@ public:
 
     void startWith(const std::shared_ptr<platform::View>& view, double duration, std::function<void()> covered,
                    std::function<void()> completion);
+    // The same curtain as a window onto a picture: the picture shows where the curtains are opaque.
+    // It always takes 1.0 s, whatever is passed, and leaves touches on.
+    void startWithMask(const std::shared_ptr<platform::View>& view, const platform::ImagePtr& maskImage, double duration,
+                       std::function<void()> covered, std::function<void()> completion);
     // The change of phase when the upper curtain's animation stops.
     void animationDidStop(bool finished);
 
@@ -27,6 +31,7 @@ public:
 private:
     void begin(double duration, std::function<void()> covered, std::function<void()> completion);
     void makeCurtains(platform::Rect bounds);
+    void closeCurtains();
     void slide(const std::shared_ptr<platform::GradientView>& curtain, float toY, const char* key, bool toldOfStop);
     static void setNavigationTouches(bool enabled);
 

@@ -59,3 +59,23 @@ TEST_F(TransitionPeerTest, TheCoveredCallbackMaySwapTheScreenUnderTheCurtain)
     EXPECT_GT(layersDuringTheSwap, curtainHost->subviews().size());
     EXPECT_EQ(lab->view()->superview(), nullptr);
 }
+
+TEST_F(TransitionPeerTest, MaskedCurtainShowsThePictureWhereTheCurtainsCloseAndAlwaysTakesOneSecond)
+{
+    auto screen = manager->getLastController()->view();
+    size_t before = screen->subviews().size();
+    auto red = std::make_shared<platform::Image>(8, 8, 1);
+    for (int i = 0; i < 64; ++i) red->mutablePixels()[i * 4] = red->mutablePixels()[i * 4 + 3] = 255;
+    TransitionPeer::create()->startWithMask(screen, red, 3.0, [&] { events.push_back("covered"); }, [&] { events.push_back("done"); });
+    EXPECT_TRUE(host().isUserInteractionEnabled()) << "touches stay on";
+    EXPECT_NE(app->pixelAt(app->render(), {160, 284}), platform::Color::rgb(255, 0, 0)) << "the curtains start outside";
+
+    app->advance(500);
+    EXPECT_EQ(events, std::vector<std::string>{"covered"});
+    auto frame = app->render();
+    for (float y : {10.f, 284.f, 550.f}) EXPECT_EQ(app->pixelAt(frame, {160, y}), platform::Color::rgb(255, 0, 0)) << y;
+
+    app->advance(500);
+    EXPECT_EQ(events, (std::vector<std::string>{"covered", "done"}));
+    EXPECT_EQ(screen->subviews().size(), before);
+}
