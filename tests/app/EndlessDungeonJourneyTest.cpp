@@ -2,6 +2,7 @@
 
 #include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/BaseView/waiting/CircleWaitingView.h"
 #include "model/GameBase.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
@@ -296,6 +297,9 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     // The download, then the versus popup with the dungeon's own offer.
     std::shared_ptr<DungeonVsView> versus;
     ASSERT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) != nullptr; })) << describeScreen();
+    // While the friends' monsters are asked for, the banner turns the waiting ring.
+    EXPECT_NE(find<CircleWaitingView>(), nullptr) << describeScreen();
+    EXPECT_TRUE(playUntilAnswered([&] { return find<CircleWaitingView>() == nullptr; })) << "the friends have answered";
     play(1000);
     EXPECT_EQ(find<DungeonLoadView>(), nullptr);
     EXPECT_EQ(findAll<DungeonVsView>().size(), 1u);

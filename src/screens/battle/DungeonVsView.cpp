@@ -8,6 +8,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/BaseView/waiting/CircleWaitingView.h"
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "BaseFunction/SoundEngine.h"
@@ -22,7 +23,6 @@
 #include "net/BHAccountClient.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/ActivityIndicator.h"
 #include "screens/battle/DungeonVsChoice.h"
 #include "screens/battle/UserPanelView.h"
 #include "screens/battle/VsCardView.h"
@@ -138,10 +138,7 @@ void DungeonVsView::buildBanner(bool hasFriend)
     cardsView->addSubview(bannerView);
     const float bannerW = bannerView->bounds().width(), bannerH = bannerView->bounds().height();
     if (isLoadFriend) {
-        auto spinner = std::make_shared<platform::ActivityIndicator>();
-        spinner->setFrame(Rect(0, 0, bannerW, bannerH - 20));
-        spinner->startAnimating();
-        bannerView->addSubview(spinner);
+        bannerView->addSubview(CircleWaitingView::initWithFrame(Rect(0, 0, bannerW, bannerH - 20)));
         bannerView->addSubview(CreateLable::CreateSimpleLable(Rect(10, 46, W - 20, 20), Color::rgb(149, 57, 20), 12,
                                                               GameBase::getLocalString("dungeonAddFriendInfo"), false,
                                                               platform::TextAlignment::Center));
