@@ -75,7 +75,10 @@ void CollectionView::computeLayout()
     auto source = dataSource.lock();
     auto del = collectionDelegate.lock();
     bool vertical = layout_.scrollDirection == FlowLayout::Direction::Vertical;
-    Size box = bounds().size;
+    // Lines fill the width between the content insets, as a flow layout does.
+    const EdgeInsets inset = contentInset();
+    Size box = vertical ? Size{bounds().width() - inset.left - inset.right, bounds().height()}
+                        : Size{bounds().width(), bounds().height() - inset.top - inset.bottom};
     // Along: the scrolling axis; across: the axis lines fill.
     float across = vertical ? box.width : box.height;
     float cursor = 0;

@@ -36,7 +36,15 @@ void ScrollView::setContentSize(Size size)
 
 void ScrollView::setContentInset(EdgeInsets inset)
 {
+    // Content resting at its start edge stays there: the first row shows below the new top inset.
+    const Point start = minimumOffset();
+    const Point offset = contentOffset();
     inset_ = inset;
+    const Point moved{offset.x == start.x ? -inset.left : offset.x, offset.y == start.y ? -inset.top : offset.y};
+    // Moved quietly: the owner is often still being built; the next layout shows what became visible.
+    Rect b = bounds();
+    b.origin = moved;
+    setBounds(b);
     setNeedsLayout();
 }
 

@@ -134,6 +134,35 @@ TEST_F(ScrollingTest, CollectionViewReusesCellsAndLaysOutAFlow)
     EXPECT_EQ(log->selected, (std::vector<IndexPath>{{0, 60}}));
 }
 
+TEST_F(ScrollingTest, ContentInsetsKeepTheFirstLineClearAndNarrowTheLines)
+{
+    // A grid whose top 50 points lie under a strip, with 2 and 5 points free at the sides.
+    auto source = std::make_shared<Numbers>();
+    source->count = 9;
+    FlowLayout layout;
+    layout.itemSize = {100, 122};
+    layout.minimumInteritemSpacing = 2.5f;
+    auto grid = View::make<CollectionView>(Rect(0, 50, 320, 518), layout);
+    grid->registerCell("number", [] { return View::make<CollectionViewCell>(); });
+    grid->dataSource = source;
+    grid->setContentInset({50, 2, 60, 5});
+    app->window().addSubview(grid);
+    app->window().layoutIfNeeded();
+
+    EXPECT_EQ(grid->contentOffset(), (Point{-2, -50}));
+    EXPECT_EQ(grid->contentSize().width, 313);
+    // Three cells a line within 313 points, so the third ends 5 points before the right edge.
+    EXPECT_EQ(grid->frameForItem({0, 0}), Rect(0, 0, 100, 122));
+    EXPECT_EQ(grid->frameForItem({0, 2}), Rect(213, 0, 100, 122));
+    auto first = grid->cellForItem({0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->convertRectToView(first->bounds(), &app->window()), Rect(2, 100, 100, 122));
+    // An offset away from the start edge is left where it is.
+    grid->setContentOffset({-2, 30});
+    grid->setContentInset({40, 2, 60, 5});
+    EXPECT_EQ(grid->contentOffset(), (Point{-2, 30}));
+}
+
 TEST_F(ScrollingTest, TextFieldTakesTypingOnceTapped)
 {
     struct Limit : TextFieldDelegate {
