@@ -2,6 +2,7 @@
 
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -34,6 +35,17 @@ ImagePtr shadowImage(const ImagePtr& shape, const Shadow& shadow)
     return blurred;
 }
 
+// Where the shadow-casting picture lies: a label's picture is its drawn text, which covers only
+// part of its bounds (centred on the text's rectangle); any other picture fills the bounds.
+Rect shapeFrame(const View& view, const Rect& bounds, const Image& shape)
+{
+    const auto* label = dynamic_cast<const Label*>(&view);
+    if (!label) return bounds;
+    const Rect text = label->textRectForBounds(bounds, label->numberOfLines());
+    const Size size = shape.size();
+    return {text.midX() - size.width / 2, text.midY() - size.height / 2, size.width, size.height};
+}
+
 void drawShadow(const View& view, const DrawContext& ctx, const Rect& bounds)
 {
     const Shadow& shadow = view.shadow();
@@ -42,7 +54,7 @@ void drawShadow(const View& view, const DrawContext& ctx, const Rect& bounds)
     if (auto shape = view.shadowShape()) {
         auto blurred = shadowImage(shape, shadow);
         float margin = static_cast<float>(ImageOps::blurMargin(shadow.radius * shape->scale() * 0.5f)) / shape->scale();
-        Rect r = bounds.insetBy(-margin, -margin).offsetBy(shadow.offset.x, shadow.offset.y);
+        Rect r = shapeFrame(view, bounds, *shape).insetBy(-margin, -margin).offsetBy(shadow.offset.x, shadow.offset.y);
         ctx.drawImage(*blurred, r, tint);
     } else if (!view.backgroundColor().isClear()) {
         ctx.fillRoundedRect(bounds.offsetBy(shadow.offset.x, shadow.offset.y), view.cornerRadius(),

@@ -1,7 +1,9 @@
 #include "platform/ui/FontFace.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/Window.h"
 #include "support/BrinholdTest.h"
+#include "support/ui/HeadlessApp.h"
 
 using namespace platform;
 
@@ -135,4 +137,22 @@ TEST_F(TextTest, OneLineLabelShrinksToFit)
     EXPECT_TRUE(label->isTruncated());
     label->setLineBreakMode(LineBreakMode::Clip);
     EXPECT_TRUE(label->isTruncated());
+}
+
+TEST_F(TextTest, ALabelsShadowFallsAroundItsLettersOnly)
+{
+    HeadlessApp app;
+    app.window().setBackgroundColor(Color::white());
+    auto label = View::make<Label>(Rect(0, 100, 320, 28));
+    label->setFont(font);
+    label->setTextAlignment(TextAlignment::Center);
+    label->setText("Tap");
+    label->setShadow({Color::black(), 1, {0, 0}, 1.5f});
+    app.window().addSubview(label);
+    // Every frame alike: the first draws the letters, later ones their shadow with them.
+    for (int frame = 0; frame < 2; ++frame) {
+        auto picture = app.render();
+        EXPECT_EQ(app.pixelAt(picture, {30, 114}), Color::white()) << frame;
+        EXPECT_EQ(app.pixelAt(picture, {290, 114}), Color::white()) << frame;
+    }
 }
