@@ -56,23 +56,37 @@ class Canvas:
             self.draw.rounded_rectangle(self.box(x0, y0, x1, y1), radius=self.p(radius), outline=outline,
                                         width=max(1, self.p(width)))
 
+    def painted(self, paint, *colors):
+        """Runs paint with a drawer. Translucent colours are laid over what is drawn already (a drawer
+        alone would put them in its place and leave a see-through patch)."""
+        if not any(c is not None and len(c) == 4 and c[3] < 255 for c in colors):
+            paint(self.draw)
+            return
+        layer = self.layer()
+        paint(ImageDraw.Draw(layer))
+        self.paste(layer)
+
     def rounded(self, x0, y0, x1, y1, radius, fill, outline=None, width=1.0):
-        self.draw.rounded_rectangle(self.box(x0, y0, x1, y1), radius=self.p(radius), fill=fill, outline=outline,
-                                    width=max(1, self.p(width)) if outline else 0)
+        self.painted(lambda d: d.rounded_rectangle(self.box(x0, y0, x1, y1), radius=self.p(radius), fill=fill,
+                                                   outline=outline, width=max(1, self.p(width)) if outline else 0),
+                     fill, outline)
 
     def ellipse(self, x0, y0, x1, y1, fill=None, outline=None, width=1.0):
-        self.draw.ellipse(self.box(x0, y0, x1, y1), fill=fill, outline=outline,
-                          width=max(1, self.p(width)) if outline else 0)
+        self.painted(lambda d: d.ellipse(self.box(x0, y0, x1, y1), fill=fill, outline=outline,
+                                         width=max(1, self.p(width)) if outline else 0), fill, outline)
 
     def polygon(self, points, fill=None, outline=None, width=1.0):
         pts = [(self.p(x), self.p(y)) for x, y in points]
-        self.draw.polygon(pts, fill=fill)
-        if outline is not None:
-            self.draw.line(pts + [pts[0]], fill=outline, width=max(1, self.p(width)), joint="curve")
+
+        def paint(d):
+            d.polygon(pts, fill=fill)
+            if outline is not None:
+                d.line(pts + [pts[0]], fill=outline, width=max(1, self.p(width)), joint="curve")
+        self.painted(paint, fill, outline)
 
     def line(self, points, fill, width=1.0):
-        self.draw.line([(self.p(x), self.p(y)) for x, y in points], fill=fill, width=max(1, self.p(width)),
-                       joint="curve")
+        self.painted(lambda d: d.line([(self.p(x), self.p(y)) for x, y in points], fill=fill,
+                                      width=max(1, self.p(width)), joint="curve"), fill)
 
     def glow(self, cx, cy, radius, rgb, strength=1.0):
         """A soft radial light."""
@@ -87,8 +101,9 @@ class Canvas:
 
     def text(self, cx, cy, words, size, fill, outline=None, stroke=1.5, bold=True):
         f = font(size, bold)
-        self.draw.text((self.p(cx), self.p(cy)), words, font=f, fill=fill, anchor="mm",
-                       stroke_width=self.p(stroke) if outline else 0, stroke_fill=outline)
+        self.painted(lambda d: d.text((self.p(cx), self.p(cy)), words, font=f, fill=fill, anchor="mm",
+                                      stroke_width=self.p(stroke) if outline else 0, stroke_fill=outline),
+                     fill, outline)
 
     def fit_text(self, words, max_w, max_h, bold=True):
         """The largest size (points) at which the words fit the box."""

@@ -6,6 +6,7 @@ COLORS = {
     "gold": (232, 178, 44), "brown": (148, 96, 52), "grey": (150, 150, 156), "dark": (66, 66, 78),
     "white": (246, 246, 246), "cream": (250, 236, 206), "light": (240, 228, 204), "stone": (122, 112, 104),
     "silver": (190, 196, 206), "bronze": (190, 118, 64), "soft": (255, 255, 255), "pink": (236, 120, 170),
+    "slate": (34, 32, 44),
 }
 
 # Element 1 fire, 2 water, 3 thunder, 4 nature, 5 stone, 6 crystal.
@@ -31,3 +32,20 @@ def shade(rgb, factor):
 
 def rgba(rgb, alpha=255):
     return (rgb[0], rgb[1], rgb[2], alpha)
+
+
+def luminance(rgb):
+    """Relative luminance (WCAG): 0 for black, 1 for white."""
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def under_white(rgb, limit):
+    """The colour, darkened until its luminance is at most the limit, so white text reads on it."""
+    factor = 1.0
+    while luminance(shade(rgb, factor)) > limit and factor > 0.05:
+        factor -= 0.01
+    return shade(rgb, factor)

@@ -6,7 +6,7 @@ import zlib
 
 from . import glyphs
 from .canvas import Canvas, bevel, hexagon, star_points
-from .palette import ELEMENT_GLYPH, ELEMENTS, RARITY, color, rgba, shade
+from .palette import ELEMENT_GLYPH, ELEMENTS, RARITY, color, rgba, shade, under_white
 
 INK = (40, 34, 30, 255)
 
@@ -40,11 +40,22 @@ def _panel(c, arg, name):
               rgba(shade(base, 1.4), 160), 1)
 
 
+# Plates carry white titles and figures: even their lightest part stays dark enough for 3:1 against
+# white (a luminance of 0.2 gives 4.2:1 before the thin gloss along the top edge).
+PLATE_LUMINANCE = 0.2
+
+
 def _plate(c, arg, name):
-    base = color(arg)
-    top, bottom = bevel(base)
+    if arg == "light":  # a backdrop behind pictures, never under text
+        base = color(arg)
+        top, bottom = bevel(base)
+        gloss = 50
+    else:
+        base = under_white(color(arg), PLATE_LUMINANCE)
+        top, bottom = rgba(base), rgba(shade(base, 0.7))
+        gloss = 30
     c.gradient_rect(0.5, 0.5, c.w - 0.5, c.h - 0.5, top, bottom, min(c.h / 2, 8), rgba(shade(base, 0.45)), 1)
-    c.rounded(2, 1.5, c.w - 2, c.h / 2, min(c.h / 3, 6), rgba((255, 255, 255), 50))
+    c.rounded(2, 1.5, c.w - 2, max(4, c.h * 0.3), min(c.h / 4, 5), rgba((255, 255, 255), gloss))
     if arg in ("red", "grey") and c.w <= 24:  # small badges carry a mark
         c.text(c.w / 2, c.h / 2, "+" if arg == "red" else "\u2713", c.h * 0.7, (255, 255, 255, 255))
 
