@@ -5,6 +5,7 @@
 #include "screens/mall/market/ProductView.h"
 
 #include "BaseFunction/BaseView/button/PopButton.h"
+#include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "model/GameBase.h"
 #include "model/world/market/GameMarket.h"
 #include "platform/ui/ImageView.h"
@@ -99,10 +100,16 @@ TEST_F(MarketViewsTest, ALongBonusWidensTheRibbon)
     auto cell = placedCell();
     cell->setupWithProduct(product(GameProduct::typePotion, 6, 6, GameProduct::cashCrystal, 5, "+1"));
     const float imageWidth = cell->cutoffRibbon()->frame().width();
-    cell->setupWithProduct(product(GameProduct::typePotion, 6, 6, GameProduct::cashCrystal, 5, "a much longer bonus text"));
+    const float textWidth = cell->cutoffLabel()->bounds().width();
+    const std::string longer = "a much longer bonus text";
+    cell->setupWithProduct(product(GameProduct::typePotion, 6, 6, GameProduct::cashCrystal, 5, longer));
     EXPECT_GT(cell->cutoffRibbon()->frame().width(), imageWidth);
+    // The text widens with its ribbon and shows whole, inside it.
+    EXPECT_GE(cell->cutoffLabel()->bounds().width(), TextMeasure::getTextSize(longer, cell->cutoffLabel()->font()).width);
+    EXPECT_LE(cell->cutoffLabel()->center().x + cell->cutoffLabel()->bounds().width() / 2, cell->cutoffRibbon()->frame().width());
     cell->setupWithProduct(product(GameProduct::typePotion, 6, 6, GameProduct::cashCrystal, 5, "+3"));
     EXPECT_FLOAT_EQ(cell->cutoffRibbon()->frame().width(), imageWidth);
+    EXPECT_FLOAT_EQ(cell->cutoffLabel()->bounds().width(), textWidth);
 }
 
 TEST_F(MarketViewsTest, ALiftedFingerTapsAndACancelledTouchDoesNot)

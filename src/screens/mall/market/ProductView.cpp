@@ -16,6 +16,9 @@
 
 namespace {
 const platform::Color kCountColor = platform::Color::rgb(107, 55, 24);
+// The bonus text's place and width on a ribbon of the picture's own width.
+constexpr float kCutoffTextX = 3;
+constexpr float kCutoffTextWidth = 50;
 
 platform::Font countFont() { return editionFont(12, 12, UiEdition::kTrebuchet); }
 
@@ -61,7 +64,7 @@ void ProductView::buildWithProduct()
     _cutoffBackground = std::make_shared<platform::ImageView>(platform::Rect{0, 64, ribbonSize.width, ribbonSize.height});
     _cutoffBackground->setImage(_imgCutoff);
     addSubview(_cutoffBackground);
-    _lblCutoff = std::make_shared<platform::Label>(platform::Rect{3, 0, 50, ribbonSize.height - 2});
+    _lblCutoff = std::make_shared<platform::Label>(platform::Rect{kCutoffTextX, 0, kCutoffTextWidth, ribbonSize.height - 2});
     _lblCutoff->setTextAlignment(platform::TextAlignment::Left);
     _lblCutoff->setFont(editionFont(10, 10, UiEdition::kTrebuchet));
     _lblCutoff->setTextColor(platform::Color::white());
@@ -107,16 +110,28 @@ void ProductView::setupWithProduct(const std::shared_ptr<GameProduct>& product)
     }
 
     const auto ribbonSize = _imgCutoff ? _imgCutoff->size() : platform::Size{};
+    setRibbonWidth(ribbonSize.width);
     _cutoffBackground->setHidden(true);
-    _cutoffBackground->setFrame({_cutoffBackground->frame().x(), _cutoffBackground->frame().y(), ribbonSize.width, ribbonSize.height});
     if (product->cutOffDesc) {
         _cutoffBackground->setHidden(false);
         const float needed = TextMeasure::getTextSize(*product->cutOffDesc, _lblCutoff->font()).width + 10;
-        if (needed > ribbonSize.width)
-            _cutoffBackground->setFrame({_cutoffBackground->frame().x(), _cutoffBackground->frame().y(), needed, ribbonSize.height});
+        if (needed > ribbonSize.width) setRibbonWidth(needed);
         _lblCutoff->setText(*product->cutOffDesc);
     }
     showPriceButton();
+}
+
+void ProductView::setRibbonWidth(float width)
+{
+    const platform::Rect ribbon = _cutoffBackground->frame();
+    _cutoffBackground->setFrame({ribbon.x(), ribbon.y(), width, ribbon.height()});
+    // The bonus text widens with its ribbon, keeping the picture's margins, so it is never cut.
+    // (Set through bounds and centre: the label is slanted, so its frame is not its own rectangle.)
+    const float imageWidth = _imgCutoff ? _imgCutoff->size().width : 0;
+    const float textWidth = kCutoffTextWidth + width - imageWidth;
+    const platform::Size text{textWidth, _lblCutoff->bounds().height()};
+    _lblCutoff->setBounds({{0, 0}, text});
+    _lblCutoff->setCenter({kCutoffTextX + textWidth / 2, text.height / 2});
 }
 
 void ProductView::showPriceButton()

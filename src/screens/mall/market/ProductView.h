@@ -49,6 +49,7 @@ public:
 private:
     void buildWithProduct();
     void showPriceButton();
+    void setRibbonWidth(float width);
     void springBack(bool tap);
 
     std::shared_ptr<platform::ImageView> _backgroundView;
