@@ -198,8 +198,9 @@ void MonsterFullView::drawMonster(const std::shared_ptr<platform::ImageView>& fo
     platform::Rect nameFrame = _nameLabel->frame();
     nameFrame.size.width = std::min(80.f, float(int(TextMeasure::getTextSize(name, _nameLabel->font()).width)));
     _nameLabel->setFrame(nameFrame);
+    // A name longer than its room shrinks rather than losing its end.
+    _nameLabel->setAdjustsFontSizeToFitWidth(true);
     if (UiEdition::isEnVersion()) {
-        _nameLabel->setAdjustsFontSizeToFitWidth(true);
         _attackTypeView->setHidden(true);
         _nameLabel->setTextAlignment(platform::TextAlignment::Center);
         _nameLabel->setFrame({8, 24, plateWidth - 18, 15});
