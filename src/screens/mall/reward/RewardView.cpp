@@ -39,6 +39,8 @@ constexpr float kCardWidth = 96;
 constexpr float kCardHeight = 102;
 constexpr int kClickSound = 4;
 const platform::Color kCounterColor = platform::Color::rgb(255, 255, 57);
+// The least room left free at either side of a row of tiles.
+constexpr float kRowMargin = 8;
 
 float cardLeft(float width)
 {
@@ -133,9 +135,17 @@ void RewardView::buildItemRow(float& y)
         x += label->bounds().width();
     }
     if (row->subviews().empty()) return;
-    row->setFrame({(contentWidth() - x) / 2, y, x, 45});
-    _rewardView->addSubview(row);
+    placeRow(row, x, y, 45);
     y += 45;
+}
+
+void RewardView::placeRow(const std::shared_ptr<platform::View>& row, float width, float y, float height)
+{
+    row->setFrame({(contentWidth() - width) / 2, y, width, height});
+    // Many tiles with wide figures can outgrow the screen: such a row shrinks to fit instead of being cut.
+    const float room = contentWidth() - 2 * kRowMargin;
+    if (width > room) row->setTransform(platform::AffineTransform::scale(room / width, room / width));
+    _rewardView->addSubview(row);
 }
 
 void RewardView::buildEnergyRow(float& y)
@@ -154,8 +164,7 @@ void RewardView::buildEnergyRow(float& y)
         row->addSubview(label);
         x = x - 3 + label->bounds().width();
     }
-    row->setFrame({(contentWidth() - x) / 2, y + 2, x, 20});
-    _rewardView->addSubview(row);
+    placeRow(row, x, y + 2, 20);
     y += 35;
 }
 

@@ -53,6 +53,8 @@ protected:
     float contentWidth() const { return bounds().width(); }
     void buildItemRow(float& y);
     void buildEnergyRow(float& y);
+    // Centres a row of tiles of the given width at y, shrunk to fit when it is wider than the popup.
+    void placeRow(const std::shared_ptr<platform::View>& row, float width, float y, float height);
     void buildMonsterCard(float y);
     void buildRune(float y);
     void buildRecipe(float y);
