@@ -1,0 +1,116 @@
+#include "PlayThroughTest.h"
+
+#include "BaseFunction/BaseView/button/PopButton.h"
+#include "model/GameBase.h"
+#include "model/GameTimer.h"
+#include "model/monster/MonsterCard.h"
+#include "model/monster/SlotInfo.h"
+#include "model/player/GameData.h"
+#include "model/world/market/GameProduct.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Window.h"
+#include "screens/lab/LabController.h"
+#include "screens/lab/slot/MonsterFullView.h"
+#include "screens/mall/market/MallController.h"
+#include "screens/mall/market/OwnItemControl.h"
+#include "screens/mall/market/ProductView.h"
+#include "screens/mall/purchase/FirstPurchaseView.h"
+#include "screens/tower/bars/BottomBarView.h"
+
+#include <vector>
+
+namespace {
+
+// How the screens look to a player: what they lay out stands apart and their texts show whole.
+class ScreenLookJourneyTest : public PlayThroughTest {
+protected:
+    platform::Rect onScreen(const platform::View& view) const { return view.convertRectToView(view.bounds(), &app->window()); }
+    // The label's text, in the font it is drawn with, fits its width: nothing is cut off.
+    static bool showsWhole(const platform::Label& label)
+    {
+        return platform::TextLayout::measure(label.text(), label.effectiveFont()).width <= label.bounds().width() + 0.5f;
+    }
+    void openTab(int tab)
+    {
+        tapTag(BottomBarView::kTabTagBase + tab);
+        play(1500);
+    }
+};
+
+TEST_F(ScreenLookJourneyTest, TheMallsCellsStandApartBelowTheOwnedItems)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    openTab(BottomBarView::TabMall);
+    if (auto offer = waitFor<FirstPurchaseView>(2000)) {
+        tapWhenReady([&]() -> std::shared_ptr<platform::View> { return offer->knownButton(); });
+        play(1000);
+    }
+    auto mall = screen<MallController>();
+    ASSERT_NE(mall, nullptr) << describeScreen();
+    const platform::Rect strip = onScreen(*mall->ownItems());
+    const auto cells = findAll<ProductView>();
+    ASSERT_GE(cells.size(), 9u) << describeScreen();
+    std::vector<platform::Rect> frames;
+    for (const auto& cell : cells) frames.push_back(onScreen(*cell));
+    for (size_t index = 0; index < cells.size(); ++index) {
+        SCOPED_TRACE(cells[index]->product()->productName);
+        const platform::Rect& frame = frames[index];
+        EXPECT_GE(frame.minY(), strip.maxY()) << "the owned-items strip lies over the first row";
+        EXPECT_GE(frame.minX(), 0);
+        EXPECT_LE(frame.maxX(), app->window().bounds().width());
+        for (size_t other = index + 1; other < cells.size(); ++other) EXPECT_FALSE(frame.intersects(frames[other])) << "overlaps a neighbour";
+        // The background fills the cell, and the bonus ribbon and its text stay inside it.
+        EXPECT_EQ(cells[index]->subviews().front()->frame().size, frame.size);
+        if (!cells[index]->cutoffRibbon()->isHidden()) {
+            EXPECT_LE(cells[index]->cutoffRibbon()->frame().maxX(), frame.width());
+            EXPECT_TRUE(showsWhole(*cells[index]->cutoffLabel())) << cells[index]->cutoffLabel()->text();
+        }
+        EXPECT_TRUE(showsWhole(*cells[index]->titleLabel())) << cells[index]->titleLabel()->text();
+    }
+}
+
+TEST_F(ScreenLookJourneyTest, TheLabsTitlesShowWholeAndTheCountdownKeepsClearOfItsButton)
+{
+    startReturningPlayer([](GameData& data) {
+        // Pip the Hatchling, growing into its next form.
+        auto slot = data.slotLists.at(0);
+        slot->monsterId = 1;
+        slot->monsterLevel = 1;
+        slot->monsterState = SlotInfo::stateBusy;
+        slot->beginTime = GameTimer::getCurrentTime();
+        data.getMonsterCard(1)->MonsterCardState = MonsterCard::stateCollected;
+    });
+    passStartOverlay();
+    openTab(BottomBarView::TabLab);
+    ASSERT_NE(screen<LabController>(), nullptr) << describeScreen();
+
+    for (int tag : {LabController::kCallButtonTag, LabController::kMakeButtonTag}) {
+        auto button = find<platform::Button>([tag](const platform::Button& view) { return view.tag() == tag; });
+        ASSERT_NE(button, nullptr) << describeScreen();
+        auto title = find<platform::Label>([&](const platform::Label& label) { return label.isDescendantOf(button.get()); });
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(showsWhole(*title)) << title->text();
+    }
+
+    auto panel = find<MonsterFullView>([](const MonsterFullView& view) { return view.slotInfo() && view.slotInfo()->slotIndex == 0; });
+    ASSERT_NE(panel, nullptr) << describeScreen();
+    EXPECT_EQ(panel->nameLabel()->text(), GameBase::getLocalString("GameMonsterName1"));
+    EXPECT_TRUE(showsWhole(*panel->nameLabel()));
+
+    // The title and the time above, the finish-now plate below them.
+    ASSERT_NE(panel->upView(), nullptr) << describeScreen();
+    ASSERT_TRUE(showsText(GameBase::getLocalString("updatingStr"))) << describeScreen();
+    const auto button = panel->jumpButton();
+    ASSERT_NE(button, nullptr);
+    const platform::Rect plate = onScreen(*button->imageView());
+    std::vector<platform::Rect> texts;
+    for (const auto& view : panel->upView()->subviews())
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(view); label && !label->text().empty()) texts.push_back(onScreen(*label));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FALSE(texts[0].intersects(texts[1]));
+    for (const auto& text : texts) EXPECT_LE(text.maxY(), plate.minY()) << "a countdown text lies under the finish-now plate";
+}
+
+}  // namespace
