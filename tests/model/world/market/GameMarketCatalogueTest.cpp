@@ -95,7 +95,7 @@ TEST_F(GameMarketCatalogueTest, OpenFirstPurchaseDoublesThePackWhateverTheOnline
 {
     setOnlineParameters({{"cut.com.game.Brinhold.Crystal202", "30"}});
     market()->refreshCutOffInfo();
-    EXPECT_EQ(row(0)->cutOffDesc, "Double on first purchase");
+    EXPECT_EQ(row(0)->cutOffDesc, "First ×2");
     EXPECT_EQ(row(0)->count, 40);
     EXPECT_EQ(row(0)->originalCount, 20);
     EXPECT_TRUE(market()->getIsFirstPurchaseWithProduct(row(0)));
