@@ -29,6 +29,10 @@ def render(style, w, h, name):
 
 # --- panels, plates, buttons, bars -------------------------------------------------------------
 
+# Plates and buttons carry white titles and figures: even their lightest part stays dark enough for
+# 3:1 against white (a luminance of 0.2 gives 4.2:1 before the thin gloss along the top edge).
+PLATE_LUMINANCE = 0.2
+
 def _panel(c, arg, name):
     base = color(arg)
     r = min(14, c.w / 6, c.h / 4)
@@ -38,11 +42,6 @@ def _panel(c, arg, name):
     inset = min(5, c.w / 10, c.h / 10)
     c.rounded(1 + inset, 1 + inset, c.w - 1 - inset, c.h - 2 - inset, max(1, r - inset), None,
               rgba(shade(base, 1.4), 160), 1)
-
-
-# Plates carry white titles and figures: even their lightest part stays dark enough for 3:1 against
-# white (a luminance of 0.2 gives 4.2:1 before the thin gloss along the top edge).
-PLATE_LUMINANCE = 0.2
 
 
 def _plate(c, arg, name):
@@ -61,18 +60,19 @@ def _plate(c, arg, name):
 
 
 def _button(c, arg, name):
+    # Buttons carry white titles, so they keep to the plates' darkness (their gloss stays thin).
     parts = arg.split(":")
-    base = color(parts[0])
+    base = under_white(color(parts[0]), PLATE_LUMINANCE)
     down = len(parts) > 1 and parts[1] == "down"
     if down:
         base = shade(base, 0.75)
-    top, bottom = bevel(base)
+    top, bottom = rgba(base), rgba(shade(base, 0.7))
     if down:
         top, bottom = bottom, top
     c.shadowed(lambda: c.gradient_rect(1, 1, c.w - 1, c.h - 2, top, bottom, (c.h - 3) / 2,
                                        rgba(shade(base, 0.4)), 1.2), 0, 0 if down else 1.2)
     if not down:
-        c.rounded(4, 2.5, c.w - 4, c.h / 2 - 1, (c.h / 2 - 3) / 2, rgba((255, 255, 255), 70))
+        c.rounded(4, 2.5, c.w - 4, max(5, c.h * 0.3), (c.h / 2 - 3) / 2, rgba((255, 255, 255), 30))
 
 
 def _bar(c, arg, name):
