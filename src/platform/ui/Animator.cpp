@@ -30,6 +30,7 @@ int64_t Animator::nowMs() const { return RunLoop::main().clock()->monotonicMs();
 
 void Animator::track(const std::shared_ptr<View>& view, const std::string& key, int64_t beginMs, double endMs)
 {
+    pruneMotions(nowMs());
     std::erase_if(motions_, [&](const Motion& m) { return m.key == key && m.view.lock() == view; });
     motions_.push_back({view, key, beginMs, endMs});
     bool known = std::any_of(views_.begin(), views_.end(), [&](auto& w) { return w.lock() == view; });
@@ -51,13 +52,18 @@ bool Animator::hasRunningAnimations()
     return !views_.empty();
 }
 
+void Animator::pruneMotions(int64_t nowMs)
+{
+    std::erase_if(motions_, [&](const Motion& m) {
+        auto view = m.view.lock();
+        return !view || nowMs >= m.endMs || !view->hasAnimation(m.key);
+    });
+}
+
 std::optional<int64_t> Animator::frameIntervalMs(const Window& window)
 {
     const int64_t now = nowMs();
-    std::erase_if(motions_, [&](const Motion& m) {
-        auto view = m.view.lock();
-        return !view || now >= m.endMs || !view->hasAnimation(m.key);
-    });
+    pruneMotions(now);
     std::optional<int64_t> interval;
     for (const auto& motion : motions_) {
         auto view = motion.view.lock();

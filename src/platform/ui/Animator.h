@@ -32,6 +32,8 @@ public:
 
 private:
     void schedule(int64_t dueMs);
+    // Forgets the motions that ended, were removed or whose view is gone.
+    void pruneMotions(int64_t nowMs);
     struct Motion {
         std::weak_ptr<View> view;
         std::string key;
