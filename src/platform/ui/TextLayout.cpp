@@ -133,7 +133,8 @@ TextLayout TextLayout::layout(std::string_view text, const Font& font, float max
     }
     for (auto& line : raw) {
         std::u32string shown = truncating ? truncate(line, maxWidth, mode, m) : line;
-        if (shown != line) result.truncated_ = true;
+        // A wrapped line ends in the space it broke at: dropping that space cuts nothing.
+        if (truncating && shown != line.substr(0, line.find_last_not_of(U" \t\u3000") + 1)) result.truncated_ = true;
         result.lines_.push_back({shown, m.trimmedWidth(shown)});
     }
     return result;

@@ -70,6 +70,11 @@ TEST_F(TextTest, TruncatesTheLastLineWithAnEllipsis)
     EXPECT_EQ(two.lines()[1].text.back(), U'\u2026');
     auto clipped = TextLayout::layout("alpha beta gamma", font, w, 1, LineBreakMode::Clip);
     EXPECT_EQ(encodeUtf8(clipped.lines()[0].text), "alpha beta gamma");
+    // Lines broken at spaces that all fit are whole: nothing is cut.
+    auto whole = TextLayout::layout("alpha beta gamma", font, w, 2, LineBreakMode::TruncateTail);
+    ASSERT_EQ(whole.lines().size(), 2u);
+    EXPECT_FALSE(whole.truncated());
+    EXPECT_EQ(encodeUtf8(whole.lines()[1].text), "gamma");
 }
 
 TEST_F(TextTest, MeasuresWithinABox)
