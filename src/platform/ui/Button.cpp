@@ -97,9 +97,11 @@ void Button::layoutSubviews()
     Rect content = contentEdgeInsets.apply(bounds());
     Size imageSize = image ? image->size() : Size{};
     Size titleSize = titleLabel_->isHidden() ? Size{} : titleLabel_->sizeThatFits({0, 0});
-    titleSize.width = std::min(titleSize.width, std::max(0.f, content.width() - imageSize.width));
-    float group = imageSize.width + titleSize.width;
     Rect ia = imageEdgeInsets.apply(content), ta = titleEdgeInsets.apply(content);
+    // The title takes the room its own insets give beside the picture: a title moved under the
+    // picture by a negative left inset keeps the whole width.
+    titleSize.width = std::min(titleSize.width, std::max(0.f, ta.width() - imageSize.width));
+    float group = imageSize.width + titleSize.width;
     imageView_->setFrame({ia.minX() + (ia.width() - group) * 0.5f, ia.minY() + (ia.height() - imageSize.height) * 0.5f,
                           imageSize.width, imageSize.height});
     titleLabel_->setFrame({ta.minX() + (ta.width() - group) * 0.5f + imageSize.width,
