@@ -186,11 +186,11 @@ def _ring(c, arg, name):
     c.rounded(1, 1, c.w - 1, c.h - 1, 8, None, rgba(rgb), 2.5)
 
 
-def _element(c, arg, name):
+def _element(c, arg, name, size=None, cy=None):
     element = trailing_number(name.replace("_big", ""))
     rgb = ELEMENTS.get(element, ELEMENTS[6])
-    s = min(c.w, c.h)
-    cx, cy = c.w / 2, c.h / 2
+    s = size or min(c.w, c.h)
+    cx, cy = c.w / 2, cy or c.h / 2
     top, bottom = bevel(rgb)
 
     def body():
@@ -204,7 +204,9 @@ def _element(c, arg, name):
 def _product(c, arg, name):
     kind = trailing_number(name)
     if 8 <= kind <= 12:
-        return _element(c, "", "power%d" % (kind - 7))
+        # The mall lays element icons lower than the others: the orb keeps to the upper part so
+        # that it ends above the cell's price button.
+        return _element(c, "", "power%d" % (kind - 7), size=c.w * 0.72, cy=c.h * 0.42)
     table = {1: ("crystal", "purple"), 2: ("potion", "red"), 3: ("chest", "gold"), 4: ("chest", "blue"),
              5: ("potion", "purple"), 6: ("potion", "green"), 13: ("potion", "gold"), 15: ("soul", "blue"),
              16: ("dust", "teal")}
@@ -283,8 +285,10 @@ def _badge(c, arg, name):
 
 
 def _bubble(c, arg, name):
-    c.shadowed(lambda: c.rounded(1, 1, c.w - 1, c.h - 8, 10, rgba((255, 250, 235)), rgba((150, 110, 70)), 1.5), 0, 1)
-    c.polygon([(c.w - 30, c.h - 9), (c.w - 14, c.h - 9), (c.w - 10, c.h - 1)], rgba((255, 250, 235)))
+    # White, so the orange monster descriptions on it keep 3:1 as well as the dark speeches do.
+    body, rim = (255, 255, 255), (150, 110, 70)
+    c.shadowed(lambda: c.rounded(1, 1, c.w - 1, c.h - 8, 10, rgba(body), rgba(rim), 1.5), 0, 1)
+    c.polygon([(c.w - 30, c.h - 9), (c.w - 14, c.h - 9), (c.w - 10, c.h - 1)], rgba(body))
 
 
 def _lock(c, arg, name):
@@ -330,7 +334,8 @@ def _island(c, arg, name):
 def _tower(c, arg, name):
     index = trailing_number(name)
     rgb = ELEMENTS[(index - 1) % 5 + 1] if index < 100 else (110, 70, 160)
-    stone = shade((150, 140, 130), 0.9 + 0.05 * (index % 3))
+    # Dark stone: the floors' white monster names and grey level names are written on the wall.
+    stone = shade((150, 140, 130), 0.26 + 0.02 * (index % 3))
     w, h = c.w, c.h
     x0, x1 = w * 0.18, w * 0.82
     if arg == "top":
@@ -342,9 +347,9 @@ def _tower(c, arg, name):
         c.gradient_rect(x0, 0, x1, h, rgba(shade(stone, 1.15)), rgba(shade(stone, 0.9)), 0, INK, 1.5)
         for row in range(4):
             y = h * row / 4
-            c.line([(x0, y), (x1, y)], rgba(shade(stone, 0.7)), 1)
+            c.line([(x0, y), (x1, y)], rgba(shade(stone, 1.3)), 1)
         for x in (w * 0.32, w * 0.58):
-            c.rounded(x, h * 0.3, x + w * 0.1, h * 0.65, 5, rgba((60, 50, 60)), INK, 1)
+            c.rounded(x, h * 0.3, x + w * 0.1, h * 0.65, 5, rgba((24, 20, 24)), INK, 1)
         c.rounded(x0, h * 0.9, x1, h, 0, rgba(rgb))
     else:
         c.polygon([(w * 0.06, h), (x0, h * 0.1), (x1, h * 0.1), (w * 0.94, h)], rgba(shade(stone, 0.9)), INK, 1.5)
