@@ -57,6 +57,7 @@ protected:
 };
 
 TEST_F(BHAppStoreTest, ProductsOfTheEditionAreRequestedOnce) {
+    platform::Settings::shared().setOverride("IsEnVersion", false);
     auto store = BHAppStore::shareInstance();
     EXPECT_FALSE(store->getProduct(pack50));
     EXPECT_FALSE(store->getProduct(pack50));  // a request is already running

@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(GameAnalyticsTest, OnlineParametersAreReadWithSaneRanges) {
+    platform::Settings::shared().setOverride("IsEnVersion", false);  // the English edition asks no server
     std::vector<bool> announced;
     platform::NotificationCenter::defaultCenter().addObserver(
         platform::Owner::keyed(this), "UMOnlineConfigDidFinished",

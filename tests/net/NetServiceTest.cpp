@@ -96,6 +96,7 @@ TEST_F(NetServiceTest, RepliesWithoutPayloadStillCompleteTheExchange) {
 }
 
 TEST_F(NetServiceTest, WithoutAServerEveryRequestFailsFast) {
+    platform::Settings::shared().setOverride("IsEnVersion", false);
     platform::Settings::shared().setOverride("server.host", "");
     auto outcomes = send("DATE");
     ASSERT_EQ(outcomes.size(), 1u);
@@ -111,6 +112,7 @@ TEST_F(NetServiceTest, WithoutAServerEveryRequestFailsFast) {
 }
 
 TEST_F(NetServiceTest, EditionIsChosenOnceAtCreation) {
+    platform::Settings::shared().setOverride("IsEnVersion", false);
     platform::Settings::shared().setOverride("server.hostEn", "");
     NetService net;
     platform::Settings::shared().setOverride("IsEnVersion", true);

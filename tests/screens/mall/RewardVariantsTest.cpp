@@ -9,6 +9,7 @@
 #include "model/static/GameInfo.h"
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Settings.h"
 #include "platform/ui/ImageView.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ class RewardVariantsTest : public MallTest {};
 
 TEST_F(RewardVariantsTest, TheLevelUpShowsTheLevelAndTheBonusAndReleasesTheFlag)
 {
+    platform::Settings::shared().setOverride("IsEnVersion", false);  // the bonus stands at 175 in this edition
     data->updateLevel(7);
     auto extend = GameData::extendInstance();
     extend->isUpgradeShow = true;
