@@ -60,6 +60,8 @@ void AlchemistItemView::buildView()
     _txtName->setFont(platform::Font::boldSystemFont(12));
     _txtName->setTextColor(platform::Color::black());
     _txtName->setBackgroundColor(platform::Color::clear());
+    // The rarity colours start at white: a dark outline keeps every name readable on the light row.
+    _txtName->setOutline(platform::Color::rgb(40, 34, 30), 1);
     if (english) _txtName->setAdjustsFontSizeToFitWidth(true);
     addSubview(_txtName);
     _labDesc = std::make_shared<platform::Label>(platform::Rect{105, 39, 140, 35});

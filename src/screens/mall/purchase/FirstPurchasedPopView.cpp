@@ -82,6 +82,8 @@ void FirstPurchasedPopView::addRune(int32_t runeId, float x, std::shared_ptr<pla
     label->setTextAlignment(platform::TextAlignment::Center);
     if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) label->setTextColor(*color);
     label->setFont(editionFont(13, 12));
+    // Our face runs wider than the one the names' width was chosen for: a long name shrinks to fit.
+    label->setAdjustsFontSizeToFitWidth(true);
     label->setText(rune ? rune->getRuneName() : std::string());
     label->setStrokeColor(platform::Color::white(), 1);
     label->setAlpha(0);

@@ -67,6 +67,8 @@ void UpgradeView::setupWithReward(const std::shared_ptr<BaseReward>& reward)
     const float y = std::trunc(46 + iconSize.height + 20);
     captionLabel_ = outlined({90, y, 100, 24}, GameBase::getLocalString("LvRewardText"), editionFont(20, 19), platform::Color::white(), 2,
                              platform::TextAlignment::Left);
+    // Our face runs wider than the one the caption's width was chosen for: it shrinks to fit.
+    captionLabel_->setAdjustsFontSizeToFitWidth(true);
     _iconView->addSubview(captionLabel_);
     bonusLabel_ = outlined({UiEdition::isEnVersion() ? 190.f : 175.f, y, 100, 24},
                            platform::format("+%d%%", {GameInfo::configInstance()->userLevelHpReward}),

@@ -62,6 +62,8 @@ void TowerSelectView::initUI()
     title->setBackgroundColor(platform::Color::clear());
     title->setTextAlignment(platform::TextAlignment::Center);
     title->setFont(editionFont(14));
+    // Our face runs wider than the one these sizes were chosen for: the texts shrink to fit.
+    title->setAdjustsFontSizeToFitWidth(true);
     title->setText(GameBase::getLocalString("selectTowerText") + (_isNightmare ? GameBase::getLocalString("nightMareTitle") : ""));
     titlePlate->addSubview(title);
 
@@ -112,6 +114,7 @@ void TowerSelectView::resetTowerScroll()
             button->setEnabled(false);
         }
         button->titleLabel()->setFont(font);
+        button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
         button->setTag(kTowerTagBase + id);
         const float imageWidth = image ? image->size().width : 0;
         button->setInsets(button->contentEdgeInsets, platform::EdgeInsets{72, -imageWidth, -28, 0},
