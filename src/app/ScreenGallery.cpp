@@ -11,6 +11,12 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameFloor.h"
+#include "model/static/GameTower.h"
+#include "model/world/dungeon/DungeonItem.h"
+#include "model/world/dungeon/GameDungeon.h"
+#include "model/world/endless/GameEndless.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/FakeClock.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/SeededRandom.h"
@@ -32,6 +38,49 @@ std::any openingObject(int viewType)
 {
     if (viewType == ViewTypeWeb) return Json::array({"http://127.0.0.1:9/", "Brinhold"});
     return Json::object();
+}
+
+// A downloaded dungeon of one floor, drawn in the first tower's picture, as the server offers one.
+std::shared_ptr<DungeonItem> galleryDungeon()
+{
+    auto item = std::make_shared<DungeonItem>();
+    item->dungeonId = 1;
+    item->dungeonUrl = "http://127.0.0.1:9/GD/gallery.cfg";
+    const int32_t towerId = 9001;
+    const Json floor = {{"floorId", towerId * 10 + 1}, {"towerId", towerId}, {"floorIndex", 1}, {"floorAttack", 8},
+                        {"floorHp", 60}, {"floorExp", 10}, {"monsterId", 1}, {"monsterLevel", 0}, {"rewards", Json::array()}};
+    const Json tower = {{"towerId", towerId}, {"towerType", 1}, {"towerImageIndex", 1}, {"floorNum", 1}, {"floors", Json::array({floor})}};
+    const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", Json::array()}};
+    const auto path = item->getConfigFileName();
+    if (!path) return nullptr;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
+    return platform::Files::writeAtomically(*path, config.dump()) ? item : nullptr;
+}
+
+// Gives the player what a screen shows where only a run in progress leads to it: the endless tower
+// is seen with a run entered on a key, the dungeon tower with a downloaded dungeon entered. Answers
+// how to end that again.
+std::function<void()> prepareScreen(int viewType)
+{
+    if (viewType == ViewTypeEndlessTower) {
+        auto data = GameData::shareInstance();
+        data->setEndlessKey(data->getEndlessKey() + 1);
+        GameEndless::shareInstance()->enterEndless(0, 0);
+        return [] { GameEndless::shareInstance()->endlessState = GameEndless::ended; };
+    }
+    if (viewType == ViewTypeDungeonTower) {
+        auto dungeons = GameDungeon::shareInstance();
+        auto item = galleryDungeon();
+        if (item) dungeons->loadDungeonTowerData(item);
+        if (auto tower = dungeons->getGameTower(); tower && !tower->floors.empty()) dungeons->floorId = tower->floors.front()->floorId;
+        return [] {
+            auto dungeons = GameDungeon::shareInstance();
+            dungeons->clearVsDungeonData();
+            dungeons->floorId = 0;
+        };
+    }
+    return [] {};
 }
 
 std::shared_ptr<ControllerBase> createScreen(int viewType)
@@ -58,12 +107,17 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
         std::string name = probe ? platform::typeName(typeid(*probe)) : "Screen";
         if (!names.insert(name).second) name += "-" + std::to_string(viewType);  // a class shown under two numbers
         pages.push_back({name, [viewType] {
+                             auto unprepare = prepareScreen(viewType);
                              auto controller = createScreen(viewType);
-                             if (!controller) return std::function<void()>();
+                             if (!controller) {
+                                 unprepare();
+                                 return std::function<void()>();
+                             }
                              ViewManager::shareInstance()->pushController(controller, false);
-                             return std::function<void()>([controller] {
+                             return std::function<void()>([controller, unprepare] {
                                  auto navigation = ViewManager::shareInstance()->NavigationController();
                                  if (navigation->topViewController() == controller.get()) navigation->popViewController(false);
+                                 unprepare();
                              });
                          }});
     }
@@ -71,7 +125,7 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
         pages.push_back({className, [className] {
                              auto popup = PopupClassRegistry::create(className);
                              if (!popup) return std::function<void()>();
-                             popup->showViewAnimal(false);
+                             popup->showView();  // as the game shows it, with its entry animation
                              return std::function<void()>([popup] { popup->closeWithoutAnimal(); });
                          }});
     return pages;
