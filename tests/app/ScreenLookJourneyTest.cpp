@@ -16,8 +16,12 @@
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/mall/market/ProductView.h"
 #include "screens/mall/purchase/FirstPurchaseView.h"
+#include "screens/tower/TowerController.h"
 #include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/quests/TaskPopView.h"
+#include "screens/tower/select/TowerSelectView.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,6 +34,22 @@ protected:
     static bool showsWhole(const platform::Label& label)
     {
         return platform::TextLayout::measure(label.text(), label.effectiveFont()).width <= label.bounds().width() + 0.5f;
+    }
+    // How many pixel rows of the picture, from the given height in its superview's points down, draw
+    // anything that can be seen.
+    static int drawnRowsFrom(const platform::ImageView& view, float y)
+    {
+        const auto& image = view.image();
+        if (!image) return 0;
+        int rows = 0;
+        const int first = std::max(0, int((y - view.frame().minY()) * image->scale()));
+        for (int row = first; row < image->pixelHeight(); ++row)
+            for (int column = 0; column < image->pixelWidth(); ++column)
+                if (image->pixelAt(column, row)[3] > 24) {
+                    ++rows;
+                    break;
+                }
+        return rows;
     }
     void openTab(int tab)
     {
@@ -68,6 +88,37 @@ TEST_F(ScreenLookJourneyTest, TheMallsCellsStandApartBelowTheOwnedItems)
             EXPECT_TRUE(showsWhole(*cells[index]->cutoffLabel())) << cells[index]->cutoffLabel()->text();
         }
         EXPECT_TRUE(showsWhole(*cells[index]->titleLabel())) << cells[index]->titleLabel()->text();
+        // The energy icons, laid lower than the others, end above the price button.
+        const auto type = cells[index]->product()->productType;
+        if (type >= GameProduct::typeFirstElement && type <= GameProduct::typeLastElement)
+            EXPECT_EQ(drawnRowsFrom(*cells[index]->icon(), cells[index]->buyButton()->frame().minY()), 0) << "drawn over the price button";
+    }
+}
+
+TEST_F(ScreenLookJourneyTest, TheTowerChoiceShowsEveryTowersNameWhole)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    openTab(BottomBarView::TabTower);
+    auto tower = screen<TowerController>();
+    ASSERT_NE(tower, nullptr) << describeScreen();
+    // The quest guide may greet the player here; its speeches are tapped away.
+    for (int speeches = 0; speeches < 5 && find<TaskPopView>(); ++speeches) {
+        tap(find<TaskPopView>());
+        play(1000);
+    }
+    tapWhenReady([&]() -> std::shared_ptr<platform::View> { return tower->towerButton(); });
+    auto choice = waitFor<TowerSelectView>(2000);
+    ASSERT_NE(choice, nullptr) << describeScreen();
+    play(1000);
+    const auto names = findAll<platform::Label>([&](const platform::Label& label) {
+        auto button = dynamic_cast<const platform::Button*>(label.superview());
+        return button && button->isDescendantOf(choice.get()) && button->tag() > TowerSelectView::kTowerTagBase && !label.text().empty();
+    });
+    ASSERT_GE(names.size(), 3u) << describeScreen();
+    for (const auto& name : names) {
+        EXPECT_TRUE(showsWhole(*name)) << name->text();
+        EXPECT_GT(name->bounds().width(), 60) << name->text() << " gets the room under its tower";
     }
 }
 

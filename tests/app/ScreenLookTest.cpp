@@ -4,15 +4,15 @@
 #include "app/ScreenGallery.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
-// A problem the check finds on a page that is known and accepted: the page's name and a piece of
-// the problem's text.
+// A problem the check finds on a page that is known and accepted: the page's name, a piece of the
+// problem's text and, where the view has other problems that are not accepted, the kind of problem.
 struct Known {
     const char* page;
     const char* problem;
+    const char* kind = "";
 };
 
 // Controls that lie over each other because the screen places them so.
@@ -22,65 +22,29 @@ const std::vector<Known> kPlacedOver = {
     {"MainController", "platform::Button (tag 123000"},
     // The account popup's side tabs are stacked closer than their pictures are tall, the selected one in front.
     {"AccountPopView", "platform::Button (tag 123000"},
-    // The rune panel's attack and defence buttons share their rounded rims.
-    {"RunePanelView", "platform::Button at (-1, 169 45x45) overlaps platform::Button at (-1, 212 45x45)"},
+    // The rune panel's attack and defence tabs, beside the panel's left edge, share their rounded rims.
+    {"RunePanelView", "platform::Button at (-1, ", "overlaps platform::Button at (-1, "},
 };
 
-// Known faults still to be mended; each goes from this list when its fix lands (the test prints
-// the entries it no longer meets).
-const std::vector<Known> kPending = {
-    // White titles on the light title plate of the art (the lab's "Lab" plate and its kind).
-    {"CollectController", "Label 'Energy island'"},
-    {"LabController", "Label 'Energy island'"},
-    {"LabController-11", "Label 'Energy island'"},
-    {"DungeonVsController", "Label 'Dungeon'"},
-    {"UpdateExView", "Label 'Level up'"},
-    {"AccountPopView", "Label 'Me'"},
-    {"AchievementListView", "Label 'Achievements'"},
-    {"TowerSelectView", "Label 'Choose a tower'"},
-    {"RunePanelView", "Label 'Attack runes'"},
-    {"TestPopView", "Label 'Edit data'"},
-    {"SettingPopView", "Label 'Settings'"},
-    {"SettingPopView", "Label 'Share'"},
-    {"SettingPopView", "Label 'Rate us'"},
-    // White outlined titles on light buttons and plates.
-    {"CollectController", "UIStrokeLabel 'Crystal'"},
-    {"LabController", "UIStrokeLabel 'Crystal'"},
-    {"LabController-11", "UIStrokeLabel 'Crystal'"},
-    {"FirstPurchaseView", "UIStrokeLabel 'Got it'"},
-    {"MallController", "UIStrokeLabel 'Got it'"},
-    {"OpenTreasureView", "UIStrokeLabel 'Ten draws'"},
-    {"CloudBackupTestView", "UIStrokeLabel 'clear'"},
-    {"CloudBackupTestView", "UIStrokeLabel 'restore'"},
-    {"UpgradeView", "UIStrokeLabel '+2%'"},
-    // Pale text on the achievement cards and the alchemy rows.
-    {"AchievementListView", "has a contrast of"},
-    {"AlchemistPopView", "Label 'Alchemic Slime recipe formula'"},
-    // Texts longer than the labels the screens give them.
-    {"AchievementListView", "is cut to fit"},
-    {"AlchemistPopView", "is cut to fit"},
-    {"ProductInfoPopView", "is cut to fit"},
-    {"DungeonListController", "Label 'The dungeon list could not be loaded. Try again?'"},
-    {"MonsterInfoView", "Label 'A common wanderer of the towers"},
-    {"MonsterInfoView", "Label 'Pip the Hatchling'"},
-    {"PurchaseProgressView", "UIStrokeLabel 'Element essence'"},
-    {"RaffleView", "Label 'Pick a card to win a reward!"},
-    {"SkillPopView", "UIStrokeLabel 'Melee: strong against ranged, weak against magic.'"},
-    {"TowerController", "UIVAlignmentLabel 'Gain experience by winning battles and collecting energy.'"},
-    {"UpgradeView", "UIStrokeLabel 'Team HP bonus'"},
-    // The tower names under the tower choice get an 11-point-wide label.
-    {"TowerSelectView", "Label 'Tower of Dawn'"},
-    {"TowerSelectView", "Label 'Thornwood Spire'"},
-    {"TowerSelectView", "Label 'Tower of Storms'"},
-    // Screens opened without the object they show draw empty backgrounds and team slots.
-    {"DungeonTowerController", "ImageView at (0, 0 320x"},
-    {"EndlessTowerController", "ImageView at (0, 0 320x"},
-    {"DungeonVsController", "shows no picture"},
+// What a page shows so on purpose, each with its reason.
+const std::vector<Known> kByDesign = {
+    // The crystal island is dimmed and pulses while the server clock does not run (the game plays offline).
+    {"CollectController", "UIStrokeLabel 'Crystal'", "has a contrast"},
+    {"LabController", "UIStrokeLabel 'Crystal'", "has a contrast"},
+    {"LabController-11", "UIStrokeLabel 'Crystal'", "has a contrast"},
+    // The names of closed towers are greyed on their disabled buttons.
+    {"TowerSelectView", "Label 'Thornwood Spire'", "has a contrast"},
+    {"TowerSelectView", "Label 'Tower of Storms'", "has a contrast"},
+    // An empty team card shows no head, only its empty mark.
+    {"DungeonVsController", "95x63) shows no picture"},
+    // The level-up bonus is orange in a thick black outline over the darkened backdrop: it reads
+    // against its outline.
+    {"UpgradeView", "UIStrokeLabel '+2%'", "has a contrast"},
 };
 
 bool matches(const Known& known, const std::string& page, const std::string& problem)
 {
-    return page == known.page && problem.find(known.problem) != std::string::npos;
+    return page == known.page && problem.find(known.problem) != std::string::npos && problem.find(known.kind) != std::string::npos;
 }
 
 class ScreenLookTest : public PlayThroughTest, public ::testing::WithParamInterface<platform::Size> {
@@ -97,22 +61,14 @@ TEST_P(ScreenLookTest, EveryScreenAndPopupIsReadableUncutUnstackedAndPictured)
     startReturningPlayer();
     ScreenGallery::closePopups();
     ScreenLook look(app->window());
-    std::vector<bool> pendingSeen(kPending.size(), false);
     ScreenGallery::visit([&](const ScreenGallery::Page& page) {
         for (const auto& problem : look.problems()) {
             auto known = [&](const Known& k) { return matches(k, page.name, problem); };
-            if (std::any_of(kPlacedOver.begin(), kPlacedOver.end(), known)) continue;
-            auto pending = std::find_if(kPending.begin(), kPending.end(), known);
-            if (pending != kPending.end()) {
-                pendingSeen[pending - kPending.begin()] = true;
+            if (std::any_of(kPlacedOver.begin(), kPlacedOver.end(), known) || std::any_of(kByDesign.begin(), kByDesign.end(), known))
                 continue;
-            }
             ADD_FAILURE() << page.name << " at " << ScreenGallery::sizeName(GetParam()) << ": " << problem;
         }
     });
-    for (size_t k = 0; k < kPending.size(); ++k)
-        if (!pendingSeen[k])
-            std::cout << "mended, can leave the pending list: " << kPending[k].page << " " << kPending[k].problem << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLookTest, ::testing::ValuesIn(ScreenGallery::phoneSizes()),
