@@ -166,25 +166,23 @@ void BHAccountClient::redeem(const std::string& code, BoolHandler handler) {
     });
 }
 
-// The day's reward follows only the server's yes, and only for a day of the seven-day track.
+// Any answered exchange closes today's check-in and grants the day's reward (the server may refuse
+// on purpose, yet the day is spent); only the completion carries the server's word.
 void BHAccountClient::checkin(BoolHandler handler) {
     if (!me_ || !checkInfo_ || !checkInfo_->canCheckin) return handler(false);
     auto info = checkInfo_;
     send("CHECKIN", userArgs({{"device_id", AppDataHelper::getAppDeviceId()}, {"days", info->days}}),
          [info, handler](const Json& result, bool ok) {
              if (!ok) return handler(false);
-             bool checkedIn = Extends::getBoolValueForKey(result, "check_in");
              info->canCheckin = false;
-             if (checkedIn) {
-                 auto reward = BHCheckInfo::getCheckinReward(info->days);
-                 auto& link = BHPlayerLink::shared();
-                 if (auto item = checkinItem(reward.productType)) {
-                     link.addItem(*item, reward.count);
-                     link.save();
-                 }
-                 link.countCheckIn();
+             auto reward = BHCheckInfo::getCheckinReward(info->days);
+             auto& link = BHPlayerLink::shared();
+             if (auto item = checkinItem(reward.productType)) {
+                 link.addItem(*item, reward.count);
+                 link.save();
              }
-             handler(checkedIn);
+             link.countCheckIn();
+             handler(Extends::getBoolValueForKey(result, "check_in"));
          });
 }
 

@@ -103,7 +103,7 @@ TEST_F(BHAccountClientGrantsTest, RedeemSendsTheCodeInUpperCaseOnce) {
     EXPECT_EQ(player.crystals, 50);
 }
 
-TEST_F(BHAccountClientGrantsTest, CheckInRewardFollowsOnlyTheServersYesForADayOfTheTrack) {
+TEST_F(BHAccountClientGrantsTest, AnAnsweredCheckInSpendsTheDayAndGrantsItsRewardWhateverTheServerSays) {
     struct Case {
         const char* what;
         int32_t days;
@@ -112,8 +112,8 @@ TEST_F(BHAccountClientGrantsTest, CheckInRewardFollowsOnlyTheServersYesForADayOf
         int32_t healPotions;
     } cases[] = {
         {"day 2 accepted", 2, {{"check_in", true}}, true, 2},
-        {"refused", 2, {{"check_in", false}}, false, 0},
-        {"missing answer", 2, Json::object(), false, 0},
+        {"refused", 2, {{"check_in", false}}, false, 2},
+        {"missing answer", 2, Json::object(), false, 2},
         {"day out of the track", 8, {{"check_in", true}}, true, 0},
     };
     for (auto& c : cases) {
@@ -127,11 +127,18 @@ TEST_F(BHAccountClientGrantsTest, CheckInRewardFollowsOnlyTheServersYesForADayOf
         EXPECT_EQ(server.requestsFor("CHECKIN").back().arg["days"], c.days);
         EXPECT_FALSE(client->checkInfo()->canCheckin);
         EXPECT_EQ(player.items[Item::healPotion], c.healPotions);
-        EXPECT_EQ(player.checkIns - checkInsBefore, c.result ? 1 : 0);
+        EXPECT_EQ(player.checkIns - checkInsBefore, 1);
     }
     size_t sent = server.requestsFor("CHECKIN").size();
     EXPECT_FALSE(call([&](auto handler) { client->checkin(handler); }));  // already checked in
     EXPECT_EQ(server.requestsFor("CHECKIN").size(), sent);
+
+    client->checkInfo()->canCheckin = true;
+    player.items.clear();
+    server.setBehaviour("CHECKIN", {.fault = brinhold_test::LoopbackGameServer::Fault::status});
+    EXPECT_FALSE(call([&](auto handler) { client->checkin(handler); }));  // not answered: the day is kept
+    EXPECT_TRUE(client->checkInfo()->canCheckin);
+    EXPECT_TRUE(player.items.empty());
 }
 
 TEST(BHCheckInfo, RewardTrackOfSevenDays) {
