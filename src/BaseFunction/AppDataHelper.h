@@ -62,6 +62,8 @@ public:
     // texts encrypted into the documents folder under the data files' names ("TC", "MC", ...).
     std::shared_ptr<AppDataString> emptySimpleString() const;
     static bool createCryptGameData(const AppDataString& strings);
+    // The writer's entry point that writes nothing: the files are made by createCryptGameData.
+    void cryptGameData() const {}
 
     static std::string oldPassword();
     static std::string dataPassword();

@@ -1,5 +1,7 @@
 #include "BaseFunction/SoundEngine.h"
 
+#include <algorithm>
+
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "model/GameTimer.h"
@@ -153,6 +155,26 @@ void SoundEngine::removeAudioPlayer(const platform::AudioPlayer& player)
                               [&player](const auto& held) { return held.get() == &player; });
     if (found != soundArray.end())
         soundArray.erase(found);
+}
+
+void SoundEngine::setBGMValue(float volume)
+{
+    constexpr size_t musicPosition = 32;
+    if (musicPosition < soundArray.size())
+        soundArray[musicPosition]->setVolume(volume);
+}
+
+void SoundEngine::setSoundValue(float volume)
+{
+    size_t end = std::min(soundArray.size(), soundNameArray.size() - 1);
+    for (size_t position = 0; position < end; ++position)
+        soundArray[position]->setVolume(volume);
+}
+
+void SoundEngine::stopSound(int32_t position)
+{
+    if (!IsSoundEffectOff && position >= 0 && size_t(position) < soundArray.size())
+        soundArray[size_t(position)]->stop();
 }
 
 void SoundEngine::audioPlayerDidFinishPlaying(platform::AudioPlayer& player, bool) { removeAudioPlayer(player); }

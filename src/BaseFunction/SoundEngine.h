@@ -24,6 +24,10 @@ public:
     void stopBattleBackGround();
     void soundChanged(const platform::Notification& notification);
     void removeAudioPlayer(const platform::AudioPlayer& player);
+    // Volume and stop by position in soundArray; a position that holds no player is ignored.
+    void setBGMValue(float volume);
+    void setSoundValue(float volume);
+    void stopSound(int32_t position);
 
     void audioPlayerDidFinishPlaying(platform::AudioPlayer& player, bool successfully) override;
     void audioPlayerDecodeErrorDidOccur(platform::AudioPlayer& player) override;

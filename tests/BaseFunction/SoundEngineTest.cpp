@@ -97,6 +97,26 @@ TEST_F(SoundEngineTest, EffectsPlayAFreshPlayerEachTimeAndLeaveWhenFinished)
     EXPECT_EQ(sounds->soundArray[0], opened[1]);
 }
 
+TEST_F(SoundEngineTest, VolumesAndStopsGoByPositionAndIgnoreEmptyOnes)
+{
+    auto sounds = engine();
+    sounds->playSound(4);
+    sounds->playSound(5);
+    sounds->setBGMValue(0.3f);  // no player at position 32 yet
+    sounds->setSoundValue(0.25f);
+    EXPECT_FLOAT_EQ(opened[0]->level, 0.25f);
+    EXPECT_FLOAT_EQ(opened[1]->level, 0.25f);
+    sounds->stopSound(1);
+    sounds->stopSound(-1);
+    sounds->stopSound(7);
+    EXPECT_TRUE(opened[0]->playing);
+    EXPECT_FALSE(opened[1]->playing);
+    for (int32_t i = 0; i < 31; ++i)
+        sounds->playSound(4);
+    sounds->setBGMValue(0.3f);
+    EXPECT_FLOAT_EQ(opened[32]->level, 0.3f);
+}
+
 TEST_F(SoundEngineTest, SettingsSwitchEffectsAndMusicOff)
 {
     auto config = GameInfo::configInstance();

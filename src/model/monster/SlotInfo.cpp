@@ -134,6 +134,10 @@ float SlotInfo::getRewardHpRate() const { return static_cast<float>(getLvReward(
 
 float SlotInfo::getRewardAttackRate() const { return getRewardHpRate(); }
 
+int32_t SlotInfo::getRewardHp() const { return BattleMath::clamp(int64_t(getHp()) * (int64_t(100) + getLvReward()) / 100); }
+
+int32_t SlotInfo::getRewardAttack() const { return BattleMath::clamp(int64_t(getAttack()) * (int64_t(100) + getLvReward()) / 100); }
+
 int32_t SlotInfo::getSlotHp() const { return GameData::extendInstance()->isInBattle ? getBattleHp() : getHp(); }
 
 void SlotInfo::resetHpLevelUp()

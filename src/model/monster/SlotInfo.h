@@ -48,6 +48,9 @@ class SlotInfo : public MonsterItem {
     std::shared_ptr<MonsterData> getLevelData(int32_t levelId, int32_t grade);
     float getRewardHpRate() const;
     float getRewardAttackRate() const;
+    // hp or attack raised by the level bonus, in whole numbers.
+    int32_t getRewardHp() const;
+    int32_t getRewardAttack() const;
     int32_t getSlotHp() const;
     void resetHpLevelUp() override;
     int32_t getMonsterIndex() const;

@@ -89,6 +89,8 @@ class GameDataExtend : public GameBase {
     void resetSlotList();
     bool checkFullBlood() const;
     int32_t getMonsterMaxReturnTime(bool fromZero) const;
+    // Every living slot monster at its maximum HP.
+    void setMonsterFullBlood();
     void scheduleNotification();
     void scheduleBloodNotification();
     void scheduleMonsterNotification();

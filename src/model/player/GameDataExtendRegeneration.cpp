@@ -126,6 +126,13 @@ bool GameDataExtend::checkFullBlood() const
     return true;
 }
 
+void GameDataExtend::setMonsterFullBlood()
+{
+    for (const auto& slot : GameData::shareInstance()->slotLists)
+        if (isLiving(*slot))
+            slot->setCurrentHp(slot->getHp());
+}
+
 int32_t GameDataExtend::getMonsterMaxReturnTime(bool fromZero) const
 {
     auto config = GameInfo::configInstance();

@@ -34,6 +34,18 @@ TEST_F(SlotInfoTest, MaximumHpAndAttackAddLevelBonusStarsAndRunes)
     EXPECT_EQ(s->getLevelData(0, 0)->getBattleHp(), 0);
 }
 
+TEST_F(SlotInfoTest, RewardHpAndAttackAddTheLevelBonusWithoutOverflow)
+{
+    fillSlot(0, 8);
+    auto s = slot();
+    s->setHp(510);
+    s->setAttack(49);
+    EXPECT_EQ(s->getRewardHp(), 510 * 102 / 100);
+    EXPECT_EQ(s->getRewardAttack(), 49 * 102 / 100);
+    s->setHp(INT32_MAX);
+    EXPECT_EQ(s->getRewardHp(), INT32_MAX);
+}
+
 TEST_F(SlotInfoTest, AFittedRuneReplacesOneOfItsTypeAndComesFromTheInventory)
 {
     fillSlot(0, 8);

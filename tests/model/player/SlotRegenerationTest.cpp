@@ -61,6 +61,17 @@ TEST_F(SlotRegenerationTest, NoTimerWhileAllAreFullUnlessABattleRuns)
     EXPECT_NE(regenerationTimer(), nullptr);
 }
 
+TEST_F(SlotRegenerationTest, FullBloodFillsOnlyLivingSlots)
+{
+    auto living = slotWith(0, 8, 500, 120);
+    auto dead = slotWith(1, 8, 500, 0);
+    dead->setMonsterDead();
+    extend()->setMonsterFullBlood();
+    EXPECT_EQ(living->getBattleCurrentHp(), 500);
+    EXPECT_EQ(dead->getBattleCurrentHp(), 0);
+    EXPECT_TRUE(extend()->checkFullBlood());
+}
+
 TEST_F(SlotRegenerationTest, HpRegainedInABattleIsSetAsideAndAddedAtItsEnd)
 {
     auto fighting = slotWith(0, 8, 500, 300);

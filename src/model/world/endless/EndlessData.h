@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<GameFloor> genFloorByMonster(int32_t floorId, const GameMonster& monster, bool isTM);
     static void genFloorAttack(GameFloor& floor, const GameMonster& monster);
     static void uploadRand(int32_t floorId, int32_t maxCombo, const std::vector<std::shared_ptr<SlotInfo>>& slots);
+    // Treasure-monster floors are made by genFloorByMonster; this offered maker adds none of its own.
+    static void createTMFloor() {}
 
 private:
     static bool isTowerBoxMonster(int32_t monsterId, int32_t rarity, bool isMix);

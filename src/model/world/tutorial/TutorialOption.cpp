@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "model/world/quest/GameQuestManager.h"
+
 namespace {
 
 struct ScreenSize {
@@ -127,6 +129,18 @@ TutorialOption::Group TutorialOption::getQuestTutorialGroupWithCount(int32_t cou
     for (int32_t i = 0; i < count; ++i)
         group.push_back(step(65, layout.C + 314, 83, 30));
     return group;
+}
+
+TutorialOption::Group TutorialOption::getQuestTutorialBeginGroupWithQuestId(int32_t questId)
+{
+    auto quest = GameQuestManager::shareInstance()->getQuest(questId);
+    return getQuestTutorialGroupWithCount(quest ? int32_t(quest->acceptSentences().size()) - 1 : 0);
+}
+
+TutorialOption::Group TutorialOption::getQuestTutorialEndGroupWithQuestId(int32_t questId)
+{
+    auto quest = GameQuestManager::shareInstance()->getQuest(questId);
+    return getQuestTutorialGroupWithCount(quest ? int32_t(quest->processedSentences().size()) : 0);
 }
 
 std::shared_ptr<TutorialOption> TutorialOption::getQuestClearTutorial()

@@ -39,6 +39,10 @@ public:
     // The group of that name; nothing for a name without one.
     static std::shared_ptr<Group> getTutorialGroup(const std::string& name);
     static Group getQuestTutorialGroupWithCount(int32_t count);
+    // One quest step per accept sentence but the last, or per processed sentence; empty for a
+    // quest that does not exist.
+    static Group getQuestTutorialBeginGroupWithQuestId(int32_t questId);
+    static Group getQuestTutorialEndGroupWithQuestId(int32_t questId);
     static std::shared_ptr<TutorialOption> getQuestClearTutorial();
     static std::shared_ptr<TutorialOption> getCloseQuestInfoTutorial();
     static void appendQuestClearTutorial(Group& group);

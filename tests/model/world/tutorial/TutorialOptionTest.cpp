@@ -99,6 +99,15 @@ TEST_F(TutorialOptionTest, NamesWithoutAGroupAnswerNothing)
     EXPECT_TRUE(TutorialOption::getQuestTutorialGroupWithCount(-3).empty());
 }
 
+TEST_F(TutorialOptionTest, AQuestsBeginAndEndGroupsFollowItsSentences)
+{
+    // Quest 1 of the shipped data has five accept sentences and one processed sentence.
+    EXPECT_EQ(TutorialOption::getQuestTutorialBeginGroupWithQuestId(1).size(), 4u);
+    EXPECT_EQ(rects(TutorialOption::getQuestTutorialEndGroupWithQuestId(1)), (std::vector<Rect>{{65, 44 + 314, 83, 30}}));
+    EXPECT_TRUE(TutorialOption::getQuestTutorialBeginGroupWithQuestId(424242).empty());
+    EXPECT_TRUE(TutorialOption::getQuestTutorialEndGroupWithQuestId(424242).empty());
+}
+
 TEST_F(TutorialOptionTest, DelaysAreWaitedInWholeSeconds)
 {
     for (auto [delay, seconds] : std::vector<std::pair<int64_t, int64_t>>{{100, 0}, {500, 0}, {1800, 1}, {2200, 2}}) {
