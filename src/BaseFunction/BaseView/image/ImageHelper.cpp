@@ -1,6 +1,7 @@
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/SingletonCIContext.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Device.h"
@@ -8,37 +9,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
-#include <mutex>
-
-using platform::ImageOps::gaussianBlur;
-
 namespace {
 constexpr float kScreenBlurRadius = 8.0f;
 constexpr float kFirstBlurringSystem = 7.0f;
-
-// The blur lock slot: filled by the warm-up while it runs. A blur holds its own reference to the
-// lock it took, so the lock outlives the slot being emptied under it.
-std::mutex slotMutex;
-std::shared_ptr<std::mutex> blurLockSlot;
-
-std::shared_ptr<std::mutex> blurLock()
-{
-    std::lock_guard guard(slotMutex);
-    return blurLockSlot;
-}
-
-void setBlurLock(std::shared_ptr<std::mutex> lock)
-{
-    std::lock_guard guard(slotMutex);
-    blurLockSlot = std::move(lock);
-}
-
-// Empties the slot only while it still holds this warm-up's lock.
-void clearBlurLock(const std::shared_ptr<std::mutex>& lock)
-{
-    std::lock_guard guard(slotMutex);
-    if (blurLockSlot == lock) blurLockSlot.reset();
-}
 
 platform::SerialQueue& warmUpQueue()
 {
@@ -50,10 +23,7 @@ platform::SerialQueue& warmUpQueue()
 ImageHelper::ImagePtr ImageHelper::blurImage(const ImagePtr& image, float blurRadius)
 {
     if (!image) return nullptr;
-    std::shared_ptr<std::mutex> lock = blurLock();
-    std::unique_lock<std::mutex> held;
-    if (lock) held = std::unique_lock(*lock);
-    return gaussianBlur(*image, blurRadius);
+    return SingletonCIContext::context()->gaussianBlur(*image, blurRadius);
 }
 
 ImageHelper::ImagePtr ImageHelper::getScreenShot()
@@ -68,19 +38,19 @@ ImageHelper::ImagePtr ImageHelper::getBlurScreenShot() { return blurImage(getScr
 void ImageHelper::preloadBlurAsync(float width, float height)
 {
     if (platform::Device::current().systemVersion() < kFirstBlurringSystem) return;
-    auto lock = std::make_shared<std::mutex>();
-    setBlurLock(lock);
+    auto context = SingletonCIContext::context();
+    auto lock = context->hold();
     float scale = platform::Screen::scale();
-    warmUpQueue().async([width, height, scale, lock] {
-        auto blank = std::make_shared<platform::Image>(static_cast<int>(width * scale), static_cast<int>(height * scale), scale);
-        blurImage(blank, kScreenBlurRadius);
-        clearBlurLock(lock);
+    warmUpQueue().async([width, height, scale, context, lock] {
+        platform::Image blank(static_cast<int>(width * scale), static_cast<int>(height * scale), scale);
+        context->gaussianBlur(blank, kScreenBlurRadius);
+        context->release(lock);
     });
 }
 
 void ImageHelper::waitForWarmUp() { warmUpQueue().waitUntilIdle(); }
 
-bool ImageHelper::isWarmingUp() { return blurLock() != nullptr; }
+bool ImageHelper::isWarmingUp() { return SingletonCIContext::context()->isHeld(); }
 
 ImageHelper::ImagePtr ImageHelper::getGrayImage(const ImagePtr& image)
 {

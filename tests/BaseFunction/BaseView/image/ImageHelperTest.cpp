@@ -1,6 +1,7 @@
 #include "ImageServiceFixture.h"
 
 #include "BaseFunction/BaseView/image/ImageHelper.h"
+#include "BaseFunction/BaseView/image/SingletonCIContext.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageOps.h"
 
@@ -57,6 +58,18 @@ TEST_F(ImageHelperTest, TheWarmUpHoldsTheLockOnlyWhileItRuns)
     EXPECT_FALSE(ImageHelper::isWarmingUp());
     for (auto& result : results) EXPECT_NE(result, nullptr);
     EXPECT_NE(onMain, nullptr);
+}
+
+TEST_F(ImageHelperTest, TheOneImageContextIsHeldOnlyThroughTheLockThatHoldsIt)
+{
+    auto context = SingletonCIContext::context();
+    EXPECT_EQ(SingletonCIContext::context(), context);
+    auto older = context->hold();
+    auto newer = context->hold();
+    context->release(older);  // a finished older hold does not free a newer one
+    EXPECT_TRUE(ImageHelper::isWarmingUp());
+    context->release(newer);
+    EXPECT_FALSE(context->isHeld());
 }
 
 TEST_F(ImageHelperTest, AnOldSystemNeverCreatesTheLock)
