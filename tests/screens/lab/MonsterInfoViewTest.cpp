@@ -180,6 +180,9 @@ TEST_F(MonsterInfoViewTest, ClearingAsksThenEmptiesTheSlot)
     EXPECT_EQ(slot->monsterId, -1);
     EXPECT_EQ(info->superview(), nullptr);
     EXPECT_NE(lab->fullViews()[0]->callButton(), nullptr);
+    EXPECT_FALSE(loggedContains("monster info view dealloc."));
+    info.reset();  // the closed popup goes with the last holder
+    EXPECT_TRUE(loggedContains("monster info view dealloc."));
     // What the release returned is credited, then told.
     auto reward = overlay<ClearRewardView>();
     ASSERT_NE(reward, nullptr);

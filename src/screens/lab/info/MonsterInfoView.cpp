@@ -47,6 +47,8 @@ MonsterInfoView::MonsterInfoView(platform::Rect frame, std::shared_ptr<SlotInfo>
     _monster = GameInfo::shareInstance()->getGameMonster(_slotInfo ? _slotInfo->monsterId : -1);
 }
 
+MonsterInfoView::~MonsterInfoView() { platform::Log::info("monster info view dealloc."); }
+
 std::shared_ptr<MonsterInfoView> MonsterInfoView::initWithData(platform::Rect frame, const std::shared_ptr<SlotInfo>& slot,
                                                                const std::shared_ptr<CommonBaseController>& screen)
 {

@@ -22,6 +22,7 @@ class StarView;
 class MonsterInfoView : public PopViewBase, public CardInfoViewDelegate, public UpdateViewDelegate {
 public:
     MonsterInfoView(platform::Rect frame, std::shared_ptr<SlotInfo> slotInfo, const std::shared_ptr<CommonBaseController>& superView);
+    ~MonsterInfoView() override;
     static std::shared_ptr<MonsterInfoView> initWithData(platform::Rect frame, const std::shared_ptr<SlotInfo>& slotInfo,
                                                          const std::shared_ptr<CommonBaseController>& superView);
 
