@@ -19,6 +19,7 @@ constexpr int64_t kDayMs = 86400000;
 constexpr const char* kChanged = "NotifyShareChanaged";
 // The record of a first share whose server time never arrived.
 constexpr const char* kFirstShareMark = "1";
+constexpr const char* kAccountKey = "NotifyAccountInfo";
 
 struct Platform {
     const char* name;
@@ -118,4 +119,30 @@ void ShareProvider::checkEndAndSave(int32_t type) {
         // reward stands for it and this share pays nothing.
         if (old && *old != kFirstShareMark && isCanShare(now, Extends::longLongValue(Json(*old)))) payReward();
     });
+}
+
+void ShareProvider::didFinishGetShareDataInViewController(const Json& data) {
+    std::string names;
+    if (data.is_object())
+        for (const auto& [name, value] : data.items()) names += (names.empty() ? "" : ",") + name;
+    platform::Log::info("data:" + names);
+}
+
+void ShareProvider::doQQLogin() {
+    platform::ShareService::shared().login("qq", [](int code, const Json& account) {
+        if (code == 200) platform::Log::info(platform::format("qq login: account with %d fields", {int32_t(account.size())}));
+    });
+}
+
+std::optional<std::string> ShareProvider::getAccountString() const {
+    return platform::KeyValueStore::standard().stringForKey(kAccountKey);
+}
+
+bool ShareProvider::checkLogin() const {
+    auto account = getAccountString();
+    return account && !account->empty();
+}
+
+void ShareProvider::saveAccountInfo(const Json& account) {
+    platform::KeyValueStore::standard().setString(kAccountKey, account.is_string() ? account.get<std::string>() : account.dump());
 }

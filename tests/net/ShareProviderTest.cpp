@@ -109,4 +109,29 @@ TEST_F(ShareProviderTest, PostsByPlatform) {
     EXPECT_TRUE(ShareProvider::isCanShare(kNoon, 1));
 }
 
+TEST_F(ShareProviderTest, TheQqAccountIsKeptInTheStoreAndNeverLogged) {
+    auto provider = ShareProvider::shareInstance();
+    EXPECT_FALSE(provider->checkLogin());
+    provider->doQQLogin();
+    provider->didFinishGetShareDataInViewController({{"accessToken", "secret-token"}, {"userName", "Rin"}});
+    runUntilIdle();
+    EXPECT_FALSE(provider->checkLogin());  // signing in alone keeps nothing
+    EXPECT_TRUE(loggedContains("data:accessToken,userName"));
+
+    provider->saveAccountInfo({{"usid", "77"}, {"accessToken", "secret-token"}});
+    EXPECT_TRUE(provider->checkLogin());
+    EXPECT_EQ(provider->getAccountString(), R"({"usid":"77","accessToken":"secret-token"})");
+    provider->saveAccountInfo("");
+    EXPECT_FALSE(provider->checkLogin());
+    platform::KeyValueStore::standard().setInteger("NotifyAccountInfo", 5);
+    EXPECT_EQ(provider->getAccountString(), std::nullopt);
+
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find("local-access-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Local player"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Rin"), std::string::npos) << line;
+    }
+}
+
 }  // namespace

@@ -17,4 +17,13 @@ void ShareService::post(Post post, std::function<void(int)> answer) {
     });
 }
 
+void ShareService::login(const std::string& platformName, std::function<void(int, const Json&)> answer) {
+    Json account = {{"platformName", platformName}, {"userName", "Local player"}, {"usid", "local"},
+                    {"accessToken", "local-access-token"}, {"iconURL", ""}};
+    int code = responseCode_;
+    RunLoop::main().post([answer = std::move(answer), code, account = std::move(account)] {
+        if (answer) answer(code, code == 200 ? account : Json::object());
+    });
+}
+
 }  // namespace platform
