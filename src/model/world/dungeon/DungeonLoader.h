@@ -41,6 +41,9 @@ class DungeonLoader : public GameBase {
     static bool checkDungeonLocalData(const std::shared_ptr<DungeonItem>& item);
     static int64_t getFileSize(const std::string& path);
     static void checkDungeonFile(const std::shared_ptr<DungeonItem>& item, const ProcessBlock& block);
+    // The older loader: the same downloads, told only at their end (item, both files present).
+    static void loadNetDungeonData(const std::shared_ptr<DungeonItem>& item, bool isFouce, ItemBlock block);
+    static void checkDungeonData(const std::shared_ptr<DungeonItem>& item, const ItemBlock& block);
 
     // `monsterIds`: a JSON array of ids as numbers or numeric texts.
     static void loadMonsterList(const Json& monsterIds, bool isAddCard, MonsterIdsBlock block);

@@ -95,6 +95,28 @@ void DungeonLoader::loadDungeonItemFile(const std::shared_ptr<DungeonItem>& item
         checkDungeonFile(item, block);
 }
 
+void DungeonLoader::loadNetDungeonData(const std::shared_ptr<DungeonItem>& item, bool isFouce, ItemBlock block)
+{
+    loadDungeonItemFile(item, isFouce, [block](const std::shared_ptr<DungeonItem>& loaded, bool ok, bool inProgress, float) {
+        if (inProgress)
+            return;
+        if (loaded)
+            checkDungeonData(loaded, block);
+        else if (block)
+            block(nullptr, false);
+    });
+}
+
+void DungeonLoader::checkDungeonData(const std::shared_ptr<DungeonItem>& item, const ItemBlock& block)
+{
+    if (!block)
+        return;
+    if (item->isLoaded == DungeonItem::filePresent && item->isDataLoaded == DungeonItem::filePresent)
+        block(item, true);
+    else if (item->isLoaded == DungeonItem::fileFailed || item->isDataLoaded == DungeonItem::fileFailed)
+        block(item, false);
+}
+
 void DungeonLoader::loadItemFile(const std::shared_ptr<DungeonItem>& item, bool isData, const ProcessBlock& block)
 {
     int32_t DungeonItem::*state = isData ? &DungeonItem::isDataLoaded : &DungeonItem::isLoaded;

@@ -102,6 +102,14 @@ void GameDungeon::resetDungeonList(const std::vector<std::shared_ptr<DungeonItem
 {
     for (const auto& saved : dungeonList)
         saved->isOpen = false;
+    for (const auto& item : list)
+        combineItem(item);
+}
+
+void GameDungeon::combineItem(const std::shared_ptr<DungeonItem>& item)
+{
+    if (!item)
+        return;
     // A file whose address changed must be fetched again; an address the server left out keeps the old one.
     const auto takeUrl = [](std::string& savedUrl, const std::string& newUrl, int32_t& state) {
         if (savedUrl.empty() || (!newUrl.empty() && newUrl != savedUrl)) {
@@ -109,28 +117,24 @@ void GameDungeon::resetDungeonList(const std::vector<std::shared_ptr<DungeonItem
             state = DungeonItem::fileNone;
         }
     };
-    for (const auto& item : list) {
-        if (!item)
+    bool matched = false;
+    for (const auto& saved : dungeonList) {
+        if (saved->dungeonId != item->dungeonId)
             continue;
-        bool matched = false;
-        for (const auto& saved : dungeonList) {
-            if (saved->dungeonId != item->dungeonId)
-                continue;
-            matched = true;
-            saved->language = item->language;
-            saved->reqLv = item->reqLv;
-            saved->reqVersion = item->reqVersion;
-            saved->monsterId = item->monsterId;
-            saved->reqTowerId = item->reqTowerId;
-            saved->isEncrypt = item->isEncrypt;
-            saved->isOpen = item->isOpen;
-            saved->isTimeLimit = item->isTimeLimit;
-            takeUrl(saved->dungeonUrl, item->dungeonUrl, saved->isLoaded);
-            takeUrl(saved->dataUrl, item->dataUrl, saved->isDataLoaded);
-        }
-        if (!matched)
-            dungeonList.push_back(item);
+        matched = true;
+        saved->language = item->language;
+        saved->reqLv = item->reqLv;
+        saved->reqVersion = item->reqVersion;
+        saved->monsterId = item->monsterId;
+        saved->reqTowerId = item->reqTowerId;
+        saved->isEncrypt = item->isEncrypt;
+        saved->isOpen = item->isOpen;
+        saved->isTimeLimit = item->isTimeLimit;
+        takeUrl(saved->dungeonUrl, item->dungeonUrl, saved->isLoaded);
+        takeUrl(saved->dataUrl, item->dataUrl, saved->isDataLoaded);
     }
+    if (!matched)
+        dungeonList.push_back(item);
 }
 
 std::vector<std::shared_ptr<DungeonItem>> GameDungeon::getOpenDungeonList() const

@@ -58,6 +58,8 @@ class GameDungeon : public GameBase {
     // The list.
     void loadDungeonList();
     void resetDungeonList(const std::vector<std::shared_ptr<DungeonItem>>& list);
+    // Merges one listed dungeon into the list: a saved one of that id takes its fields, else it is added.
+    void combineItem(const std::shared_ptr<DungeonItem>& item);
     std::vector<std::shared_ptr<DungeonItem>> getOpenDungeonList() const;
     std::shared_ptr<DungeonItem> getCurrentDungeon() const;
     int32_t getCurrentDungeonId() const;
@@ -71,6 +73,16 @@ class GameDungeon : public GameBase {
     bool loadDungeonItemData(const std::shared_ptr<DungeonItem>& item, bool isFouce);
     void callDataBlock(const std::shared_ptr<DungeonItem>& item);
     void checkDungeonNetCD();
+    // Whether the current dungeon's entry lies on an earlier day than the server's time of it:
+    // told to the delegate as 1 or 0, 1 when the server gave no time, -1 when the query failed.
+    void checkDungeonDate();
+    // After a restore: the list is fetched and merged, then the files of the dungeons that bring
+    // the restored monsters are fetched again (one dungeon per monster). The completion gets YES
+    // once all of those downloads have ended, NO when the list could not be fetched.
+    void loadDungeonListData(const std::vector<int32_t>& monsterIds, std::function<void(bool ok)> block);
+    void loadDungeonListFile(const std::vector<int32_t>& monsterIds, std::function<void(bool ok)> block);
+    // Posts the name on success and "NotifyDungeonNetFail" on failure.
+    static void doLoadedNotify(const std::string& name, bool success);
     int32_t loadingDungeonId() const { return loadingId_; }
 
     // Selection, entry and the dungeon's content.
@@ -117,4 +129,5 @@ private:
     std::weak_ptr<DungeonLoadDelegate> delegate_;
     int32_t loadingId_ = 0;
     int32_t towerDungeonId_ = 0;  // the dungeon whose configuration `dungeonTower` holds
+    int32_t loadCount_ = 0;       // restore downloads still on their way
 };

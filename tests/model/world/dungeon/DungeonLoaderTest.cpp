@@ -179,6 +179,30 @@ TEST_F(DungeonLoaderTest, AFailedConfigurationIsReportedAtOnceAndAgainWhenTheDat
     EXPECT_EQ(item->isDataLoaded, DungeonItem::filePresent);
 }
 
+TEST_F(DungeonLoaderTest, TheOlderLoaderTellsOnlyTheEndOfBothFiles)
+{
+    std::vector<std::pair<std::shared_ptr<DungeonItem>, bool>> ends;
+    const auto record = [&](const std::shared_ptr<DungeonItem>& item, bool ok) { ends.emplace_back(item, ok); };
+    DungeonLoader::loadNetDungeonData(nullptr, false, record);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0].second);
+
+    const auto item = listedItem(7);
+    ends.clear();
+    DungeonLoader::loadNetDungeonData(item, false, record);
+    waitFor([&] { return !ends.empty(); });
+    EXPECT_EQ(ends[0].first, item);
+    EXPECT_TRUE(ends[0].second);
+    EXPECT_EQ(readFile(gdFolder() / "dungeon7" / "tower.png"), "png-bytes-7");
+
+    server.serveFile("/GD/d7.zip", "", 404);
+    ends.clear();
+    DungeonLoader::loadNetDungeonData(item, true, record);
+    waitFor([&] { return !ends.empty(); });
+    EXPECT_FALSE(ends[0].second);
+    EXPECT_EQ(item->isDataLoaded, DungeonItem::fileFailed);
+}
+
 TEST_F(DungeonLoaderTest, ANeededFileWithoutAnAddressFailsAtOnce)
 {
     const auto item = listedItem(7);

@@ -171,6 +171,62 @@ TEST_F(GameDungeonTest, CoolDownAnswersReachTheDelegate)
     EXPECT_EQ(delegate->cooldowns, (std::vector<int32_t>{1, -1}));
 }
 
+TEST_F(GameDungeonTest, TheDateCheckComparesTheServersTimeWithTheEntryByDay)
+{
+    constexpr int64_t day = 86400000;
+    dungeon->checkDungeonDate();  // no current dungeon
+    dungeon->dungeonList = {item(7, 1)};
+    dungeon->setCurrentDungeon(7);
+    dungeon->enterTime = 1767225600000;  // 2026-01-01 00:00 UTC
+    for (const Json& time : {Json(1767225600000 + day), Json(1767225600000 + 3600000), Json("soon")}) {
+        server.setResult("QUERYDUNGEONTIME", {{"time", time}});
+        dungeon->checkDungeonDate();
+        const size_t told = delegate->cooldowns.size();
+        waitFor([&] { return delegate->cooldowns.size() == told + 1; });
+    }
+    server.setBehaviour("QUERYDUNGEONTIME", {brinhold_test::LoopbackGameServer::Fault::status, 500, 0});
+    dungeon->checkDungeonDate();
+    waitFor([&] { return delegate->cooldowns.size() == 5; });
+    EXPECT_EQ(delegate->cooldowns, (std::vector<int32_t>{-1, 1, 0, 1, -1}));
+    EXPECT_EQ(server.requestsFor("QUERYDUNGEONTIME").back().arg["dungeon_id"], 7);
+}
+
+TEST_F(GameDungeonTest, ARestoreFetchesOnceTheDungeonOfEachRestoredMonster)
+{
+    Json seven = serveDungeon(7);
+    Json eight = serveDungeon(8);  // brings the same monster as dungeon 7
+    Json nine = serveDungeon(9);
+    nine["monster_id"] = 3999;
+    server.setResult("LISTDUNGEONS", {{"dungeons", Json::array({seven, eight, nine})}});
+    std::vector<bool> done;
+    dungeon->loadDungeonListData({3101, 4242}, [&](bool ok) { done.push_back(ok); });
+    waitFor([&] { return !done.empty(); });
+    EXPECT_EQ(done, std::vector<bool>{true});
+    EXPECT_EQ(dungeon->dungeonList.size(), 3u);
+    EXPECT_TRUE(dungeon->getDungeonById(7)->checkDungeonLoaded());
+    EXPECT_EQ(dungeon->getDungeonById(8)->isLoaded, DungeonItem::fileNone);
+    EXPECT_EQ(dungeon->getDungeonById(9)->isLoaded, DungeonItem::fileNone);
+
+    done.clear();
+    dungeon->loadDungeonListFile({4242}, [&](bool ok) { done.push_back(ok); });
+    EXPECT_EQ(done, std::vector<bool>{true});  // nothing to fetch: at once
+    server.setBehaviour("LISTDUNGEONS", {brinhold_test::LoopbackGameServer::Fault::status, 500, 0});
+    dungeon->loadDungeonListData({3101}, [&](bool ok) { done.push_back(ok); });
+    waitFor([&] { return done.size() == 2; });
+    EXPECT_FALSE(done[1]);
+}
+
+TEST_F(GameDungeonTest, TheLoadedNotificationNamesSuccessOrTheNetworkFailure)
+{
+    std::vector<std::string> names;
+    for (const char* name : {"NotifyDungeonListLoaded", "NotifyDungeonNetFail"})
+        platform::NotificationCenter::defaultCenter().addObserver(
+            platform::Owner::of(delegate), name, [&names](const platform::Notification& note) { names.push_back(note.name); });
+    GameDungeon::doLoadedNotify("NotifyDungeonListLoaded", true);
+    GameDungeon::doLoadedNotify("NotifyDungeonListLoaded", false);
+    EXPECT_EQ(names, (std::vector<std::string>{"NotifyDungeonListLoaded", "NotifyDungeonNetFail"}));
+}
+
 TEST_F(GameDungeonTest, ADownloadThatCannotStartEndsAtOnceAndFreesTheDungeon)
 {
     auto broken = item(7, 1, fileUrl("d7.cfg"), "");
