@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class CommunicationService;
 class DataBaseService;
 class DocumentService;
 class ImageService;
@@ -28,6 +29,9 @@ public:
     static std::shared_ptr<DocumentService> getDocumentService();
     static std::shared_ptr<DataBaseService> getDataBaseService();
     static std::shared_ptr<NetService> getNetService();
+    // The older request layer's service is never made here: the game's traffic goes through the
+    // network service.
+    static std::shared_ptr<CommunicationService> getComService() { return nullptr; }
 
     // Runs init once the shared instance is registered, so a service may already reach the locator.
     void didCreate() { init(); }

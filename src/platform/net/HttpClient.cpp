@@ -38,7 +38,7 @@ void initCurlOnce() {
 struct Transfer {
     HttpClient::RequestId id = 0;
     std::string url;
-    bool isPost = false;
+    std::string method;  // empty for downloads (GET)
     std::string body;
     std::vector<std::string> headers;
     int64_t timeoutMs = 0;
@@ -160,11 +160,13 @@ private:
         curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::onData);
         curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
         if (t.timeoutMs > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutMs));
-        if (t.isPost) {
+        if (t.method == "POST" || !t.body.empty()) {
             curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
             curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, t.body.c_str());
             t.headers.push_back("Expect:");  // no 100-continue round trip for large bodies
         }
+        if (!t.method.empty() && t.method != "POST")
+            curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
         for (const auto& header : t.headers) t.headerList = curl_slist_append(t.headerList, header.c_str());
         if (t.headerList) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
         // An announced length over the bound is refused at once; onData counts what arrives.
@@ -317,9 +319,14 @@ HttpClient::~HttpClient() = default;
 
 HttpClient::RequestId HttpClient::post(std::string url, std::string body, std::vector<std::string> headers,
                                        int64_t timeoutMs, Completion completion) {
+    return send("POST", std::move(url), std::move(body), std::move(headers), timeoutMs, std::move(completion));
+}
+
+HttpClient::RequestId HttpClient::send(std::string method, std::string url, std::string body,
+                                       std::vector<std::string> headers, int64_t timeoutMs, Completion completion) {
     auto transfer = std::make_unique<Transfer>();
     transfer->url = std::move(url);
-    transfer->isPost = true;
+    transfer->method = method.empty() ? "GET" : std::move(method);
     transfer->body = std::move(body);
     transfer->headers = std::move(headers);
     transfer->timeoutMs = timeoutMs;

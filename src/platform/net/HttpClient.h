@@ -45,6 +45,10 @@ public:
                    Completion completion);
     // GET into memory: the reply body, at most `maxBytes`, within `timeoutMs`.
     RequestId get(std::string url, int64_t timeoutMs, int64_t maxBytes, Completion completion);
+    // Any method ("GET", "POST", ...); a body is sent only when it is not empty. The reply is
+    // bounded as for post.
+    RequestId send(std::string method, std::string url, std::string body, std::vector<std::string> headers,
+                   int64_t timeoutMs, Completion completion);
     // GET into `path`. The file appears only when the download succeeded; an older file of that
     // name is replaced then and left alone otherwise. `maxBytes` bounds what is accepted.
     RequestId download(std::string url, std::filesystem::path path, Progress progress, Completion completion,

@@ -65,6 +65,21 @@ TEST_F(HttpClientTest, DownloadWritesTheFileAndReportsProgressBeforeTheEnd) {
     EXPECT_FALSE(fs::exists(file().string() + ".part"));
 }
 
+TEST_F(HttpClientTest, AGetAnswersItsBodyAndAnErrorStatusIsAFailure) {
+    server.serveFile("/v/info.json", R"({"ver":2})");
+    server.serveFile("/v/gone.json", "missing", 404);
+    std::vector<HttpResponse> done;
+    client->send("GET", url("/v/info.json"), "", {}, 5000, [&](const HttpResponse& r) { done.push_back(r); });
+    client->send("GET", url("/v/gone.json"), "", {}, 5000, [&](const HttpResponse& r) { done.push_back(r); });
+    ASSERT_TRUE(runMainLoopUntil([&] { return done.size() == 2; }));
+    auto ok = done[0].ok ? done[0] : done[1];
+    auto failed = done[0].ok ? done[1] : done[0];
+    EXPECT_TRUE(ok.ok);
+    EXPECT_EQ(ok.body, R"({"ver":2})");
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.status, 404);
+}
+
 TEST_F(HttpClientTest, FailedDownloadLeavesTheOlderFileAlone) {
     std::ofstream(file()) << "older";
     server.serveFile("/gone.zip", "not found page", 404);

@@ -1,0 +1,7 @@
+#include "net/baseObject.h"
+
+VORLITH_PROPERTIES(baseObject)
+{
+    table.add("status", &baseObject::status);
+    table.add("desc", &baseObject::desc);
+}
