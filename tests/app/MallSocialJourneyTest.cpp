@@ -6,6 +6,7 @@
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
 #include "model/monster/MonsterCard.h"
+#include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/world/market/GameMarket.h"
 #include "model/world/market/GameProduct.h"
@@ -28,6 +29,7 @@
 #include "screens/social/account/HeadImageView.h"
 #include "screens/social/account/QuestSwitch.h"
 #include "screens/social/friends/FriendsView.h"
+#include "screens/social/me/CheckInfoItemView.h"
 #include "screens/social/me/MyInfo.h"
 #include "screens/social/messages/MessageView.h"
 #include "screens/social/corner/SettingView.h"
@@ -260,6 +262,51 @@ TEST_F(MallSocialJourneyTest, TheCornerPanelLeadsToAchievementsAndTheAccountToHe
     tapWhenFree(closeButtonOf(*account));
     play(500);
     EXPECT_FALSE(find<AccountPopView>());
+}
+
+TEST_F(MallSocialJourneyTest, ACheckInTheServerTurnsDownStillSpendsTheDayAndGrantsItsReward)
+{
+    auto& server = useGameServer();
+    {
+        std::lock_guard<std::mutex> lock(server.stateMutex());
+        auto& state = server.state();
+        auto& user = *state.user(state.addUser(platform::GameCentre::shared().playerID(), "Rin", 3));
+        user.checkInfo = {{"can_check_in", true}, {"days", 2}};
+    }
+    // The server may turn a check-in down on purpose.
+    server.setResult("CHECKIN", {{"check_in", false}});
+    startReturningPlayer();
+    passStartOverlay();
+    const int32_t potionsBefore = player()->getPotion();
+    const int32_t checkInsBefore = BHShareData::shareInstance()->getIntData("CheckIn");
+
+    auto panel = std::dynamic_pointer_cast<SettingView>(findTag(SettingView::kTag));
+    ASSERT_TRUE(panel) << describeScreen();
+    ASSERT_TRUE(playUntilServerAnswers([&] { return isTappable(panel->accountButton()); })) << describeScreen();
+    tapWhenFree(panel->accountButton());
+    auto account = waitFor<AccountPopView>(1000);
+    ASSERT_TRUE(account) << describeScreen();
+    std::shared_ptr<MyInfo> me;
+    ASSERT_TRUE(playUntilServerAnswers([&] { return (me = account->myInfoView()) && isTappable(me->checkinButton()); }))
+        << describeScreen();
+    ASSERT_EQ(me->checkInfoViews().size(), 7u);
+    EXPECT_TRUE(me->checkInfoViews()[0]->isChecked());
+    EXPECT_FALSE(me->checkInfoViews()[1]->isChecked());
+
+    tapWhenFree(me->checkinButton());
+    ASSERT_TRUE(playUntilServerAnswers([&] { return player()->getPotion() != potionsBefore; })) << describeScreen();
+    play(500);
+    // Day 2's two potions are granted and counted, yet the strip shows no tick and the button keeps its title.
+    EXPECT_EQ(player()->getPotion(), potionsBefore + 2);
+    EXPECT_EQ(BHShareData::shareInstance()->getIntData("CheckIn"), checkInsBefore + 1);
+    EXPECT_FALSE(me->checkInfoViews()[1]->isChecked());
+    EXPECT_TRUE(isTappable(me->checkinButton())) << describeScreen();
+    EXPECT_EQ(me->checkinButton()->getButtonText(), "Check in");
+    // Today is spent: a second tap sends nothing.
+    tap(me->checkinButton());
+    play(500);
+    EXPECT_EQ(server.requestsFor("CHECKIN").size(), 1u);
+    EXPECT_EQ(player()->getPotion(), potionsBefore + 2);
 }
 
 }  // namespace
