@@ -70,7 +70,7 @@ Rect rectOf(const litehtml::position& p)
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width), static_cast<float>(p.height)};
 }
 
-DrawContext& contextOf(litehtml::uint_ptr hdc) { return *reinterpret_cast<DrawContext*>(hdc); }
+HtmlPaintList& listOf(litehtml::uint_ptr hdc) { return *reinterpret_cast<HtmlPaintList*>(hdc); }
 
 bool sameSide(const litehtml::border& a, const litehtml::border& b)
 {
@@ -167,21 +167,29 @@ const RenderedText& HtmlContainer::renderedWord(const std::string& text, litehtm
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont, litehtml::web_color color,
                               const litehtml::position& pos)
 {
-    DrawContext& ctx = contextOf(hdc);
-    const FontEntry& entry = fontOf(hFont);
+    // Letters may reach past their box (overhangs, underlines): a font size of room on every side.
+    float room = fontOf(hFont).font.size();
+    listOf(hdc).add(HtmlPaintList::Text{text, hFont, color, pos}, rectOf(pos).insetBy(-room, -room));
+}
+
+void HtmlContainer::paint(DrawContext& ctx, const HtmlPaintList::Text& text)
+{
+    const FontEntry& entry = fontOf(text.font);
+    const litehtml::position& pos = text.pos;
     float baseline = static_cast<float>(pos.bottom() - entry.metrics.descent);
     float top = baseline - static_cast<float>(entry.metrics.ascent);
-    const RenderedText& word = renderedWord(text, hFont, color);
+    const RenderedText& word = renderedWord(text.text, text.font, text.color);
     if (word.image) {
         Size size = word.image->size();
         ctx.drawImage(*word.image, {pos.x + word.offset.x, top + word.offset.y, size.width, size.height});
     }
     float x = static_cast<float>(pos.x), width = static_cast<float>(pos.width);
     float thickness = std::max(1.f, entry.font.size() / 16.f);
-    if (entry.decoration & litehtml::font_decoration_underline) ctx.fillRect({x, baseline + 1, width, thickness}, colorOf(color));
+    Color color = colorOf(text.color);
+    if (entry.decoration & litehtml::font_decoration_underline) ctx.fillRect({x, baseline + 1, width, thickness}, color);
     if (entry.decoration & litehtml::font_decoration_linethrough)
-        ctx.fillRect({x, baseline - entry.metrics.x_height / 2.f, width, thickness}, colorOf(color));
-    if (entry.decoration & litehtml::font_decoration_overline) ctx.fillRect({x, top, width, thickness}, colorOf(color));
+        ctx.fillRect({x, baseline - entry.metrics.x_height / 2.f, width, thickness}, color);
+    if (entry.decoration & litehtml::font_decoration_overline) ctx.fillRect({x, top, width, thickness}, color);
 }
 
 int HtmlContainer::pt_to_px(int pt) const { return static_cast<int>(std::lround(pt * 96.0 / 72.0)); }
@@ -204,17 +212,22 @@ const Image* HtmlContainer::picture(const std::string& src, const char* baseurl)
 
 void HtmlContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker)
 {
-    DrawContext& ctx = contextOf(hdc);
+    listOf(hdc).add(HtmlPaintList::Marker{marker.image, marker.baseurl ? marker.baseurl : "", marker.marker_type, marker.color, marker.pos},
+                    rectOf(marker.pos));
+}
+
+void HtmlContainer::paint(DrawContext& ctx, const HtmlPaintList::Marker& marker) const
+{
     Rect box = rectOf(marker.pos);
     if (!marker.image.empty()) {
-        if (const Image* image = picture(marker.image, marker.baseurl)) {
+        if (const Image* image = picture(marker.image, marker.baseurl.c_str())) {
             ctx.drawImage(*image, box);
             return;
         }
     }
     Color color = colorOf(marker.color);
     float radius = std::min(box.width(), box.height()) / 2;
-    switch (marker.marker_type) {
+    switch (marker.type) {
     case litehtml::list_style_type_circle: ctx.strokeRoundedRect(box, radius, 1, color); break;
     case litehtml::list_style_type_square: ctx.fillRect(box, color); break;
     case litehtml::list_style_type_none: break;
@@ -239,7 +252,11 @@ void HtmlContainer::get_image_size(const litehtml::tchar_t* src, const litehtml:
 
 void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg)
 {
-    DrawContext& ctx = contextOf(hdc);
+    listOf(hdc).add(bg, rectOf(bg.clip_box));
+}
+
+void HtmlContainer::paint(DrawContext& ctx, const HtmlPaintList::Background& bg) const
+{
     Rect clip = rectOf(bg.clip_box);
     if (bg.color.alpha > 0) ctx.fillRoundedRect(clip, static_cast<float>(bg.border_radius.top_left_x), colorOf(bg.color));
     const Image* image = bg.image.empty() ? nullptr : picture(bg.image, bg.baseurl.c_str());
@@ -269,8 +286,13 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
 
 void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& draw_pos, bool root)
 {
-    DrawContext& ctx = contextOf(hdc);
-    Rect box = rectOf(draw_pos);
+    listOf(hdc).add(HtmlPaintList::Borders{borders, draw_pos}, rectOf(draw_pos));
+}
+
+void HtmlContainer::paint(DrawContext& ctx, const HtmlPaintList::Borders& item) const
+{
+    const litehtml::borders& borders = item.borders;
+    Rect box = rectOf(item.pos);
     const auto& top = borders.top;
     bool uniform = drawn(top) && sameSide(top, borders.left) && sameSide(top, borders.right) && sameSide(top, borders.bottom);
     if (uniform && borders.radius.top_left_x > 0) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/HtmlPaintList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextRenderer.h"
 
@@ -17,8 +18,9 @@ namespace platform {
 class DrawContext;
 
 // What litehtml measures and draws a page with: text in the game's fonts (the Chinese face for what
-// the Latin one lacks), pictures the web view fetched, and backgrounds, borders and list markers
-// through the draw context that a draw call passes as its device handle. One CSS pixel is one point.
+// the Latin one lacks), pictures the web view fetched, and backgrounds, borders and list markers.
+// litehtml's draw calls are kept in the paint list that a draw passes as its device handle; paint()
+// then draws an item of it through a draw context. One CSS pixel is one point.
 class HtmlContainer : public litehtml::document_container {
 public:
     // The browser's own style sheet, below every page's.
@@ -38,6 +40,11 @@ public:
     void setPicture(const std::string& url, ImagePtr picture);
     // Forgets the page's pictures, caption and address, for the next page.
     void clearPage();
+    // Draw an item that a draw of the page put in its paint list.
+    void paint(DrawContext& ctx, const HtmlPaintList::Text& text);
+    void paint(DrawContext& ctx, const HtmlPaintList::Marker& marker) const;
+    void paint(DrawContext& ctx, const HtmlPaintList::Background& bg) const;
+    void paint(DrawContext& ctx, const HtmlPaintList::Borders& item) const;
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
                                    unsigned int decoration, litehtml::font_metrics* fm) override;

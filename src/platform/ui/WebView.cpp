@@ -77,11 +77,11 @@ ImagePtr decodedPicture(const std::string& bytes)
 // Draws the visible part of the laid-out page; it lies over the whole content and takes no touches.
 class WebView::Canvas : public View {
 public:
-    explicit Canvas(const WebView& web) : web_(web) { setUserInteractionEnabled(false); }
+    explicit Canvas(WebView& web) : web_(web) { setUserInteractionEnabled(false); }
     void drawContent(DrawContext& context) const override { web_.drawPage(context); }
 
 private:
-    const WebView& web_;
+    WebView& web_;
 };
 
 WebView::WebView(Rect frame) : ScrollView(frame)
@@ -237,7 +237,7 @@ void WebView::relayout()
         content = {std::max(size.width, static_cast<float>(document_->width())), static_cast<float>(document_->height())};
     }
     canvas_->setFrame({0, 0, content.width, std::max(content.height, size.height)});
-    canvas_->setNeedsDisplay();
+    repaint();
     setContentSize(content);
 }
 
@@ -247,13 +247,22 @@ void WebView::layoutSubviews()
     if (bounds().width() != laidOutWidth_) relayout();
 }
 
-void WebView::drawPage(DrawContext& context) const
+void WebView::repaint()
+{
+    painted_ = false;
+    paintList_.clear();
+    canvas_->setNeedsDisplay();
+}
+
+void WebView::drawPage(DrawContext& context)
 {
     if (!document_) return;
-    Rect visible = bounds();
-    litehtml::position clip(static_cast<int>(visible.minX()), static_cast<int>(visible.minY()),
-                            static_cast<int>(visible.width()) + 1, static_cast<int>(visible.height()) + 1);
-    document_->draw(reinterpret_cast<litehtml::uint_ptr>(&context), 0, 0, &clip);
+    if (!painted_) {
+        // The whole page once; each frame then draws the part of it in view.
+        document_->draw(reinterpret_cast<litehtml::uint_ptr>(&paintList_), 0, 0, nullptr);
+        painted_ = true;
+    }
+    paintList_.forEachIn(presentationBounds(), [&](const auto& item) { container_.paint(context, item); });
 }
 
 void WebView::didTap(Point location)
@@ -268,7 +277,7 @@ void WebView::didTap(Point location)
     page->on_lbutton_down(x, y, clientX, clientY, redraw);
     page->on_lbutton_up(x, y, clientX, clientY, redraw);
     page->on_mouse_leave(redraw);
-    if (!redraw.empty()) canvas_->setNeedsDisplay();
+    if (!redraw.empty()) repaint();
     if (linkTapped_.empty()) return;
     std::string url = std::exchange(linkTapped_, {});
     if (auto d = delegate.lock(); d && !d->webViewShouldStartLoad(*this, url)) return;

@@ -76,12 +76,17 @@ private:
     void fetchPicture(const std::string& url);
     void relayout();
     void relayoutSoon();
-    void drawPage(DrawContext& context) const;
+    // The page's look changed: its paint list is gathered again at the next frame.
+    void repaint();
+    void drawPage(DrawContext& context);
     HttpClient& http();
 
     std::unique_ptr<HttpClient> http_;
     HtmlContainer container_;
     std::shared_ptr<litehtml::document> document_;
+    // What the laid-out page draws, gathered at its first frame; empty again after each layout.
+    HtmlPaintList paintList_;
+    bool painted_ = false;
     std::shared_ptr<View> canvas_;
     std::vector<std::string> history_;
     int index_ = -1;

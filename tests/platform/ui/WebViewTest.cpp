@@ -5,6 +5,8 @@
 #include "support/MainLoopWait.h"
 #include "support/ui/HeadlessAppTest.h"
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -236,6 +238,59 @@ TEST_F(WebViewTest, ALongPageScrollsAndDrawsWhatComesIntoView)
     app->advance(2000);
     EXPECT_GT(web->contentOffset().y, 200);
     EXPECT_NE(app->render(), nullptr);
+}
+
+TEST_F(WebViewTest, AScrolledFrameShowsWhatADrawOfTheWholePageShowsThere)
+{
+    std::string body = "<body style='background: #f0f0e0'>";
+    for (int i = 0; i < 30; ++i) {
+        body += "<h2>Part " + std::to_string(i) + "</h2><p>Tower <a href='second.html'>news</a> and <b>runes</b> for floor " +
+                std::to_string(i) + "</p><ul><li>Monsters</li><li>Crystals</li></ul>";
+        body += "<div style='border: 2px solid #3366cc; background: #ffeecc; padding: 4px'>Note " + std::to_string(i) + "</div>";
+        if (i == 12) body += "<p><img id='picture' src='pictures/red.png'></p>";
+    }
+    server.serveFile("/long.html", body + "</body>", 200, "", kHtml);
+    load("/long.html");
+    // Scrolled frame by frame, as a finger moves it, to just past the picture.
+    const float target = std::floor(placed("#picture").minY()) - 100.5f;
+    for (float y = 0; y < target; y += 97) {
+        web->setContentOffset({0, y});
+        app->render();
+    }
+    web->setContentOffset({0, target});
+    app->advance(2000);  // the scroll bar fades
+    auto scrolled = app->render();
+
+    // The same page in a view as tall as the page, placed so that the same part lies on the same pixels.
+    auto whole = View::make<WebView>(Rect{0, web->frame().minY() - target, 320, web->contentSize().height});
+    app->window().addSubview(whole);
+    whole->loadRequest(address("/long.html"));
+    ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return !whole->isLoading() && whole->picturesLoading() == 0; }));
+    app->runUntilIdle();
+    web->setHidden(true);
+    auto full = app->render();
+
+    ASSERT_EQ(scrolled->pixelWidth(), full->pixelWidth());
+    int firstRow = static_cast<int>(web->frame().minY() * 2), lastRow = static_cast<int>(web->frame().maxY() * 2);
+    size_t rowBytes = static_cast<size_t>(scrolled->pixelWidth()) * 4, differing = 0;
+    for (int row = firstRow; row < lastRow; ++row)
+        differing += std::memcmp(scrolled->pixels() + row * rowBytes, full->pixels() + row * rowBytes, rowBytes) != 0;
+    EXPECT_EQ(differing, 0u);
+    Rect picture = placed("#picture");
+    EXPECT_EQ(app->pixelAt(scrolled, web->convertPointToView({picture.midX(), picture.midY()}, &app->window())), Color::rgb(255, 0, 0));
+}
+
+TEST_F(WebViewTest, APictureThatArrivesAfterThePageWasDrawnShowsInTheNextFrame)
+{
+    server.trickleFile("/pictures/red.png", pngBytes(40, 30, Color::rgb(255, 0, 0), dataDir), 2);
+    web->loadRequest(address("/first.html"));
+    ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return !web->isLoading(); }));
+    app->render();
+    settle();
+    Rect picture = placed("#picture");
+    EXPECT_EQ(picture.size.width, 40);
+    auto frame = app->render();
+    EXPECT_EQ(app->pixelAt(frame, web->convertPointToView({picture.midX(), picture.midY()}, &app->window())), Color::rgb(255, 0, 0));
 }
 
 }  // namespace
