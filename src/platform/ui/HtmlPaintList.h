@@ -5,6 +5,7 @@
 #include <litehtml/litehtml.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,10 +69,11 @@ private:
     std::vector<uint32_t> indicesIn(const Rect& area) const;
 
     std::vector<Entry> entries_;
-    std::vector<Text> texts_;
-    std::vector<Marker> markers_;
-    std::vector<Background> backgrounds_;
-    std::vector<Borders> borders_;
+    // litehtml's parts copy rather than move: deques grow without moving what they hold.
+    std::deque<Text> texts_;
+    std::deque<Marker> markers_;
+    std::deque<Background> backgrounds_;
+    std::deque<Borders> borders_;
     // Entries by the horizontal bands they cross; the few that cross very many (the page's own
     // background, a long list's box) are looked at in every frame instead.
     std::unordered_map<int64_t, std::vector<uint32_t>> bands_;
