@@ -38,7 +38,12 @@ std::shared_ptr<Mix_Chunk> loadChunk(const std::filesystem::path& file)
     }
     // Decoding takes SDL's audio lock, which the audio thread holds while it reports a finished
     // channel and waits for this mutex: loading under the mutex would deadlock the two.
-    Mix_Chunk* raw = Mix_LoadWAV(file.string().c_str());
+    // The file is opened and closed here: the mixer leaks its stream when it refuses a file's format.
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!stream)
+        return nullptr;
+    Mix_Chunk* raw = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
     if (!raw)
         return nullptr;
     std::shared_ptr<Mix_Chunk> chunk(raw, Mix_FreeChunk);

@@ -13,7 +13,8 @@ Json floor(int32_t floorId, int32_t monsterId, int32_t level = 0, Json extra = J
     return f;
 }
 
-Json tower(int32_t towerId, int32_t type, Json floors, Json extra = Json::object())
+// A vector, so that one floor in braces is a list of one under every compiler.
+Json tower(int32_t towerId, int32_t type, std::vector<Json> floors, Json extra = Json::object())
 {
     Json t = {{"towerId", towerId}, {"towerType", type}, {"floors", std::move(floors)}};
     t.update(extra);
