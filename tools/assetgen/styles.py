@@ -34,6 +34,8 @@ def render(style, w, h, name):
 PLATE_LUMINANCE = 0.2
 
 def _panel(c, arg, name):
+    # "colour" or "colour:line|line": a panel that carries its own message (the picture is the text).
+    arg, _, message = arg.partition(":")
     base = color(arg)
     r = min(14, c.w / 6, c.h / 4)
     top, bottom = rgba(shade(base, 1.15)), rgba(shade(base, 0.9))
@@ -42,6 +44,12 @@ def _panel(c, arg, name):
     inset = min(5, c.w / 10, c.h / 10)
     c.rounded(1 + inset, 1 + inset, c.w - 1 - inset, c.h - 2 - inset, max(1, r - inset), None,
               rgba(shade(base, 1.4), 160), 1)
+    if message:
+        lines = message.split("|")
+        step = (c.h - 4 * inset) / len(lines)
+        size = min(c.fit_text(line, c.w - 6 * inset, step * 0.7) for line in lines)
+        for i, line in enumerate(lines):
+            c.text(c.w / 2, 2 * inset + step * (i + 0.5), line, size, rgba((255, 255, 255)), rgba(shade(base, 0.3)), size / 8)
 
 
 def _plate(c, arg, name):
