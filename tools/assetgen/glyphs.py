@@ -171,14 +171,19 @@ def _note(off):
     return fn
 
 
+def _mark_on(fill):
+    """The colour of a letter on a disc: white on dark discs, ink on light ones (a white disc)."""
+    return INK if sum(fill[:3]) > 600 else WHITE
+
+
 def _info(c, cx, cy, s, fill, light, ow):
     c.ellipse(cx - s * 0.44, cy - s * 0.44, cx + s * 0.44, cy + s * 0.44, fill, INK, ow)
-    c.text(cx, cy + s * 0.02, "i", s * 0.62, WHITE)
+    c.text(cx, cy + s * 0.02, "i", s * 0.62, _mark_on(fill))
 
 
 def _question(c, cx, cy, s, fill, light, ow):
     c.ellipse(cx - s * 0.44, cy - s * 0.44, cx + s * 0.44, cy + s * 0.44, fill, INK, ow)
-    c.text(cx, cy + s * 0.02, "?", s * 0.62, WHITE)
+    c.text(cx, cy + s * 0.02, "?", s * 0.62, _mark_on(fill))
 
 
 def _trophy(c, cx, cy, s, fill, light, ow):
