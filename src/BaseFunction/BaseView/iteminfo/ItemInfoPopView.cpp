@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/iteminfo/ItemInfoRowMetrics.h"
+#include "model/world/market/GameMarket.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
@@ -36,7 +37,8 @@ float stack(const std::vector<std::shared_ptr<platform::View>>& views, float x, 
 
 POPUP_CLASS_REGISTER_WITH(ItemInfoPopView, [] {
     auto popup = PopViewBase::create<ItemInfoPopView>();
-    popup->setupWithItemInfoArray({{0, ImageService::load("crystal_element_icon"), "btnSureText", "btnCancelText"}});
+    // One row as the mall's product information shows it: the crystals.
+    popup->setupWithItemInfoArray({{0, ImageService::load("crystal_element_icon"), GameMarket::getProductName(1), GameMarket::getProductDescription(1)}});
     return popup;
 });
 

@@ -34,7 +34,7 @@ constexpr float kPhoneButtonWidth = 87;
 float centred(float screen, float panel) { return std::floor((screen - panel) / 2); }
 }  // namespace
 
-POPUP_CLASS_REGISTER_WITH(PopMsgView, [] { return PopMsgView::initPopWithData("btnSureText"); });
+POPUP_CLASS_REGISTER_WITH(PopMsgView, [] { return PopMsgView::initPopWithData(GameBase::getLocalString("navigateMarket")); });
 
 void PopMsgView::initUI()
 {

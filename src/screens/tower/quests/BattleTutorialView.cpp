@@ -5,8 +5,10 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
+#include "model/GameBase.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ShapeView.h"
 
 #include <algorithm>
@@ -14,8 +16,9 @@
 using platform::Rect;
 
 POPUP_CLASS_REGISTER_WITH(BattleTutorialView, [] {
+    // The first battle's tip, pointing at the timing bar as the battle screen shows it.
     auto tip = PopViewBase::create<BattleTutorialView>();
-    tip->setupWithRectAndText(Rect(8, 200, 305, 36), "firstBattleTip");
+    tip->setupWithRectAndText(Rect(8, platform::Screen::bounds().height() - 139, 305, 36), GameBase::getLocalString("firstBattleTip"));
     return tip;
 });
 
