@@ -34,8 +34,10 @@ std::shared_ptr<PopButton> answerButton(platform::Rect frame, const std::string&
                                         std::function<void()> action, platform::Owner owner)
 {
     auto button = std::make_shared<PopButton>(frame);
-    button->setImage(SocialStyle::image(image), platform::ControlState::Normal);
-    button->setImage(SocialStyle::image(image), platform::ControlState::Highlighted);
+    // The picture fills the button and the title lies on it (as a picture beside the title it would
+    // push the title out of the button).
+    button->setBackgroundImage(SocialStyle::image(image), platform::ControlState::Normal);
+    button->setBackgroundImage(SocialStyle::image(image), platform::ControlState::Highlighted);
     button->setTitle(SocialStyle::text(titleKey));
     button->titleLabel()->setFont(sentenceFont());
     button->setTitleColor(color);
