@@ -119,6 +119,11 @@ TEST_F(ScreenLookJourneyTest, TheTowerChoiceShowsEveryTowersNameWhole)
     for (const auto& name : names) {
         EXPECT_TRUE(showsWhole(*name)) << name->text();
         EXPECT_GT(name->bounds().width(), 60) << name->text() << " gets the room under its tower";
+        // The tower's picture stays inside its button, above its name.
+        const auto* button = static_cast<const platform::Button*>(name->superview());
+        const platform::Rect picture = button->imageView()->frame();
+        EXPECT_GE(picture.minX(), 0) << name->text();
+        EXPECT_LE(picture.maxX(), button->bounds().width()) << name->text();
     }
 }
 

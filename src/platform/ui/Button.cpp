@@ -98,13 +98,14 @@ void Button::layoutSubviews()
     Size imageSize = image ? image->size() : Size{};
     Size titleSize = titleLabel_->isHidden() ? Size{} : titleLabel_->sizeThatFits({0, 0});
     Rect ia = imageEdgeInsets.apply(content), ta = titleEdgeInsets.apply(content);
-    // The title takes the room its own insets give beside the picture: a title moved under the
-    // picture by a negative left inset keeps the whole width.
+    // Each part is centred in its own inset rectangle beside the other. The picture counts the
+    // title as wide as the content leaves it; the title takes the room its own insets give, so a
+    // title moved under the picture by a negative left inset keeps the whole width.
+    const float titleBesidePicture = std::min(titleSize.width, std::max(0.f, content.width() - imageSize.width));
     titleSize.width = std::min(titleSize.width, std::max(0.f, ta.width() - imageSize.width));
-    float group = imageSize.width + titleSize.width;
-    imageView_->setFrame({ia.minX() + (ia.width() - group) * 0.5f, ia.minY() + (ia.height() - imageSize.height) * 0.5f,
-                          imageSize.width, imageSize.height});
-    titleLabel_->setFrame({ta.minX() + (ta.width() - group) * 0.5f + imageSize.width,
+    imageView_->setFrame({ia.minX() + (ia.width() - imageSize.width - titleBesidePicture) * 0.5f,
+                          ia.minY() + (ia.height() - imageSize.height) * 0.5f, imageSize.width, imageSize.height});
+    titleLabel_->setFrame({ta.minX() + (ta.width() - imageSize.width - titleSize.width) * 0.5f + imageSize.width,
                            ta.minY() + (ta.height() - titleSize.height) * 0.5f, titleSize.width, titleSize.height});
     imageView_->setDrawTint(images_.count(s) != 0 ? Color::white() : pressTint());
 }
