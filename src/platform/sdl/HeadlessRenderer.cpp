@@ -9,9 +9,11 @@
 
 namespace platform {
 
-HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight)
+const uint32_t HeadlessRenderer::kRgba32 = SDL_PIXELFORMAT_RGBA32;
+
+HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight, uint32_t pixelFormat)
 {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32, pixelFormat);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_);
 }
@@ -23,18 +25,18 @@ HeadlessRenderer::~HeadlessRenderer()
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-ImagePtr HeadlessRenderer::render(View& view, float scale, Color clear)
+ImagePtr HeadlessRenderer::render(View& view, float scale, Color clear, std::optional<Rect> area)
 {
     if (!renderer_) return nullptr;
-    draw(view, scale, clear);
+    draw(view, scale, clear, area);
     return Image::fromSurface(surface_, scale);
 }
 
-void HeadlessRenderer::draw(View& view, float scale, Color clear)
+void HeadlessRenderer::draw(View& view, float scale, Color clear, std::optional<Rect> area)
 {
     if (!renderer_) return;
-    painter_->beginFrame(clear);
-    ViewRenderer::render(view, *painter_, scale);
+    painter_->beginFrame(clear, area);
+    ViewRenderer::render(view, *painter_, scale, area);
     painter_->endFrame();
     SDL_RenderFlush(renderer_);
     painter_->collectTextures();

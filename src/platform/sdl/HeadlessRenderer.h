@@ -2,8 +2,10 @@
 
 #include "platform/ui/Image.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -14,19 +16,25 @@ class SdlPainter;
 class View;
 
 // Draws view trees without a window: SDL's software renderer on an offscreen surface, with the
-// same fonts and pictures as the screen, so what it draws is what the window shows.
+// same fonts and pictures as the screen, so what it draws is what the window shows (the window keeps
+// its frames in one).
 class HeadlessRenderer {
 public:
-    HeadlessRenderer(int pixelWidth, int pixelHeight);
+    HeadlessRenderer(int pixelWidth, int pixelHeight, uint32_t pixelFormat = kRgba32);
     ~HeadlessRenderer();
     HeadlessRenderer(const HeadlessRenderer&) = delete;
     HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
 
+    static const uint32_t kRgba32;
+
     bool isValid() const { return renderer_ != nullptr; }
-    // Clears to the colour and draws the view upright at the origin at the scale.
-    void draw(View& view, float scale, Color clear = Color::clear());
+    // The pixels drawn so far.
+    SDL_Surface* surface() const { return surface_; }
+    // Clears to the colour and draws the view upright at the origin at the scale; with an area
+    // (device pixels), only there, over what the last draw left.
+    void draw(View& view, float scale, Color clear = Color::clear(), std::optional<Rect> area = std::nullopt);
     // draw, then a copy of the pixels.
-    ImagePtr render(View& view, float scale, Color clear = Color::clear());
+    ImagePtr render(View& view, float scale, Color clear = Color::clear(), std::optional<Rect> area = std::nullopt);
 
     // A picture of the view at a scale (the view's size times the scale in pixels).
     static ImagePtr snapshot(View& view, float scale);

@@ -2,16 +2,16 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/ViewRenderer.h"
 #include "platform/ui/Window.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -27,14 +27,15 @@ SdlApplication::~SdlApplication()
 {
     RunLoop::main().setWakeHandler({});
     RunLoop::main().setEventPump({});
-    painter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    canvas_.reset();
     if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
     if (sdlWindow_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlApplication::start()
 {
+    // The window shows the canvas's pixels as they are: no graphics driver is needed (or loaded).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("The display cannot be used: ") + SDL_GetError());
         return false;
@@ -44,20 +45,18 @@ bool SdlApplication::start()
     // As large as fits the desktop's height, keeping the phone's shape.
     SDL_Rect usable{0, 0, pixelW, pixelH};
     SDL_GetDisplayUsableBounds(0, &usable);
-    float fit = std::min(1.f, usable.h * 0.92f / static_cast<float>(pixelH));
-    int winW = std::max(160, static_cast<int>(pixelW * fit)), winH = std::max(240, static_cast<int>(pixelH * fit));
-    sdlWindow_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (sdlWindow_) renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdlWindow_ && !renderer_) renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        Log::error(std::string("No renderer for the window: ") + SDL_GetError());
+    const int sixteenths = std::clamp(static_cast<int>(usable.h * 0.92f * 16 / static_cast<float>(pixelH)), 4, 16);
+    sdlWindow_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelW * sixteenths / 16,
+                                  pixelH * sixteenths / 16, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Surface* shown = sdlWindow_ ? SDL_GetWindowSurface(sdlWindow_) : nullptr;
+    if (shown) canvas_ = std::make_unique<HeadlessRenderer>(pixelW, pixelH, shown->format->format);
+    if (!canvas_ || !canvas_->isValid()) {
+        Log::error(std::string("No drawing surface for the window: ") + SDL_GetError());
+        canvas_.reset();
         return false;
     }
-    // Drawing happens at the phone's pixel size; SDL scales it to the window (and maps the mouse back).
-    SDL_RenderSetLogicalSize(renderer_, pixelW, pixelH);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    painter_ = std::make_unique<SdlPainter>(renderer_);
+    SDL_SetSurfaceBlendMode(canvas_->surface(), SDL_BLENDMODE_NONE);
+    place(shown->w, shown->h);
     wakeEvent_ = SDL_RegisterEvents(1);
     RunLoop::main().setWakeHandler([type = wakeEvent_] {
         SDL_Event e{};
@@ -90,7 +89,20 @@ bool SdlApplication::setIcon(const std::string& imageName)
     return true;
 }
 
-Point SdlApplication::toPoints(int x, int y) const { return {x / options_.scale, y / options_.scale}; }
+Point SdlApplication::toPoints(float windowPixelX, float windowPixelY) const
+{
+    const float canvasScale = placement_.sixteenths / 16.f * options_.scale;
+    return {(windowPixelX - placement_.x) / canvasScale, (windowPixelY - placement_.y) / canvasScale};
+}
+
+Point SdlApplication::mouseToPoints(int x, int y) const
+{
+    // The mouse comes in window coordinates, which a high-density display counts in fewer pixels.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdlWindow_, &w, &h);
+    const float perPoint = w > 0 ? static_cast<float>(placement_.windowWidth) / w : 1.f;
+    return toPoints(x * perPoint, y * perPoint);
+}
 
 void SdlApplication::handle(const SDL_Event& e)
 {
@@ -100,19 +112,19 @@ void SdlApplication::handle(const SDL_Event& e)
         quit_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) window_->touchDown(0, toPoints(e.button.x, e.button.y));
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) window_->touchDown(0, mouseToPoints(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) window_->touchMove(0, toPoints(e.motion.x, e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) window_->touchMove(0, mouseToPoints(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) window_->touchUp(0, toPoints(e.button.x, e.button.y));
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) window_->touchUp(0, mouseToPoints(e.button.x, e.button.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Fingers come in window fractions; ids are offset so they never meet the mouse's 0.
-        Point p{e.tfinger.x * options_.screen.width, e.tfinger.y * options_.screen.height};
+        Point p = toPoints(e.tfinger.x * placement_.windowWidth, e.tfinger.y * placement_.windowHeight);
         int64_t id = static_cast<int64_t>(e.tfinger.fingerId) + 1;
         if (e.type == SDL_FINGERDOWN) window_->touchDown(id, p);
         else if (e.type == SDL_FINGERMOTION) window_->touchMove(id, p);
@@ -141,19 +153,57 @@ void SdlApplication::send(const SDL_Event& event)
 
 void SdlApplication::drawFrame()
 {
-    if (!renderer_) return;
-    painter_->beginFrame({0, 0, 0, 1});
-    ViewRenderer::render(*window_, *painter_, options_.scale);
-    painter_->endFrame();
-    SDL_RenderPresent(renderer_);
-    painter_->collectTextures();
+    if (!canvas_) return;
+    const std::vector<Rect> areas = redraw_.next(*window_, options_.scale);
+    for (const Rect& area : areas) canvas_->draw(*window_, options_.scale, Color::black(), area);
+    if (!areas.empty()) present(areas);
     window_->clearNeedsDisplay();
     lastFrameMs_ = RunLoop::main().nowMs();
 }
 
+void SdlApplication::place(int windowWidth, int windowHeight)
+{
+    SDL_Surface* canvas = canvas_->surface();
+    placement_.windowWidth = windowWidth;
+    placement_.windowHeight = windowHeight;
+    placement_.sixteenths = std::clamp(std::min(windowWidth * 16 / canvas->w, windowHeight * 16 / canvas->h), 1, 16);
+    placement_.x = (windowWidth - canvas->w * placement_.sixteenths / 16) / 2;
+    placement_.y = (windowHeight - canvas->h * placement_.sixteenths / 16) / 2;
+}
+
+void SdlApplication::present(std::vector<Rect> areas)
+{
+    SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow_);
+    SDL_Surface* canvas = canvas_->surface();
+    if (!shown) return;
+    if (!sentWhole_ || shown->w != placement_.windowWidth || shown->h != placement_.windowHeight) {
+        // A new window size: the canvas is placed anew and sent whole, on black around it.
+        place(shown->w, shown->h);
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        areas = {Rect(0, 0, static_cast<float>(canvas->w), static_cast<float>(canvas->h))};
+        sentWhole_ = true;
+    }
+    const int k = placement_.sixteenths;
+    std::vector<SDL_Rect> sent;
+    for (const Rect& area : areas) {
+        // Whole blocks of 16 canvas pixels, so the scaled part matches the whole canvas scaled.
+        const int x0 = static_cast<int>(std::floor(area.minX() / 16)) * 16, y0 = static_cast<int>(std::floor(area.minY() / 16)) * 16;
+        const int x1 = std::min(canvas->w, static_cast<int>(std::ceil(area.maxX() / 16)) * 16);
+        const int y1 = std::min(canvas->h, static_cast<int>(std::ceil(area.maxY() / 16)) * 16);
+        SDL_Rect from{std::max(0, x0), std::max(0, y0), 0, 0};
+        from.w = x1 - from.x, from.h = y1 - from.y;
+        SDL_Rect to{placement_.x + from.x * k / 16, placement_.y + from.y * k / 16, x1 * k / 16 - from.x * k / 16, y1 * k / 16 - from.y * k / 16};
+        if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+        if (k == 16) SDL_BlitSurface(canvas, &from, shown, &to);
+        else SDL_SoftStretchLinear(canvas, &from, shown, &to);
+        sent.push_back(to);
+    }
+    SDL_UpdateWindowSurfaceRects(sdlWindow_, sent.data(), static_cast<int>(sent.size()));
+}
+
 int SdlApplication::run()
 {
-    if (!renderer_ && !start()) return 1;
+    if (!canvas_ && !start()) return 1;
     while (!quit_) step({});
     return 0;
 }

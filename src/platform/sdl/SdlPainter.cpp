@@ -25,10 +25,13 @@ void SdlPainter::setClip(const std::optional<Rect>& r)
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlPainter::beginFrame(const Color& clear)
+void SdlPainter::beginFrame(const Color& clear, std::optional<Rect> area)
 {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (area && fillsWholeTarget({area->minX(), area->minY(), area->width(), area->height()})) area.reset();
+    setClip(area);
     pendingClear_ = clear;
+    if (area) clearNow(clear, false);
 }
 
 void SdlPainter::endFrame()
@@ -36,12 +39,14 @@ void SdlPainter::endFrame()
     if (pendingClear_) clearNow(*pendingClear_);
 }
 
-void SdlPainter::clearNow(const Color& color)
+void SdlPainter::clearNow(const Color& color, bool wholeTarget)
 {
     pendingClear_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Color::byte(color.r), Color::byte(color.g), Color::byte(color.b), Color::byte(color.a));
-    SDL_RenderClear(renderer_);
+    // A clear ignores the clip; a fill keeps inside it.
+    if (wholeTarget) SDL_RenderClear(renderer_);
+    else SDL_RenderFillRect(renderer_, nullptr);
 }
 
 bool SdlPainter::fillsWholeTarget(const SDL_FRect& rect) const

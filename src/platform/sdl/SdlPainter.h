@@ -24,7 +24,8 @@ public:
     ImagePtr endLayer() override;
     // A frame starts cleared to `clear`. The clear is held back until something is drawn: a first
     // opaque fill over the whole target takes its place, so the background is filled once, not twice.
-    void beginFrame(const Color& clear);
+    // A frame of an area (device pixels) clears and draws only there; the rest keeps what it shows.
+    void beginFrame(const Color& clear, std::optional<Rect> area = std::nullopt);
     // Does the held-back clear of a frame that drew nothing; call before presenting or reading pixels.
     void endFrame();
     // Drops textures of pictures that are gone; call once a frame.
@@ -35,7 +36,8 @@ private:
     bool drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture, const Image* image);
     bool drawRotatedPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture, const Image* image);
     bool fillsWholeTarget(const SDL_FRect& rect) const;
-    void clearNow(const Color& color);
+    // Clears the whole target, or fills the clip (a frame's area) when not wholeTarget.
+    void clearNow(const Color& color, bool wholeTarget = true);
     struct Entry {
         std::weak_ptr<const void> owner;
         SDL_Texture* texture;

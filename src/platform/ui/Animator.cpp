@@ -60,18 +60,34 @@ void Animator::pruneMotions(int64_t nowMs)
     });
 }
 
-std::optional<int64_t> Animator::frameIntervalMs(const Window& window)
+template <class Visit>
+void Animator::forEachMoving(const Window& window, Visit visit)
 {
     const int64_t now = nowMs();
     pruneMotions(now);
-    std::optional<int64_t> interval;
     for (const auto& motion : motions_) {
         auto view = motion.view.lock();
-        if (now < motion.beginMs || !isShownIn(*view, window)) continue;
+        if (now >= motion.beginMs && isShownIn(*view, window)) visit(motion, view);
+    }
+}
+
+std::optional<int64_t> Animator::frameIntervalMs(const Window& window)
+{
+    std::optional<int64_t> interval;
+    forEachMoving(window, [&](const Motion& motion, const std::shared_ptr<View>&) {
         const int64_t ms = std::isinf(motion.endMs) ? kDecorationFrameMs : kFrameMs;
         interval = interval ? std::min(*interval, ms) : ms;
-    }
+    });
     return interval;
+}
+
+std::vector<std::shared_ptr<View>> Animator::movingViews(const Window& window)
+{
+    std::vector<std::shared_ptr<View>> views;
+    forEachMoving(window, [&](const Motion&, const std::shared_ptr<View>& view) {
+        if (std::find(views.begin(), views.end(), view) == views.end()) views.push_back(view);
+    });
+    return views;
 }
 
 void Animator::tick()

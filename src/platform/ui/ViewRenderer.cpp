@@ -150,33 +150,56 @@ void renderMasked(View& view, Painter& painter, const AffineTransform& toDevice,
     DrawContext(painter, AffineTransform::identity(), 1).drawImage(*layer, Rect(x0, y0, static_cast<float>(w), static_cast<float>(h)));
 }
 
+// Maps the view's bounds to its superview's bounds, as drawn now.
+AffineTransform toSuperview(const View& view)
+{
+    Rect bounds = view.presentationBounds();
+    Point center = view.presentationCenter();
+    Point anchor = view.anchorPoint();
+    return AffineTransform::translation(-bounds.origin.x - anchor.x * bounds.size.width, -bounds.origin.y - anchor.y * bounds.size.height)
+        .concat(view.presentationTransform())
+        .concat(AffineTransform::translation(center.x, center.y));
+}
+
+// Maps the root view's bounds to device pixels: upright at the origin, whatever its place in a superview.
+AffineTransform rootToDevice(const View& root, float scale)
+{
+    Rect bounds = root.presentationBounds();
+    return AffineTransform::translation(-bounds.origin.x, -bounds.origin.y).concat(AffineTransform::scale(scale, scale));
+}
+
 void renderView(View& view, Painter& painter, const AffineTransform& parent, float parentAlpha, std::optional<Rect> clip)
 {
     if (view.isHidden()) return;
     float alpha = parentAlpha * view.presentationAlpha();
     if (alpha <= 0.002f) return;
-    Rect bounds = view.presentationBounds();
-    Point center = view.presentationCenter();
-    Point anchor = view.anchorPoint();
-    AffineTransform toDevice = AffineTransform::translation(-bounds.origin.x - anchor.x * bounds.size.width,
-                                                            -bounds.origin.y - anchor.y * bounds.size.height)
-                                   .concat(view.presentationTransform())
-                                   .concat(AffineTransform::translation(center.x, center.y))
-                                   .concat(parent);
+    AffineTransform toDevice = toSuperview(view).concat(parent);
     if (view.maskImage() || view.maskView()) renderMasked(view, painter, toDevice, alpha, clip);
     else renderContent(view, painter, toDevice, alpha, clip);
 }
 }  // namespace
 
-void ViewRenderer::render(View& view, Painter& painter, float scale)
+void ViewRenderer::render(View& view, Painter& painter, float scale, std::optional<Rect> area)
 {
     view.layoutIfNeeded();
-    painter.setClip(std::nullopt);
+    const AffineTransform toDevice = rootToDevice(view, scale);
+    const Rect device = toDevice.applyToRect(view.presentationBounds());
+    if (area && area->intersection(device) == device) area.reset();  // all of it: drawn without a clip
+    painter.setClip(area);
     if (view.isHidden()) return;
-    // The view itself is drawn upright at the origin, whatever its place and transform in a superview.
-    Rect bounds = view.presentationBounds();
-    AffineTransform toDevice = AffineTransform::translation(-bounds.origin.x, -bounds.origin.y).concat(AffineTransform::scale(scale, scale));
-    renderContent(view, painter, toDevice, view.presentationAlpha(), std::nullopt);
+    renderContent(view, painter, toDevice, view.presentationAlpha(), area);
+}
+
+void ViewRenderer::renderInWindow(View& view, Painter& painter, float scale)
+{
+    if (!view.superview()) {
+        render(view, painter, scale);
+        return;
+    }
+    AffineTransform parent = AffineTransform::identity();
+    for (const View* v = view.superview(); v; v = v->superview())
+        parent = parent.concat(v->superview() ? toSuperview(*v) : rootToDevice(*v, scale));
+    renderView(view, painter, parent, 1, std::nullopt);
 }
 
 void ViewRenderer::renderInSuperview(View& view, Painter& painter, const AffineTransform& toDevice)

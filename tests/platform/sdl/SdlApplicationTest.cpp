@@ -25,11 +25,13 @@ TEST_F(SdlApplicationTest, RunsEventsIntoTouchesAndStateUntilQuit)
         NotificationCenter::defaultCenter().addObserver(Owner::of(observer), name, [&](const Notification& n) { states.push_back(n.name); });
 
     auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(app.sdlWindow(), &windowWidth, &windowHeight);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 300;  // pixels at twice scale: (150, 125) points
-    e.button.y = 250;
+    e.button.x = 150 * windowWidth / 320;  // (150, 125) points in the screen scaled to fit the window
+    e.button.y = 125 * windowWidth / 320;
     push(e);
     e.type = SDL_MOUSEBUTTONUP;
     push(e);
