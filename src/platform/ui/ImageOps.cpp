@@ -87,6 +87,11 @@ ImagePtr gaussianBlur(const Image& source, float radius)
 {
     int m = blurMargin(radius);
     int w = source.pixelWidth() + 2 * m, h = source.pixelHeight() + 2 * m;
+    // A picture with nothing visible in it blurs to nothing.
+    const uint8_t* end = source.pixels() + static_cast<size_t>(source.pixelWidth()) * source.pixelHeight() * 4;
+    bool blank = true;
+    for (const uint8_t* p = source.pixels() + 3; p < end && blank; p += 4) blank = *p == 0;
+    if (blank) return std::make_shared<Image>(w, h, source.scale());
     std::vector<float> buf(static_cast<size_t>(w) * h * 4, 0.f);
     for (int y = 0; y < source.pixelHeight(); ++y)
         for (int x = 0; x < source.pixelWidth(); ++x) {

@@ -34,6 +34,9 @@ TEST_F(ImageOpsTest, BlurGrowsBeyondItsSourceAndFadesAtTheEdges)
         Color edge = blurred->colorAt(margin, blurred->pixelHeight() / 2);
         EXPECT_GT(edge.a, 0.3);
         EXPECT_LT(edge.a, 0.7);
+        auto blank = ImageOps::gaussianBlur(*square(100, 50, Color::white()), radius);  // nothing drawn in it
+        EXPECT_EQ(blank->pixelWidth(), blurred->pixelWidth());
+        EXPECT_EQ(blank->colorAt(blank->pixelWidth() / 2, blank->pixelHeight() / 2), Color::clear());
     }
 }
 
