@@ -13,7 +13,9 @@
 #include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/RedrawRegion.h"
 #include "screens/tower/quests/TaskController.h"
 #include "screens/tower/story/GameStartView.h"
 #include "screens/tower/story/OpenStoryView.h"
@@ -122,6 +124,31 @@ TEST_F(StartupTest, TheTaskControllerStartsHalfASecondAfterTheStartOverlayWhenTh
     EXPECT_FALSE(taskControllerSetUp());
     play(1);
     EXPECT_TRUE(taskControllerSetUp());
+}
+
+TEST_F(StartupTest, TheSettledStartOverlayRedrawsOnlyWhereItsPromptAndTheIslandsBehindItMove)
+{
+    startReturningPlayer();
+    ASSERT_NE(find<GameStartView>(), nullptr);
+    platform::RedrawRegion region;
+    platform::Window& window = app->window();
+    play(3000);
+    EXPECT_EQ(region.next(window, window.scale()).size(), 1u);  // the first frame: all of it
+    window.clearNeedsDisplay();
+    play(33);
+    const auto areas = region.next(window, window.scale());
+    ASSERT_FALSE(areas.empty()) << "the prompt pulses and the islands drift";
+    std::vector<platform::Rect> moving;
+    for (const auto& view : platform::Animator::shared()->movingViews(window)) {
+        const platform::Rect r = view->convertRectToView(view->bounds(), &window);
+        moving.push_back({r.minX() * 2, r.minY() * 2, r.width() * 2, r.height() * 2});
+    }
+    float drawn = 0;
+    for (const auto& area : areas) {
+        EXPECT_TRUE(std::any_of(moving.begin(), moving.end(), [&](const platform::Rect& r) { return area.intersects(r); }));
+        drawn += area.width() * area.height();
+    }
+    EXPECT_LT(drawn, 0.5f * 640 * 1136);
 }
 
 TEST_F(StartupTest, TheOpeningStoryPlaysOnceAndTheTaskControllerStartsWhenItEnds)
