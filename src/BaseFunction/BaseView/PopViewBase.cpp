@@ -89,9 +89,10 @@ void PopViewBase::refreshBackground()
 void PopViewBase::doViewAnimal(bool closing)
 {
     setAlpha(closing ? 1 : kHiddenAlpha);
-    auto self = std::static_pointer_cast<PopViewBase>(shared_from_this());
-    platform::View::animate(kFadeSeconds, [&] { setAlpha(closing ? kHiddenAlpha : 1); }, [self, closing](bool) {
-        if (closing) self->closeWithoutAnimal();
+    // The fade is kept by the popup itself: a weak reference keeps the two from holding each other.
+    std::weak_ptr<PopViewBase> weakSelf = std::static_pointer_cast<PopViewBase>(shared_from_this());
+    platform::View::animate(kFadeSeconds, [&] { setAlpha(closing ? kHiddenAlpha : 1); }, [weakSelf, closing](bool) {
+        if (auto self = weakSelf.lock(); self && closing) self->closeWithoutAnimal();
     });
 }
 

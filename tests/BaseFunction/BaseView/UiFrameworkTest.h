@@ -21,6 +21,8 @@ protected:
     void TearDown() override
     {
         app.reset();
+        // Controllers end with the test, while what their fixtures give them is still whole.
+        manager.reset();
         BrinholdTest::TearDown();
     }
     // The phone the window has the size of.
