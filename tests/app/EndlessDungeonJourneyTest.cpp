@@ -24,6 +24,7 @@
 #include "screens/lab/badges/LevelView.h"
 #include "screens/lab/badges/StarView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
+#include "screens/mall/market/MallController.h"
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/social/ranking/RankDetailView.h"
 #include "screens/social/ranking/RankingItem.h"
@@ -203,6 +204,21 @@ protected:
         })) << describeScreen();
         return row;
     }
+
+    // From the dungeon tab through the free entry and the download to the versus popup, once the
+    // friends' monsters have been asked for.
+    std::shared_ptr<DungeonVsView> openVersusForFree()
+    {
+        openTab(BottomBarView::TabDungeon);
+        auto row = freeRow();
+        if (!row) return nullptr;
+        tap(row->callButton());
+        answerSure(text("dungeonFreeEnterInfo"));
+        std::shared_ptr<DungeonVsView> versus;
+        EXPECT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) && !versus->isLoadFriend; })) << describeScreen();
+        play(500);
+        return versus;
+    }
 };
 
 TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRanking)
@@ -343,6 +359,36 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateFinished);
 }
 
+// Crystals spent while the server is asked to admit the entry: they are checked again when it
+// answers, and the player is offered the mall instead of a run the crystals no longer pay for.
+TEST_F(EndlessDungeonJourneyTest, CrystalsSpentWhileTheServerAdmitsTheEntryAreCheckedAgain)
+{
+    auto& server = useGameServer();
+    listDungeon(server, serveDungeon(server));
+    server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
+    server.setBehaviour("UPDATEDUNGEONTIME", {brinhold_test::LoopbackGameServer::Fault::none, 500, 1500});
+    startStrongPlayer([](GameData& data) { data.setToken(10); });
+    auto versus = openVersusForFree();
+    ASSERT_NE(versus, nullptr);
+    auto offers = findAll<DungeonCardView>();
+    ASSERT_EQ(offers.size(), 1u) << describeScreen();
+    tap(offers[0]);
+    tapButton(text("btnSureText"));
+    answerSure(text("MonsteBattleMsg"));
+    answerSure(platform::format(text("dungeonTokenInfo"), {2}));
+    ASSERT_TRUE(versus->isEntering);
+    // Meanwhile the crystals go elsewhere; the choice cannot change while the server is asked.
+    player()->setToken(1);
+    tap(offers[0]);
+    EXPECT_TRUE(offers[0]->isSelected());
+
+    answerSure(platform::format(text("dungeonEnterPayInfo"), {2}));
+    EXPECT_EQ(player()->getToken(), 1);
+    EXPECT_NE(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
+    EXPECT_TRUE(GameDungeon::shareInstance()->vsMonster.empty());
+    EXPECT_NE(screen<MallController>(), nullptr) << describeScreen();
+}
+
 // The server's list grows past the reply bound: the reply is stopped as it arrives and the list
 // screen says that it could not be loaded.
 TEST_F(EndlessDungeonJourneyTest, ADungeonListPastTheReplyBoundIsReportedAsNotLoaded)
@@ -398,15 +444,7 @@ TEST_F(EndlessDungeonJourneyTest, AnOfferWithoutAPriceNeverLowersWhatTheOthersCo
                                                           {{"monsterId", 3}, {"monsterLevel", 2}, {"star", 1}, {"source", 2}, {"reqToken", 3}}})));
     server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
     startStrongPlayer([](GameData& data) { data.setToken(2); });
-    openTab(BottomBarView::TabDungeon);
-    auto row = freeRow();
-    ASSERT_NE(row, nullptr);
-    tap(row->callButton());
-    answerSure(text("dungeonFreeEnterInfo"));
-    // The offers as the popup shows them once the friends' monsters have been asked for.
-    std::shared_ptr<DungeonVsView> versus;
-    ASSERT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) && !versus->isLoadFriend; })) << describeScreen();
-    play(500);
+    ASSERT_NE(openVersusForFree(), nullptr);
     auto offers = findAll<DungeonCardView>();
     ASSERT_EQ(offers.size(), 2u) << describeScreen();
     for (const auto& offer : offers) tap(offer);

@@ -2,9 +2,17 @@
 
 #include "model/player/GameData.h"
 
-bool CrystalPayment::canPay(int32_t price)
+bool CrystalPayment::canPay(int32_t price) { return canPay({price}); }
+
+bool CrystalPayment::canPay(std::initializer_list<int32_t> prices)
 {
-    return price >= 0 && GameData::shareInstance()->getToken() >= price;
+    int64_t total = 0;
+    for (const int32_t price : prices) {
+        if (price < 0)
+            return false;
+        total += price;
+    }
+    return GameData::shareInstance()->getToken() >= total;
 }
 
 bool CrystalPayment::pay(int32_t price)

@@ -215,6 +215,8 @@ int32_t DungeonVsView::getReqToken() const
 
 void DungeonVsView::onDungeonItemClick(VsCardView& card, int32_t, const std::shared_ptr<VsItem>& item)
 {
+    if (isEntering)
+        return;
     switch (DungeonVsChoice::choose(monsterArray, item)) {
     case DungeonVsChoice::Outcome::ignored:
         return;
@@ -241,6 +243,8 @@ void DungeonVsView::onItemClick(CardView& card, int32_t, int32_t cardState)
 
 void DungeonVsView::friendButtonTouch()
 {
+    if (isEntering)
+        return;
     SoundEngine::shareInstance()->playSound(4);
     auto account = PopViewBase::create<AccountPopView>();
     account->navigateToAddFriend();
@@ -270,7 +274,7 @@ void DungeonVsView::offerMall(const std::string& text)
 
 void DungeonVsView::AttackButtonTouch()
 {
-    // A second confirmation while the server is asked would pay the borrowing prices twice.
+    // While the server is asked the choice and its price stand: a second confirmation would pay twice.
     if (isEntering)
         return;
     SoundEngine::shareInstance()->playSound(4);
@@ -299,11 +303,20 @@ void DungeonVsView::AttackButtonTouch()
     checkTotal(borrow);
 }
 
+int32_t DungeonVsView::totalPrice(int32_t borrow) const
+{
+    return int32_t(std::min<int64_t>(int64_t(reqToken) + borrow, INT32_MAX));
+}
+
+void DungeonVsView::offerMallForTotal(int32_t borrow)
+{
+    offerMall(platform::format(GameBase::getLocalString("dungeonEnterPayInfo"), {totalPrice(borrow)}));
+}
+
 void DungeonVsView::checkTotal(int32_t borrow)
 {
-    const auto total = int32_t(std::min<int64_t>(int64_t(reqToken) + borrow, INT32_MAX));
-    if (total > GameData::shareInstance()->getToken()) {
-        offerMall(platform::format(GameBase::getLocalString("dungeonEnterPayInfo"), {total}));
+    if (totalPrice(borrow) > GameData::shareInstance()->getToken()) {
+        offerMallForTotal(borrow);
         return;
     }
     if (borrow < 1) {
@@ -324,36 +337,46 @@ void DungeonVsView::enter(int32_t borrow)
         return;
     isEntering = true;
     std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-    GameDungeon::shareInstance()->enterCurrentDungeon([weak, borrow](const std::shared_ptr<DungeonItem>&, bool ok) {
-        auto popup = weak.lock();
-        if (!popup)
-            return;
-        popup->isEntering = false;
-        if (!ok) {
-            popup->showMessage("dungeonNetError", 0, PopMsgView::SureAndCancel, CommonBaseController::kMessageTag, nullptr);
-            return;
-        }
-        auto dungeon = GameDungeon::shareInstance();
-        if (popup->reqToken >= 1) {
-            dungeon->payEnterDungeon(popup->reqToken);
-            popup->reqToken = 0;
-        }
-        dungeon->enterBattle(popup->getSelectItem(), borrow);
-        auto parent = popup->superview() ? popup->superview()->shared_from_this() : nullptr;
-        if (!parent)
-            return;
-        parent->setUserInteractionEnabled(false);
-        AnimationHelper::transitionCover(parent, 1.0, [popup] {
-            popup->closeWithoutAnimal();
-            auto manager = ViewManager::shareInstance();
-            manager->showView(ViewTypeLab, false);
-            manager->showView(ViewTypeDungeonTower, false);
-        }, [parent] { parent->setUserInteractionEnabled(true); });
-    });
+    GameDungeon::shareInstance()->enterCurrentDungeon(
+        reqToken, getSelectItem(), borrow, [weak, borrow](const std::shared_ptr<DungeonItem>&, GameDungeon::EnterResult result) {
+            auto popup = weak.lock();
+            if (!popup)
+                return;
+            popup->isEntering = false;
+            switch (result) {
+            case GameDungeon::EnterResult::refused:
+                popup->showMessage("dungeonNetError", 0, PopMsgView::SureAndCancel, CommonBaseController::kMessageTag, nullptr);
+                return;
+            case GameDungeon::EnterResult::shortOfCrystals:
+                popup->offerMallForTotal(borrow);
+                return;
+            case GameDungeon::EnterResult::entered:
+                popup->reqToken = 0;
+                popup->coverIntoTower();
+                return;
+            }
+        });
+}
+
+void DungeonVsView::coverIntoTower()
+{
+    auto parent = superview() ? superview()->shared_from_this() : nullptr;
+    if (!parent)
+        return;
+    parent->setUserInteractionEnabled(false);
+    auto popup = std::static_pointer_cast<DungeonVsView>(shared_from_this());
+    AnimationHelper::transitionCover(parent, 1.0, [popup] {
+        popup->closeWithoutAnimal();
+        auto manager = ViewManager::shareInstance();
+        manager->showView(ViewTypeLab, false);
+        manager->showView(ViewTypeDungeonTower, false);
+    }, [parent] { parent->setUserInteractionEnabled(true); });
 }
 
 void DungeonVsView::buttonCloseClick()
 {
+    if (isEntering)
+        return;
     SoundEngine::shareInstance()->playSound(4);
     GameDungeon::shareInstance()->clearVsDungeonData();
     closeWithAnimal();

@@ -47,7 +47,7 @@ public:
     bool isSelected = false;
     int32_t reqToken = 0;
     bool isLoadFriend = false;
-    // The server is being told that the dungeon is entered.
+    // The server is being told that the dungeon is entered; the choice and the popup's buttons wait.
     bool isEntering = false;
     std::vector<std::shared_ptr<VsItem>> monsterArray;
     std::shared_ptr<platform::View> vsView;
@@ -60,6 +60,10 @@ private:
     void confirmCount();
     void checkTotal(int32_t borrow);
     void enter(int32_t borrow);
+    void coverIntoTower();
+    // The entry fee and the borrowing sum together.
+    int32_t totalPrice(int32_t borrow) const;
+    void offerMallForTotal(int32_t borrow);
     void buildBanner(bool hasFriend);
     void offerMall(const std::string& text);
     // The opening screen shows the popup's messages (a localized key or a text).

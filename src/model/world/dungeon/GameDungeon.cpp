@@ -246,21 +246,22 @@ void GameDungeon::resetCurrentDungeon(const std::shared_ptr<DungeonItem>& item)
     }
 }
 
-void GameDungeon::enterCurrentDungeon(EnterBlock block)
+void GameDungeon::enterCurrentDungeon(int32_t fee, const std::vector<std::shared_ptr<VsItem>>& items, int32_t borrow,
+                                      EnterBlock block)
 {
     const auto current = getCurrentDungeon();
     if (!current) {
         if (block)
-            block(nullptr, false);
+            block(nullptr, EnterResult::refused);
         return;
     }
     const auto self = std::static_pointer_cast<GameDungeon>(shared_from_this());
-    DungeonLoader::updateDungeonDate(current->dungeonId, [self, current, block](std::optional<int64_t> time, bool ok) {
-        if (ok)
-            self->enterDungeon(current, *time);
-        if (block)
-            block(current, ok);
-    });
+    DungeonLoader::updateDungeonDate(
+        current->dungeonId, [self, current, fee, items, borrow, block](std::optional<int64_t> time, bool ok) {
+            const auto result = ok && time ? self->startRun(current, *time, fee, items, borrow) : EnterResult::refused;
+            if (block)
+                block(current, result);
+        });
 }
 
 void GameDungeon::enterDungeon(const std::shared_ptr<DungeonItem>& item, int64_t time)

@@ -31,7 +31,10 @@ class GameDungeon : public GameBase {
     static constexpr int32_t stateFinished = 3;
     static constexpr int32_t stateLeft = 4;
 
-    using EnterBlock = std::function<void(const std::shared_ptr<DungeonItem>& item, bool ok)>;
+    // How an entry ends: the server refused it (or was not reached), the crystals no longer covered the
+    // entry fee and the borrowing prices when it answered, or the run has started.
+    enum class EnterResult { refused, shortOfCrystals, entered };
+    using EnterBlock = std::function<void(const std::shared_ptr<DungeonItem>& item, EnterResult result)>;
     using VsMonstersBlock = std::function<void(const std::vector<std::shared_ptr<VsItem>>& items, bool ok)>;
 
     std::vector<std::shared_ptr<DungeonItem>> dungeonList;
@@ -87,7 +90,11 @@ class GameDungeon : public GameBase {
 
     // Selection, entry and the dungeon's content.
     void resetCurrentDungeon(const std::shared_ptr<DungeonItem>& item);
-    void enterCurrentDungeon(EnterBlock block);
+    // Tells the server that the current dungeon is entered. Its answer may come after the crystals were
+    // spent elsewhere, so they are checked again then: the fee and the borrowing prices are paid, the
+    // dungeon marked entered and the chosen offers recorded together, or none of that happens.
+    void enterCurrentDungeon(int32_t fee, const std::vector<std::shared_ptr<VsItem>>& items, int32_t borrow,
+                             EnterBlock block);
     void enterDungeon(const std::shared_ptr<DungeonItem>& item, int64_t time);
     void resetDungeonFloor();
     void LoadVsDungeonData(const std::shared_ptr<DungeonItem>& item);
@@ -121,6 +128,8 @@ class GameDungeon : public GameBase {
 
 private:
     void plugIntoGameInfo();
+    EnterResult startRun(const std::shared_ptr<DungeonItem>& item, int64_t time, int32_t fee,
+                         const std::vector<std::shared_ptr<VsItem>>& items, int32_t borrow);
     bool holdsTowerOf(const DungeonItem& item) const { return dungeonTower && towerDungeonId_ == item.dungeonId; }
     std::shared_ptr<DungeonLoadDelegate> delegate() const { return delegate_.lock(); }
     // The first three lenders among the chosen items, 0 for missing places; empty when none.

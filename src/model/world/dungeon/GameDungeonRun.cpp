@@ -53,6 +53,18 @@ std::vector<std::shared_ptr<VsItem>> GameDungeon::combineVsMonster(
     return items;
 }
 
+GameDungeon::EnterResult GameDungeon::startRun(const std::shared_ptr<DungeonItem>& item, int64_t time, int32_t fee,
+                                               const std::vector<std::shared_ptr<VsItem>>& items, int32_t borrow)
+{
+    // The whole price is checked before anything changes, so both payments below go through.
+    if (!CrystalPayment::canPay({fee, borrow}))
+        return EnterResult::shortOfCrystals;
+    enterDungeon(item, time);
+    payEnterDungeon(fee);
+    enterBattle(items, borrow);
+    return EnterResult::entered;
+}
+
 bool GameDungeon::payEnterDungeon(int32_t token) { return CrystalPayment::pay(token); }
 
 bool GameDungeon::isSelBattleMonster() const { return !vsMonster.empty(); }

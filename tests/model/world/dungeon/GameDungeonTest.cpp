@@ -95,18 +95,36 @@ protected:
         ASSERT_TRUE(dungeon->checkLoadDungeonItemData(listed));
         dungeon->resetCurrentDungeon(listed);
         ASSERT_EQ(dungeon->dungeonState, GameDungeon::stateSelected);
-        server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
-        std::optional<bool> entered;
-        dungeon->enterCurrentDungeon([&](const auto&, bool ok) { entered = ok; });
-        waitFor([&] { return entered.has_value(); });
-        ASSERT_TRUE(*entered);
+        const auto offers = chooseTheDungeonsOffer();
+        ASSERT_EQ(offers.size(), 1u);
+        ASSERT_EQ(enter(0, offers, 0), GameDungeon::EnterResult::entered);
+    }
+
+    // The offers of the selected dungeon, its own one chosen for position 0.
+    std::vector<std::shared_ptr<VsItem>> chooseTheDungeonsOffer()
+    {
         std::optional<std::vector<std::shared_ptr<VsItem>>> offers;
         dungeon->queryVsMonsters([&](const auto& items, bool) { offers = items; });
         waitFor([&] { return offers.has_value(); });
-        ASSERT_EQ(offers->size(), 1u);
+        if (offers->empty())
+            return {};
         offers->front()->isSelected = true;
         offers->front()->vsIndex = 0;
-        dungeon->enterBattle(*offers, 0);
+        return *offers;
+    }
+
+    // Enters the selected dungeon with the server admitting the entry; `meanwhile` runs while the
+    // server is asked.
+    GameDungeon::EnterResult enter(int32_t fee, const std::vector<std::shared_ptr<VsItem>>& items, int32_t borrow,
+                                   const std::function<void()>& meanwhile = {})
+    {
+        server.setResult("UPDATEDUNGEONTIME", {{"time", 1767225600}});
+        std::optional<GameDungeon::EnterResult> result;
+        dungeon->enterCurrentDungeon(fee, items, borrow, [&](const auto&, GameDungeon::EnterResult answer) { result = answer; });
+        if (meanwhile)
+            meanwhile();
+        waitFor([&] { return result.has_value(); });
+        return result.value_or(GameDungeon::EnterResult::refused);
     }
 
     std::shared_ptr<GameDungeon> dungeon;
@@ -341,14 +359,45 @@ TEST_F(GameDungeonTest, AnEntryTheServerRefusesChangesNothing)
     const auto listed = listAndDownload();
     dungeon->resetCurrentDungeon(listed);
     server.setResult("UPDATEDUNGEONTIME", {{"time", 0}});
-    std::optional<bool> entered;
-    dungeon->enterCurrentDungeon([&](const auto& current, bool ok) {
-        entered = ok;
+    GameData::shareInstance()->setToken(10);
+    std::optional<GameDungeon::EnterResult> result;
+    dungeon->enterCurrentDungeon(3, {}, 0, [&](const auto& current, GameDungeon::EnterResult answer) {
+        result = answer;
         EXPECT_EQ(current, listed);
     });
-    waitFor([&] { return entered.has_value(); });
-    EXPECT_FALSE(*entered);
+    waitFor([&] { return result.has_value(); });
+    EXPECT_EQ(*result, GameDungeon::EnterResult::refused);
     EXPECT_EQ(dungeon->dungeonState, GameDungeon::stateSelected);
+    EXPECT_EQ(GameData::shareInstance()->getToken(), 10);
+}
+
+// The server's answer may come after the crystals were spent elsewhere: they are checked again
+// then, and the entry, its fee and the borrowing prices happen together or not at all.
+TEST_F(GameDungeonTest, TheCrystalsAreCheckedAgainWhenTheServerAdmitsTheEntry)
+{
+    struct Case {
+        const char* name;
+        int32_t crystalsMeanwhile;
+        GameDungeon::EnterResult result;
+        int32_t crystalsAfter;
+    };
+    const auto listed = listAndDownload();
+    ASSERT_TRUE(dungeon->checkLoadDungeonItemData(listed));
+    dungeon->resetCurrentDungeon(listed);
+    // Refused first, since nothing changes then; admitted second.
+    for (const auto& c : {Case{"spent meanwhile", 4, GameDungeon::EnterResult::shortOfCrystals, 4},
+                          Case{"still enough", 5, GameDungeon::EnterResult::entered, 0}}) {
+        SCOPED_TRACE(c.name);
+        const auto offers = chooseTheDungeonsOffer();
+        ASSERT_EQ(offers.size(), 1u);
+        const auto data = GameData::shareInstance();
+        data->setToken(10);
+        EXPECT_EQ(enter(3, offers, 2, [&] { data->setToken(c.crystalsMeanwhile); }), c.result);
+        EXPECT_EQ(data->getToken(), c.crystalsAfter);
+        const bool entered = c.result == GameDungeon::EnterResult::entered;
+        EXPECT_EQ(dungeon->dungeonState, entered ? GameDungeon::stateEntered : GameDungeon::stateSelected);
+        EXPECT_EQ(dungeon->vsMonster.size(), entered ? 1u : 0u);
+    }
 }
 
 TEST_F(GameDungeonTest, LendersAreReportedInOrderWithZerosForMissingPlaces)
