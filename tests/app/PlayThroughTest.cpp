@@ -19,6 +19,8 @@
 #include "screens/battle/BattleController.h"
 #include "screens/tower/quests/BattleTutorialView.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -89,11 +91,22 @@ void PlayThroughTest::startReturningPlayer(const std::function<void(GameData&)>&
 void PlayThroughTest::quitAndRestart()
 {
     platform::Application::shared()->terminate();
+    restartAfterKill();
+}
+
+void PlayThroughTest::restartAfterKill()
+{
     endGame();
     restartKeepingData();
     pointAtGameServer();
     app = std::make_unique<HeadlessApp>();
     startGame();
+}
+
+bool PlayThroughTest::asksToEndProcess() const
+{
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 void PlayThroughTest::pointAtGameServer()

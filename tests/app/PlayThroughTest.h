@@ -37,6 +37,11 @@ protected:
     // Closes the window as the player does (the game saves on the way out) and starts again on the
     // same data folder and clock.
     void quitAndRestart();
+    // Ends the game as a kill does (no orderly quit, so nothing more is saved than was) and starts
+    // again on the same data folder and clock.
+    void restartAfterKill();
+    // Whether the game has asked for the end of the process (its quit event waits to be handled).
+    bool asksToEndProcess() const;
     // Taps the start overlay away (the first screen after the start-up).
     void passStartOverlay();
     // Points the game's server settings at a loopback game server (before startGame).
