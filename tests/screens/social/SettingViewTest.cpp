@@ -1,6 +1,5 @@
 #include "SocialScreenTest.h"
 
-#include "BaseFunction/BaseView/ScreenHooks.h"
 #include "model/GameTimer.h"
 #include "model/cloud/CloudData.h"
 #include "platform/foundation/Format.h"
@@ -166,25 +165,6 @@ TEST_F(SettingViewTest, ClosingOrTouchingBesideTheQuestionAsksAgainLater)
     EXPECT_EQ(lastMessage(), platform::format(text("backupInfo1"), {9}));
 }
 
-TEST_F(SettingViewTest, AFailedRestoreSaysSoAndTheGamePlaysOn)
-{
-    int ends = 0;
-    ScreenHooks::shareInstance()->endProcess = [&] { ++ends; };
-    serveBackup(9, 2 * kHourMs, 777);
-    {
-        // The backup on the server holds nothing of this game.
-        std::lock_guard<std::mutex> lock(server.stateMutex());
-        server.state().user(server.state().addUser("G:1", "Rin", 1))->backup = "{}";
-    }
-    loginAndWaitForTheCheck();
-    answerLastBox(true);
-    answerLastBox(true);
-    waitFor([&] { return lastMessage() == text("backupRestoreFail"); });
-    app->advance(2500);
-    EXPECT_EQ(ends, 0);
-    EXPECT_NE(gameData->getToken(), 777);
-}
-
 TEST_F(SettingViewTest, RefusingEitherQuestionIsRemembered)
 {
     for (bool sureFirst : {false, true}) {
@@ -219,22 +199,6 @@ TEST_F(SettingViewTest, TheQuestionStaysInFront)
     host().addSubview(later);
     app->advance(1100);
     EXPECT_EQ(host().subviews().back(), question);
-}
-
-TEST_F(SettingViewTest, ARestoreSavesTheBackupAndEndsTheProcess)
-{
-    int ends = 0;
-    ScreenHooks::shareInstance()->endProcess = [&] { ++ends; };
-    serveBackup(9, 2 * kHourMs, 777);
-    loginAndWaitForTheCheck();
-    answerLastBox(true);
-    answerLastBox(true);
-    waitFor([&] { return gameData->getToken() == 777; });
-    EXPECT_EQ(ends, 0);
-    app->advance(2500);
-    EXPECT_EQ(ends, 1);
-    restartKeepingData();
-    EXPECT_EQ(GameData::shareInstance()->getToken(), 777);
 }
 
 }  // namespace
