@@ -101,9 +101,7 @@ void TowerController::msgEndless()
     std::weak_ptr<TowerController> weak = self();
     auto box = showGameMsg(text, fee, PopMsgView::SureAndCancel, [weak, fee, floor](int answer) {
         auto screen = weak.lock();
-        if (!screen || answer != PopMsgView::kAnswerSure) return;
-        if (GameData::shareInstance()->getToken() < fee) screen->alertNeedMoreCrystal();
-        else screen->enterEndless(fee, floor);
+        if (screen && answer == PopMsgView::kAnswerSure) screen->enterEndless(fee, floor);
     });
     // Only the Cancel button starts a fresh run from the first floor: closing the offer or touching
     // beside it spends no key and starts nothing.
@@ -115,7 +113,11 @@ void TowerController::msgEndless()
 
 void TowerController::enterEndless(int token, int beginFloor)
 {
-    GameEndless::shareInstance()->enterEndless(token, beginFloor);
+    // The run refuses an entry the crystals do not pay for: the player stays here and is offered the mall.
+    if (!GameEndless::shareInstance()->enterEndless(token, beginFloor)) {
+        alertNeedMoreCrystal();
+        return;
+    }
     auto manager = ViewManager::shareInstance();
     manager->showView(ViewTypeLab, false);
     manager->showView(ViewTypeEndlessTower, false);

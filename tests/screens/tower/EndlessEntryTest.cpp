@@ -138,6 +138,7 @@ TEST_F(EndlessEntryTest, TooFewCrystalsForTheReEntryOfferTheMall)
     EXPECT_EQ(gameData->getEndlessKey(), 2);
     EXPECT_EQ(gameData->getToken(), 1);
     EXPECT_EQ(GameEndless::shareInstance()->endlessState, GameEndless::ended);
+    EXPECT_FALSE(onEndlessScreen());
 }
 
 TEST_F(EndlessEntryTest, TheRankingButtonOpensTheRanking)
