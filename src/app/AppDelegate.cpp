@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/BHReview.h"
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewFactory.h"
@@ -34,6 +35,8 @@
 #include "screens/tower/quests/TaskController.h"
 #include "screens/tower/story/GameStartView.h"
 #include "screens/tower/story/OpenStoryView.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int64_t kTaskControllerDelayMs = 500;
@@ -77,9 +80,14 @@ void AppDelegate::repairPlayerState()
 {
     auto gameData = GameData::shareInstance();
     const int32_t maxGrade = GameInfo::configInstance()->UpMaxMonsterGrade;
+    const auto gradeTooHigh = [maxGrade](const auto& slot) { return slot && slot->monsterId != -1 && slot->getGrade() > maxGrade; };
+    // What the clamps below drop is gone at the next save: the saved entry as it was is kept first.
+    if (gameData->getToken() < 0 || gameData->getEndlessKey() < 0 ||
+        std::any_of(gameData->slotLists.begin(), gameData->slotLists.end(), gradeTooHigh))
+        AppDataHelper::shareInstance()->keepEntryAside(gameData->objectKey, "had values clamped at the start");
     for (const auto& slot : gameData->slotLists) {
         if (!slot || slot->monsterId == -1) continue;
-        if (slot->getGrade() > maxGrade) slot->setGrade(0);
+        if (gradeTooHigh(slot)) slot->setGrade(0);
         slot->resetHpAndAttack();
     }
     if (gameData->getToken() < 0) gameData->setToken(0);

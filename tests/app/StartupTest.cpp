@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/ControllerBase.h"
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -13,6 +14,7 @@
 #include "model/player/GameData.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "platform/foundation/KeyValueStore.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RedrawRegion.h"
@@ -28,6 +30,16 @@ class StartupTest : public PlayThroughTest {
 protected:
     std::shared_ptr<ControllerBase> currentScreen() { return screen<ControllerBase>(); }
     bool taskControllerSetUp() { return TaskController::shareInstance()->hasSetup(); }
+    // The saved player records kept aside for recovery, as they read.
+    static std::vector<Json> recoveredGameData()
+    {
+        std::vector<Json> records;
+        for (const auto& key : platform::KeyValueStore::standard().allKeys())
+            if (key.starts_with("Recovery.GameData."))
+                if (auto text = AppDataHelper::shareInstance()->getGameDataString(key))
+                    records.push_back(Json::parse(*text, nullptr, false));
+        return records;
+    }
     std::shared_ptr<PopMsgView> updateMessage()
     {
         return find<PopMsgView>([](const PopMsgView& box) { return box.content() == GameBase::getLocalString("updateAppInfo"); });
@@ -77,6 +89,11 @@ TEST_F(StartupTest, AnExistingSaveIsRepairedBeforeTheFirstScreen)
     EXPECT_EQ(data->slotLists[2]->getHp(), 7);
     EXPECT_EQ(data->getEndlessKey(), 0);
     EXPECT_EQ(data->towerType, 0);
+    // The record as it was saved is kept aside before the clamps are saved over it.
+    const auto recovered = recoveredGameData();
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_EQ(recovered[0].value("token", 0), -3);
+    EXPECT_EQ(recovered[0].value("endlessKey", 0), -2);
     // A returning player sees the energy island over the lab.
     EXPECT_EQ(currentScreen()->CurrentViewType, ViewTypeCollect);
     const auto& stack = ViewManager::shareInstance()->NavigationController()->viewControllers();
@@ -84,6 +101,13 @@ TEST_F(StartupTest, AnExistingSaveIsRepairedBeforeTheFirstScreen)
         auto screen = std::dynamic_pointer_cast<ControllerBase>(controller);
         return screen && screen->CurrentViewType == ViewTypeLab;
     }));
+}
+
+TEST_F(StartupTest, ASaveWithNothingToClampKeepsNoRecoveryCopy)
+{
+    startReturningPlayer([](GameData& data) { data.towerType = 2; });
+    EXPECT_EQ(GameData::shareInstance()->towerType, 0);
+    EXPECT_TRUE(recoveredGameData().empty());
 }
 
 class UpdateBonusTest : public StartupTest, public ::testing::WithParamInterface<const char*> {};
