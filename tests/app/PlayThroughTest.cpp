@@ -1,4 +1,5 @@
 #include "PlayThroughTest.h"
+#include "ScreenLook.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
@@ -36,13 +37,6 @@ void collectFrontMostFirst(const std::shared_ptr<platform::View>& view, std::vec
     const auto& children = view->subviews();
     for (auto child = children.rbegin(); child != children.rend(); ++child) collectFrontMostFirst(*child, out);
     out.push_back(view);
-}
-
-std::string textOf(const platform::View& view)
-{
-    if (auto button = dynamic_cast<const platform::Button*>(&view)) return button->currentTitle().value_or("");
-    if (auto label = dynamic_cast<const platform::Label*>(&view)) return label->text();
-    return {};
 }
 }  // namespace
 
@@ -160,7 +154,7 @@ std::shared_ptr<platform::Label> PlayThroughTest::findLabel(const std::string& t
 bool PlayThroughTest::showsText(const std::string& text) const
 {
     for (const auto& view : visibleViews())
-        if (textOf(*view).find(text) != std::string::npos) return true;
+        if (ScreenLook::textOf(*view).find(text) != std::string::npos) return true;
     return false;
 }
 
@@ -289,7 +283,7 @@ std::string PlayThroughTest::describeScreen() const
         out << "  " << className(*view);
         if (view->tag() != 0) out << " tag " << view->tag();
         out << " (" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << " x " << frame.size.height << ")";
-        if (auto text = textOf(*view); !text.empty()) out << " \"" << text << "\"";
+        if (auto text = ScreenLook::textOf(*view); !text.empty()) out << " \"" << text << "\"";
         out << "\n";
     }
     return out.str();

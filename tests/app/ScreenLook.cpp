@@ -53,19 +53,19 @@ std::string rectText(const Rect& r)
     return out.str();
 }
 
-std::string textOf(const platform::View& view)
-{
-    if (auto label = dynamic_cast<const platform::Label*>(&view)) return label->text();
-    if (auto button = dynamic_cast<const platform::Button*>(&view)) return button->currentTitle().value_or("");
-    return {};
-}
-
 }  // namespace
 
 ScreenLook::ScreenLook(platform::Window& window)
     : window_(window), scale_(window.scale()),
       renderer_(int(std::lround(window.bounds().width() * window.scale())), int(std::lround(window.bounds().height() * window.scale())))
 {
+}
+
+std::string ScreenLook::textOf(const platform::View& view)
+{
+    if (auto label = dynamic_cast<const platform::Label*>(&view)) return label->text();
+    if (auto button = dynamic_cast<const platform::Button*>(&view)) return button->currentTitle().value_or("");
+    return {};
 }
 
 std::string ScreenLook::describe(const platform::View& view)

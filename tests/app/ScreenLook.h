@@ -24,6 +24,8 @@ public:
 
     // "Label 'Summon' (tag 4) at (250, 300 60x20)".
     static std::string describe(const platform::View& view);
+    // The title of a button or the text of a label; empty for other views.
+    static std::string textOf(const platform::View& view);
     // The contrast of two colours by their relative luminance, 1 to 21.
     static double contrast(const uint8_t* a, const uint8_t* b);
 

@@ -176,7 +176,7 @@ TEST_F(GameTimerTest, SettingTheDeviceClockBackChangesNoElapsedTime)
     EXPECT_EQ(timer->querySpan("repeat")->timeStamp, wall - 3600000 + 260); // the wall clock is kept as it is
 }
 
-struct SpanCase {
+struct ToleranceCase {
     int64_t elapsed;
     int32_t interval;
     bool expected;
@@ -184,7 +184,7 @@ struct SpanCase {
 
 TEST_F(GameTimerTest, SpanToleranceIsTenMillisecondsEitherSide)
 {
-    const SpanCase cases[] = {
+    const ToleranceCase cases[] = {
         {0, 100, true}, {10, 100, true}, {11, 100, false}, {89, 100, false}, {90, 100, true},
         {1010, 100, true}, {-5, 100, true}, {15, 21, true}, {5, 0, false},
     };

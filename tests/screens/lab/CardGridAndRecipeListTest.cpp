@@ -1,4 +1,5 @@
 #include "LabScreenTest.h"
+#include "MonsterIconTaps.h"
 
 #include "model/monster/MonsterBox.h"
 #include "model/monster/MonsterCard.h"
@@ -18,13 +19,6 @@
 #include "screens/lab/update/UpdateExView.h"
 
 #include <any>
-
-namespace {
-struct Taps : MonsterIconViewDelegate {
-    void onMonsterItemClick(MonsterIconView*, int monsterId, int cardState) override { taps.push_back({monsterId, cardState}); }
-    std::vector<std::pair<int, int>> taps;
-};
-}  // namespace
 
 class CardGridAndRecipeListTest : public LabScreenTest {
 protected:
@@ -114,7 +108,7 @@ TEST_F(CardGridAndRecipeListTest, ACardTileDrawsItsFrameAndReportsTaps)
     mixed->setIsSelected(true);
     EXPECT_FALSE(mixed->isSelected());
 
-    auto taps = std::make_shared<Taps>();
+    auto taps = std::make_shared<MonsterIconTaps>();
     mixed->setDelegate(taps);
     auto other = MonsterCard::create();
     other->monsterId = 9;

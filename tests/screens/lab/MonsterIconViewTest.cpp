@@ -1,4 +1,5 @@
 #include "LabScreenTest.h"
+#include "MonsterIconTaps.h"
 
 #include "model/battle/BattleReward.h"
 #include "model/monster/MonsterCard.h"
@@ -8,11 +9,6 @@
 #include "screens/lab/monster/MonsterIconStartView.h"
 
 namespace {
-struct Taps : MonsterIconViewDelegate {
-    void onMonsterItemClick(MonsterIconView*, int monsterId, int cardState) override { taps.push_back({monsterId, cardState}); }
-    std::vector<std::pair<int, int>> taps;
-};
-
 std::shared_ptr<MonsterCard> cardOf(int monsterId, int state, int star = 0, bool isMix = false)
 {
     auto card = MonsterCard::create();
@@ -85,7 +81,7 @@ TEST_F(MonsterIconViewTest, MixModeShowsEveryMaterialGreyUnlessIdleInASlot)
 TEST_F(MonsterIconViewTest, ATapInsideReportsTheCardWithSound7)
 {
     auto view = icon(cardOf(3, MonsterCard::stateCollected));
-    auto taps = std::make_shared<Taps>();
+    auto taps = std::make_shared<MonsterIconTaps>();
     view->setDelegate(taps);
     tapView(*view);
     EXPECT_EQ(taps->taps, (std::vector<std::pair<int, int>>{{3, 1}}));
@@ -95,7 +91,7 @@ TEST_F(MonsterIconViewTest, ATapInsideReportsTheCardWithSound7)
 TEST_F(MonsterIconViewTest, ATouchThatEndsOutsideTheIconIsNoTap)
 {
     auto view = icon(cardOf(3, MonsterCard::stateCollected));
-    auto taps = std::make_shared<Taps>();
+    auto taps = std::make_shared<MonsterIconTaps>();
     view->setDelegate(taps);
     const platform::Point centre = view->convertPointToView(view->bounds().center(), &app->window());
     for (platform::Point end : {platform::Point{2, centre.y}, platform::Point{centre.x, 2}, platform::Point{200, centre.y}}) {

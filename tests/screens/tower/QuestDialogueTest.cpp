@@ -1,4 +1,5 @@
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
+#include "ClosingListener.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "TowerScreenTest.h"
 #include "model/GameBase.h"
@@ -10,14 +11,6 @@
 #include "screens/tower/quests/NPCSpeakerView.h"
 #include "screens/tower/quests/TaskPopView.h"
 #include "screens/tower/quests/TutorialView.h"
-
-namespace {
-class ClosingListener : public InfoViewDelegate {
-public:
-    void onInfoViewClosed() override { ++closed; }
-    int closed = 0;
-};
-}  // namespace
 
 class QuestDialogueTest : public TowerScreenTest {
 protected:

@@ -1,6 +1,7 @@
 #include "BaseFunction/BaseView/PopViewSheduler.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
+#include "ClosingListener.h"
 #include "TowerScreenTest.h"
 #include "model/GameBase.h"
 #include "model/player/GameData.h"
@@ -12,12 +13,6 @@
 #include "screens/tower/story/OpenStoryView.h"
 
 namespace {
-class ClosingListener : public InfoViewDelegate {
-public:
-    void onInfoViewClosed() override { ++closed; }
-    int closed = 0;
-};
-
 class StoryListener : public OpenStoryDelegate, public CloseStoryDelegate {
 public:
     void onStoryEnd(OpenStoryView*) override { ++opening; }
