@@ -1,6 +1,7 @@
 #include "SaveBenchModels.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SharedInstance.h"

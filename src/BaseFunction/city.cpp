@@ -1,5 +1,7 @@
 #include "BaseFunction/city.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(city)
 {
     table.add("cid", &city::cid);

@@ -1,5 +1,7 @@
 #include "BaseFunction/province.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(province)
 {
     table.add("pid", &province::pid);

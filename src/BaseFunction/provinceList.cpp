@@ -1,5 +1,7 @@
 #include "BaseFunction/provinceList.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(provinceList)
 {
     table.add("provinces", &provinceList::provinces);

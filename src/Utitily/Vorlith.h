@@ -19,7 +19,8 @@
 //         int32_t getHp() const;                        // reads a shadow value when saving
 //     };
 //
-// Source: the ordered property table, own properties only (the base's follow automatically).
+// Source: include "Utitily/VorlithPropertyTable.h" and write the ordered property table, own
+// properties only (the base's follow automatically).
 //
 //     VORLITH_PROPERTIES(SlotInfo)
 //     {
@@ -57,7 +58,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 class VorlithClass;
 template <class T> class VorlithPropertyTable;
@@ -132,4 +133,3 @@ private:
     std::string objectId_;
 };
 
-#include "Utitily/VorlithPropertyTable.h"

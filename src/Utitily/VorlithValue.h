@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Utitily/VorlithClass.h"
+#include "platform/foundation/Json.h"
 
 // How each C++ property type is written into a dictionary and read back from a dictionary value.
 // `write` answers nothing where the object holds nothing; `read` answers false for a value the

@@ -1,5 +1,7 @@
 #include "Utitily/testjson.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(testjson)
 {
     table.add("desc", &testjson::desc);

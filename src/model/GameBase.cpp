@@ -3,6 +3,7 @@
 #include "BaseFunction/AppDataHelper.h"
 #include "Utitily/VorlithClass.h"
 #include "Utitily/VorlithDamage.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/GameSaveWriter.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/KeyValueStore.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Utitily/Vorlith.h"
+#include "Utitily/VorlithClass.h"
 
 // The base of every model object: a save key (its class name, set by init()), saving as one
 // encrypted JSON entry of the key/value store, loading by class name, building from JSON text,

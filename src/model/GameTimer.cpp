@@ -1,6 +1,7 @@
 #include "model/GameTimer.h"
 
 #include "BaseFunction/LocalNotifications.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/services/LocalNotificationCenter.h"
 

@@ -1,5 +1,6 @@
 #include "model/TimerData.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/GameTimer.h"
 
 VORLITH_PROPERTIES(TimerData)

@@ -1,5 +1,7 @@
 #include "VorlithTestModels.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SampleRune)
 {
     table.add("runeId", &SampleRune::runeId);

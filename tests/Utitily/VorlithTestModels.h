@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Utitily/Vorlith.h"
+#include "platform/foundation/Json.h"
 
 // Model classes that exercise every property kind of the mapping.
 class SampleRune : public Vorlith {

@@ -1,5 +1,7 @@
 #include "GameBaseTestModels.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SaveSample)
 {
     table.add("count", &SaveSample::count);

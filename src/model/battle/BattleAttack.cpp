@@ -1,5 +1,6 @@
 #include "model/battle/BattleAttack.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/EffectData.h"
 #include "model/monster/MonsterItem.h"
 #include "model/skill/SkillBase.h"

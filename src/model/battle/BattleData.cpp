@@ -2,6 +2,7 @@
 
 #include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleDataHelper.h"
 #include "model/battle/BattleEffect.h"
 #include "model/battle/BattleMath.h"

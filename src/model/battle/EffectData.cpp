@@ -1,5 +1,6 @@
 #include "model/battle/EffectData.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/EffectItem.h"
 #include "model/battle/EffectTaget.h"
 

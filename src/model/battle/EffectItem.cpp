@@ -1,5 +1,6 @@
 #include "model/battle/EffectItem.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/EffectTaget.h"
 
 VORLITH_PROPERTIES(EffectItem) {}

@@ -1,5 +1,7 @@
 #include "model/battle/EffectTaget.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(EffectTaget) {}
 
 void EffectTaget::clearObject()

@@ -1,5 +1,7 @@
 #include "model/cloud/StoreData.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <algorithm>
 
 #include "model/GameSaveWriter.h"

@@ -1,5 +1,7 @@
 #include "model/cloud/StoreItem.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <filesystem>
 
 #include "model/monster/MonsterCard.h"

@@ -1,5 +1,7 @@
 #include "model/monster/MonsterBox.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(MonsterBox)
 {
     table.add("towerId", &MonsterBox::towerId);

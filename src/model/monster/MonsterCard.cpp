@@ -1,5 +1,6 @@
 #include "model/monster/MonsterCard.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "model/player/GameData.h"

@@ -1,6 +1,7 @@
 #include "model/monster/MonsterData.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/static/GameInfo.h"

@@ -8,6 +8,7 @@
 
 #include "model/GameBase.h"
 #include "model/monster/RuneItem.h"
+#include "platform/foundation/Json.h"
 
 // One concrete monster as the game holds it: its definition, level, grade, state, fitted runes,
 // HP and attack. HP, attack and grade are also kept as encoded shadows in `crsValue`, which their

@@ -1,6 +1,7 @@
 #include "model/monster/MonsterGrade.h"
 
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(MonsterGrade) {}

@@ -1,6 +1,7 @@
 #include "model/monster/MonsterItem.h"
 
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/battle/BattleMath.h"
 #include "model/battle/EffectTaget.h"

@@ -1,5 +1,7 @@
 #include "model/monster/RuneItem.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(RuneItem)
 {
     table.add("runeId", &RuneItem::runeId);

@@ -1,5 +1,7 @@
 #include "model/monster/SlotInfo.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <algorithm>
 #include <climits>
 

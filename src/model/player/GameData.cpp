@@ -1,5 +1,6 @@
 #include "model/player/GameData.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/GameSaveWriter.h"
 #include "model/alchemy/BHAlchemist.h"
 #include "model/static/GameInfo.h"

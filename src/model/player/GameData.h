@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GameBase.h"
+#include "platform/foundation/Json.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "model/player/GameDataExtend.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameExp.h"
 #include "model/world/reward/BaseReward.h"

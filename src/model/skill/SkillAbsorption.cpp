@@ -1,5 +1,6 @@
 #include "model/skill/SkillAbsorption.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterItem.h"

@@ -1,5 +1,6 @@
 #include "model/skill/SkillAccel.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/battle/BattleEffect.h"
 #include "model/battle/BattleMath.h"

@@ -1,5 +1,7 @@
 #include "model/skill/SkillAccurate.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillAccurate) {}
 
 void SkillAccurate::initSkill()

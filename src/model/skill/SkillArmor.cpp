@@ -1,5 +1,7 @@
 #include "model/skill/SkillArmor.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillArmor) {}
 
 void SkillArmor::initSkill()

@@ -1,5 +1,7 @@
 #include "model/skill/SkillAwardDoubled.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillAwardDoubled) {}
 
 void SkillAwardDoubled::initSkill()

@@ -1,5 +1,7 @@
 #include "model/skill/SkillBallistic.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillBallistic) {}
 
 void SkillBallistic::initSkill()

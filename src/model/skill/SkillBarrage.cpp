@@ -1,5 +1,6 @@
 #include "model/skill/SkillBarrage.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleDataHelper.h"
 #include "model/battle/BattleEffect.h"
 #include "model/battle/EffectData.h"

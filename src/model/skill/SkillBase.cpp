@@ -1,6 +1,7 @@
 #include "model/skill/SkillBase.h"
 
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/monster/MonsterItem.h"
 

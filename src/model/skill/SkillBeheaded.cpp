@@ -1,6 +1,7 @@
 #include "model/skill/SkillBeheaded.h"
 
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleEffect.h"
 #include "model/monster/MonsterItem.h"
 #include "model/static/GameInfo.h"

@@ -1,5 +1,6 @@
 #include "model/skill/SkillBigRage.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleData.h"
 #include "model/static/GameInfo.h"
 

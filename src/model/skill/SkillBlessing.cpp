@@ -1,3 +1,5 @@
 #include "model/skill/SkillBlessing.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillBlessing) {}

@@ -1,5 +1,6 @@
 #include "model/skill/SkillBubble.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterItem.h"

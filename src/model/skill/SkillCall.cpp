@@ -1,5 +1,7 @@
 #include "model/skill/SkillCall.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillCall) {}
 
 void SkillCall::initSkill()

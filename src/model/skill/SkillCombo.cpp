@@ -1,5 +1,7 @@
 #include "model/skill/SkillCombo.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillCombo) {}
 
 bool SkillCombo::checkCombo()

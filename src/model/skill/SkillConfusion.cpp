@@ -1,5 +1,6 @@
 #include "model/skill/SkillConfusion.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleDataHelper.h"

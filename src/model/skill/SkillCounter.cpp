@@ -1,5 +1,6 @@
 #include "model/skill/SkillCounter.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/monster/MonsterItem.h"
 
 VORLITH_PROPERTIES(SkillCounter) {}

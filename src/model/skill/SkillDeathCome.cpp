@@ -1,6 +1,7 @@
 #include "model/skill/SkillDeathCome.h"
 
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleEffect.h"
 #include "model/battle/BattleMath.h"
 #include "model/battle/EffectData.h"

@@ -1,5 +1,6 @@
 #include "model/skill/SkillFear.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillFear) {}

@@ -1,5 +1,7 @@
 #include "model/skill/SkillForward.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillForward) {}
 
 void SkillForward::initSkill()

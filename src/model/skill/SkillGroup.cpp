@@ -1,5 +1,6 @@
 #include "model/skill/SkillGroup.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleEffect.h"
 #include "model/battle/EffectData.h"
 #include "model/battle/EffectTaget.h"

@@ -1,5 +1,7 @@
 #include "model/skill/SkillGroupRevert.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillGroupRevert) {}
 
 void SkillGroupRevert::initSkill()

@@ -1,5 +1,6 @@
 #include "model/skill/SkillGroupSoul.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleEffect.h"
 #include "model/battle/BattleMath.h"
 #include "model/battle/EffectData.h"

@@ -1,5 +1,6 @@
 #include "model/skill/SkillGuard.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/monster/MonsterItem.h"
 #include "model/static/GameInfo.h"
 

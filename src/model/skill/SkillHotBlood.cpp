@@ -1,5 +1,6 @@
 #include "model/skill/SkillHotBlood.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleData.h"
 #include "model/monster/MonsterItem.h"
 

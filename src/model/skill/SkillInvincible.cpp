@@ -1,5 +1,6 @@
 #include "model/skill/SkillInvincible.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/monster/MonsterItem.h"
 

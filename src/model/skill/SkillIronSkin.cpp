@@ -1,5 +1,7 @@
 #include "model/skill/SkillIronSkin.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillIronSkin) {}
 
 void SkillIronSkin::initSkill()

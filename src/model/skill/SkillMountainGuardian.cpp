@@ -1,5 +1,6 @@
 #include "model/skill/SkillMountainGuardian.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterItem.h"
 #include "model/static/GameInfo.h"

@@ -1,5 +1,6 @@
 #include "model/skill/SkillReckless.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleData.h"
 
 VORLITH_PROPERTIES(SkillReckless) {}

@@ -1,5 +1,6 @@
 #include "model/skill/SkillStress.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/monster/MonsterItem.h"
 
 VORLITH_PROPERTIES(SkillStress) {}

@@ -1,5 +1,6 @@
 #include "model/skill/SkillTaunt.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleAttack.h"
 #include "model/monster/MonsterItem.h"
 #include "model/monster/SlotInfo.h"

@@ -1,5 +1,7 @@
 #include "model/skill/SkillTrueshot.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(SkillTrueshot) {}
 
 void SkillTrueshot::initSkill()

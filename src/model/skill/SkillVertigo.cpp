@@ -1,5 +1,6 @@
 #include "model/skill/SkillVertigo.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillVertigo) {}

@@ -1,5 +1,7 @@
 #include "model/static/FloorReward.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(FloorReward)
 {
     table.add("rewardType", &FloorReward::rewardType);

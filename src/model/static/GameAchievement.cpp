@@ -1,5 +1,7 @@
 #include "model/static/GameAchievement.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 
 VORLITH_PROPERTIES(GameAchievement)
 {

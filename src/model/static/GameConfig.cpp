@@ -1,5 +1,7 @@
 #include "model/static/GameConfig.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <cmath>
 #include <limits>
 

@@ -1,5 +1,7 @@
 #include "model/static/GameEnergy.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 
 VORLITH_PROPERTIES(GameEnergy)
 {

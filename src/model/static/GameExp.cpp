@@ -1,5 +1,7 @@
 #include "model/static/GameExp.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <cmath>
 #include <limits>
 

@@ -1,6 +1,7 @@
 #include "model/static/GameFloor.h"
 
 #include "BaseFunction/RandomHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleMath.h"
 #include "model/battle/BattleWorld.h"
 #include "model/skill/SkillBase.h"

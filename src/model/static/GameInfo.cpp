@@ -1,5 +1,7 @@
 #include "model/static/GameInfo.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <algorithm>
 #include <limits>
 

@@ -2,6 +2,7 @@
 
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "platform/foundation/LocalizedStrings.h"

@@ -9,6 +9,7 @@
 #include "model/GameBase.h"
 #include "model/static/GameEnergy.h"
 #include "model/static/MonsterLevel.h"
+#include "platform/foundation/Json.h"
 
 // The static definition of one monster kind. Battle behaviour (the skill lists a battle unit is
 // built with) is added by the battle model on top of these rows.

@@ -1,5 +1,7 @@
 #include "model/static/GameRecipe.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(GameRecipe)
 {
     table.add("recipeId", &GameRecipe::recipeId);

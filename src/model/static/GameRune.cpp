@@ -1,5 +1,7 @@
 #include "model/static/GameRune.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 
 VORLITH_PROPERTIES(GameRune)
 {

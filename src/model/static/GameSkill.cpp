@@ -1,5 +1,7 @@
 #include "model/static/GameSkill.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 
 VORLITH_PROPERTIES(GameSkill)
 {

@@ -1,5 +1,7 @@
 #include "model/static/GameSlot.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(GameSlot)
 {
     table.add("maxSlot", &GameSlot::maxSlot);

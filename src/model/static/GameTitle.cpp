@@ -1,5 +1,7 @@
 #include "model/static/GameTitle.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 
 VORLITH_PROPERTIES(GameTitle)
 {

@@ -1,5 +1,6 @@
 #include "model/static/GameTower.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/player/GameData.h"
 #include "model/static/GameFloor.h"
 #include "model/world/dungeon/GameDungeon.h"

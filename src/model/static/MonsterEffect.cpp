@@ -1,5 +1,7 @@
 #include "model/static/MonsterEffect.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(MonsterEffect)
 {
     table.add("monsterId", &MonsterEffect::monsterId);

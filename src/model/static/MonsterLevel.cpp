@@ -1,5 +1,6 @@
 #include "model/static/MonsterLevel.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameInfo.h"
 
 

@@ -1,5 +1,7 @@
 #include "model/static/MonsterList.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(MonsterList)
 {
     table.add("monsters", &MonsterList::monsters);

@@ -1,5 +1,7 @@
 #include "model/static/TowerList.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(TowerList)
 {
     table.add("selectTowerId", &TowerList::selectTowerId);

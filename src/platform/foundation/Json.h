@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/foundation/JsonFwd.h"
 
-// The one JSON type of the code base: objects keep their keys in insertion order, so saved and
-// shown dictionaries read the way they were built.
-using Json = nlohmann::ordered_json;
+#include <nlohmann/json.hpp>

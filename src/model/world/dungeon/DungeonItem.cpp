@@ -2,6 +2,7 @@
 
 #include "BaseFunction/DocumentService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/world/dungeon/DungeonFolder.h"
 #include "model/world/dungeon/DungeonTower.h"
 #include "platform/foundation/LocalizedStrings.h"

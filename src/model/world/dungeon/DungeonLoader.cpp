@@ -1,5 +1,7 @@
 #include "model/world/dungeon/DungeonLoader.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <algorithm>
 #include <cstdint>
 

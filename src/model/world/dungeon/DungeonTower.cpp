@@ -1,6 +1,7 @@
 #include "model/world/dungeon/DungeonTower.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "platform/foundation/Files.h"
 
 VORLITH_PROPERTIES(DungeonTower)

@@ -1,5 +1,7 @@
 #include "model/world/dungeon/GameDungeon.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 #include <algorithm>
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "model/world/dungeon/VsItem.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "net/BHAccountClient.h"
 #include "net/entities/BHUser.h"
 

@@ -1,5 +1,6 @@
 #include "model/world/endless/GameEndless.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleReward.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"

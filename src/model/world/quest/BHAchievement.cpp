@@ -1,5 +1,6 @@
 #include "model/world/quest/BHAchievement.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/world/reward/BaseReward.h"

@@ -1,6 +1,7 @@
 #include "model/world/quest/BHAchievementManager.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "net/BHGameCenter.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/SharedInstance.h"

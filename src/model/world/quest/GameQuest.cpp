@@ -1,5 +1,6 @@
 #include "model/world/quest/GameQuest.h"
 
+#include "Utitily/VorlithPropertyTable.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"

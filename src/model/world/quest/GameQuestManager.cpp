@@ -1,6 +1,7 @@
 #include "model/world/quest/GameQuestManager.h"
 
 #include "BaseFunction/AppDataHelper.h"
+#include "Utitily/VorlithPropertyTable.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/SharedInstance.h"
 
