@@ -1,6 +1,8 @@
 #include "Utitily/Vorlith.h"
 
+#include "Utitily/VorlithClass.h"
 #include "Utitily/VorlithDamage.h"
+#include "Utitily/VorlithValue.h"
 #include "platform/foundation/Log.h"
 
 const VorlithClass& Vorlith::staticClass()

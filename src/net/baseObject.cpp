@@ -1,5 +1,7 @@
 #include "net/baseObject.h"
 
+#include "Utitily/VorlithPropertyTable.h"
+
 VORLITH_PROPERTIES(baseObject)
 {
     table.add("status", &baseObject::status);

@@ -15,7 +15,7 @@ using Fault = LoopbackGameServer::Fault;
 
 namespace {
 
-struct Outcome {
+struct ServiceOutcome {
     Json result;
     bool ok;
 };
@@ -33,8 +33,8 @@ protected:
     }
 
     // Sends one method and returns every completion it got, after making sure no second one comes.
-    std::vector<Outcome> send(const std::string& method, const Json& para = Json()) {
-        std::vector<Outcome> outcomes;
+    std::vector<ServiceOutcome> send(const std::string& method, const Json& para = Json()) {
+        std::vector<ServiceOutcome> outcomes;
         auto net = std::make_unique<NetService>();
         net->loadRequestOfType(method, para, [&](const Json& result, bool ok) { outcomes.push_back({result, ok}); });
         EXPECT_TRUE(runMainLoopUntil([&] { return !outcomes.empty(); }));

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& path) { return platform::Files::read(path).value_or(""); }
+std::string fileText(const fs::path& path) { return platform::Files::read(path).value_or(""); }
 
 class ZipArchiveTest : public BrinholdTest {
 protected:
@@ -30,8 +30,8 @@ TEST_F(ZipArchiveTest, UnpacksFilesAndFoldersReplacingOlderFiles) {
 
     ASSERT_TRUE(ZipArchive::unpack(archive(), target()));
 
-    EXPECT_EQ(read(target() / "a.json"), "{\"new\":1}");
-    EXPECT_EQ(read(target() / "img" / "b.png"), "PNG");
+    EXPECT_EQ(fileText(target() / "a.json"), "{\"new\":1}");
+    EXPECT_EQ(fileText(target() / "img" / "b.png"), "PNG");
     EXPECT_FALSE(fs::exists(target() / ".unpacking"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(ZipArchiveTest, RefusesHostileArchivesAndLeavesTheFolderAsItWas) {
 
         EXPECT_FALSE(ZipArchive::unpack(archive(), target()));
 
-        EXPECT_EQ(read(target() / "ok.txt"), "keep");
+        EXPECT_EQ(fileText(target() / "ok.txt"), "keep");
         EXPECT_FALSE(fs::exists(target() / "link"));
         EXPECT_FALSE(fs::exists(target().parent_path() / "escape.txt"));
     }
@@ -66,7 +66,7 @@ TEST_F(ZipArchiveTest, RefusesHostileArchivesAndLeavesTheFolderAsItWas) {
 TEST_F(ZipArchiveTest, UnixArchiveWithPlainFilesIsAccepted) {
     ASSERT_TRUE(ZipBuilder().add("a.txt", "abc", 0100644).write(archive()));
     EXPECT_TRUE(ZipArchive::unpack(archive(), target()));
-    EXPECT_EQ(read(target() / "a.txt"), "abc");
+    EXPECT_EQ(fileText(target() / "a.txt"), "abc");
 }
 
 TEST_F(ZipArchiveTest, SizeAndEntryCountAreBounded) {

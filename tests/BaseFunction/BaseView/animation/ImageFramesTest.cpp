@@ -43,20 +43,20 @@ TEST_F(ImageFramesTest, ACountOfZeroPlaysTheFramesOnceAndReportsTheEnd)
     imageView->animationImages = frames(3);
     imageView->animationDuration = 0.3;
     imageView->animationRepeatCount = 0;
-    AnimationCompletion::startAnimatingWithCompletionBlock(imageView, [&](bool finished) { answers.push_back(finished); });
+    ::AnimationCompletion::startAnimatingWithCompletionBlock(imageView, [&](bool finished) { answers.push_back(finished); });
     EXPECT_EQ(imageView->presentationValue(platform::AnimatedProperty::Contents), platform::AnimationValue(imageView->animationImages[0]));
     advance(150);
     EXPECT_EQ(imageView->presentationValue(platform::AnimatedProperty::Contents), platform::AnimationValue(imageView->animationImages[1]));
     advance(150);
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_TRUE(AnimationCompletion::block(*imageView));
+    EXPECT_TRUE(::AnimationCompletion::block(*imageView));
 }
 
 TEST_F(ImageFramesTest, FramesStoppedEarlyReportNotFinished)
 {
     imageView->animationDuration = 1.0;
     imageView->animationRepeatCount = 2;
-    AnimationCompletion::startAnimatingWithCGImages(imageView, frames(4), [&](bool finished) { answers.push_back(finished); });
+    ::AnimationCompletion::startAnimatingWithCGImages(imageView, frames(4), [&](bool finished) { answers.push_back(finished); });
     advance(1500);
     EXPECT_TRUE(answers.empty());
     imageView->removeAllAnimations();
