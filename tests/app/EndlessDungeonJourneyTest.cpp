@@ -48,7 +48,7 @@
 
 namespace {
 
-std::string text(const std::string& key) { return GameBase::getLocalString(key); }
+std::string localText(const std::string& key) { return GameBase::getLocalString(key); }
 
 // A ranked player of the endless tower with one upgraded monster.
 Json rankRecord(int place, int64_t userId, const std::string& nickName)
@@ -132,7 +132,7 @@ protected:
         EXPECT_NE(versus, nullptr) << describeScreen();
         if (!versus) return nullptr;
         for (const auto& card : findAll<VsCardView>([](const VsCardView& card) { return !card.isSelected(); })) tap(card);
-        tapButton(text("VsAttackText"));
+        tapButton(localText("VsAttackText"));
         if (auto question = find<PopMsgView>()) tap(question->sureButton());
         std::shared_ptr<BattleController> battle;
         EXPECT_TRUE(playUntil([&] { return (battle = screen<BattleController>()) != nullptr; }, 3000)) << describeScreen();
@@ -213,7 +213,7 @@ protected:
         auto row = freeRow();
         if (!row) return nullptr;
         tap(row->callButton());
-        answerSure(text("dungeonFreeEnterInfo"));
+        answerSure(localText("dungeonFreeEnterInfo"));
         std::shared_ptr<DungeonVsView> versus;
         EXPECT_TRUE(playUntilAnswered([&] { return (versus = find<DungeonVsView>()) && !versus->isLoadFriend; })) << describeScreen();
         play(500);
@@ -241,7 +241,7 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
 
     // The key question shows the key counter.
     std::shared_ptr<PopMsgView> question;
-    ASSERT_TRUE(playUntilAnswered([&] { return (question = message(text("endlessKeyMsg"))) != nullptr; })) << describeScreen();
+    ASSERT_TRUE(playUntilAnswered([&] { return (question = message(localText("endlessKeyMsg"))) != nullptr; })) << describeScreen();
     auto strip = find<OwnItemControl>();
     ASSERT_NE(strip, nullptr) << describeScreen();
     auto keys = std::dynamic_pointer_cast<platform::Label>(strip->viewWithTag(OwnItemControl::kCountTag + 5)->shared_from_this());
@@ -273,8 +273,8 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     auto ranking = waitFor<RankingView>();
     ASSERT_NE(ranking, nullptr) << describeScreen();
     ASSERT_TRUE(playUntilAnswered([&] { return !ranking->waitingView(); })) << describeScreen();
-    EXPECT_TRUE(showsText(text("endlessNoRanking"))) << describeScreen();
-    tapButton(text("endlessTop30"));
+    EXPECT_TRUE(showsText(localText("endlessNoRanking"))) << describeScreen();
+    tapButton(localText("endlessTop30"));
     ASSERT_TRUE(playUntilAnswered([&] { return findAll<RankingItem>().size() == 2; })) << describeScreen();
     play(500);
     EXPECT_NE(findLabel("Ilsa"), nullptr) << describeScreen();
@@ -308,7 +308,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->nameLabel()->text(), "Crypt of Ash");
     tap(row->callButton());
-    answerSure(text("dungeonFreeEnterInfo"));
+    answerSure(localText("dungeonFreeEnterInfo"));
 
     // The download, then the versus popup with the dungeon's own offer.
     std::shared_ptr<DungeonVsView> versus;
@@ -324,13 +324,13 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     tap(offers[0]);
     EXPECT_TRUE(offers[0]->isSelected());
     const int32_t crystals = player()->getToken();
-    tapButton(text("btnSureText"));
-    answerSure(text("MonsteBattleMsg"));
+    tapButton(localText("btnSureText"));
+    answerSure(localText("MonsteBattleMsg"));
     // The borrowing price is asked for; the server is slow to admit the entry, and a second
     // confirmation meanwhile does nothing.
     server.setBehaviour("UPDATEDUNGEONTIME", {brinhold_test::LoopbackGameServer::Fault::none, 500, 1500});
-    answerSure(platform::format(text("dungeonTokenInfo"), {2}));
-    tapButton(text("btnSureText"));
+    answerSure(platform::format(localText("dungeonTokenInfo"), {2}));
+    tapButton(localText("btnSureText"));
     play(500);
     EXPECT_EQ(find<PopMsgView>(), nullptr) << describeScreen();
 
@@ -373,16 +373,16 @@ TEST_F(EndlessDungeonJourneyTest, CrystalsSpentWhileTheServerAdmitsTheEntryAreCh
     auto offers = findAll<DungeonCardView>();
     ASSERT_EQ(offers.size(), 1u) << describeScreen();
     tap(offers[0]);
-    tapButton(text("btnSureText"));
-    answerSure(text("MonsteBattleMsg"));
-    answerSure(platform::format(text("dungeonTokenInfo"), {2}));
+    tapButton(localText("btnSureText"));
+    answerSure(localText("MonsteBattleMsg"));
+    answerSure(platform::format(localText("dungeonTokenInfo"), {2}));
     ASSERT_TRUE(versus->isEntering);
     // Meanwhile the crystals go elsewhere; the choice cannot change while the server is asked.
     player()->setToken(1);
     tap(offers[0]);
     EXPECT_TRUE(offers[0]->isSelected());
 
-    answerSure(platform::format(text("dungeonEnterPayInfo"), {2}));
+    answerSure(platform::format(localText("dungeonEnterPayInfo"), {2}));
     EXPECT_EQ(player()->getToken(), 1);
     EXPECT_NE(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
     EXPECT_TRUE(GameDungeon::shareInstance()->vsMonster.empty());
@@ -400,7 +400,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonListPastTheReplyBoundIsReportedAsNotLo
     startStrongPlayer();
     platform::Settings::shared().setOverride("net.maxReplyBytes", 32 * 1024);  // the start resets the settings
     openTab(BottomBarView::TabDungeon);
-    answerSure(text("dungeonNetErrorInfo"));
+    answerSure(localText("dungeonNetErrorInfo"));
     EXPECT_EQ(find<DungeonListItem>(), nullptr) << describeScreen();
 }
 
@@ -417,14 +417,14 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonDownloadPastItsDeadlineShowsTheLoadErr
     auto row = freeRow();
     ASSERT_NE(row, nullptr);
     tap(row->callButton());
-    answerSure(text("dungeonFreeEnterInfo"));
+    answerSure(localText("dungeonFreeEnterInfo"));
 
     std::shared_ptr<DungeonLoadView> band;
     ASSERT_TRUE(playUntilAnswered([&] {
         band = find<DungeonLoadView>();
         return band && !band->closeButton()->isHidden();
     })) << describeScreen();
-    EXPECT_TRUE(showsText(text("dungeonNetError"))) << describeScreen();
+    EXPECT_TRUE(showsText(localText("dungeonNetError"))) << describeScreen();
     tap(band->closeButton());
     play(500);
     EXPECT_EQ(find<DungeonLoadView>(), nullptr);
@@ -448,9 +448,9 @@ TEST_F(EndlessDungeonJourneyTest, AnOfferWithoutAPriceNeverLowersWhatTheOthersCo
     auto offers = findAll<DungeonCardView>();
     ASSERT_EQ(offers.size(), 2u) << describeScreen();
     for (const auto& offer : offers) tap(offer);
-    tapButton(text("btnSureText"));
+    tapButton(localText("btnSureText"));
     // Three crystals are borrowed and two owned: the mall is offered and nothing is entered.
-    auto mall = message(text("navigateMarket"));
+    auto mall = message(localText("navigateMarket"));
     ASSERT_NE(mall, nullptr) << describeScreen();
     tap(mall->cancelButton());
     play(500);
