@@ -106,7 +106,9 @@ class GameData : public GameBase {
     int32_t getEnergy(int32_t index);
     bool checkEnergy(const GameEnergy& energy);
     bool checkCallEnergy(int32_t monsterId, int32_t levelId);
-    void callMonsterUseEnergy(const GameEnergy& energy, int32_t energyType);
+    // Pays a summon or a step by its way of paying: 0 the energies, 1 crystals, 2 soul and crystals,
+    // 3 soul and energies; any other way pays nothing and answers false.
+    bool callMonsterUseEnergy(const GameEnergy& energy, int32_t energyType);
     void addExp(int32_t count);
     void updateLevel(int32_t newLevel);
     int32_t getExpPercent();

@@ -110,22 +110,24 @@ bool GameData::checkCallEnergy(int32_t monsterId, int32_t levelId)
     return cost && checkEnergy(*cost);
 }
 
-void GameData::callMonsterUseEnergy(const GameEnergy& energy, int32_t energyType)
+bool GameData::callMonsterUseEnergy(const GameEnergy& energy, int32_t energyType)
 {
-    auto payEnergies = [this, &energy] {
+    if (energyType < 0 || energyType > 3)
+        return false;
+    const bool energies = energyType == 0 || energyType == 3;
+    const bool crystals = energyType == 1 || energyType == 2;
+    const bool soul = energyType == 2 || energyType == 3;
+    if ((energies && !checkEnergy(energy)) || (crystals && !CrystalPayment::canPay(energy.token)) || (soul && getSoul() < energy.soul))
+        return false;
+    if (energies)
         for (int32_t index = 1; index <= 5; ++index)
             if (energy.getEnergy(index) >= 1)
                 addPower(index, -energy.getEnergy(index));
-    };
-    auto paySoul = [this, &energy] { setSoul(clamped(int64_t(getSoul()) - energy.soul)); };
-    auto payToken = [this, &energy] { setToken(clamped(int64_t(getToken()) - energy.token)); };
-    switch (energyType) {
-    case 0: payEnergies(); break;
-    case 1: payToken(); break;
-    case 2: paySoul(); payToken(); break;
-    case 3: paySoul(); payEnergies(); break;
-    default: break;
-    }
+    if (soul && energy.soul >= 1)
+        setSoul(getSoul() - energy.soul);
+    if (crystals)
+        CrystalPayment::pay(energy.token);
+    return true;
 }
 
 void GameData::addExp(int32_t count)

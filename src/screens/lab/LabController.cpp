@@ -2,6 +2,7 @@
 
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/element/UIElementFactory.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
@@ -194,7 +195,12 @@ void LabController::callMonster()
     const int monsterId = gameData->callMonsterId;
     auto card = gameData->getMonsterCard(monsterId);
     if (!card || !card->isFirstRecipeCall()) {
-        if (auto cost = GameInfo::shareInstance()->getMonsterUpEnergy(monsterId, 0)) gameData->callMonsterUseEnergy(*cost, 0);
+        // A summon the energies no longer pay for does not happen.
+        auto cost = GameInfo::shareInstance()->getMonsterUpEnergy(monsterId, 0);
+        if (cost && !gameData->callMonsterUseEnergy(*cost, 0)) {
+            showGameMsg("callMissEnergyMsg", 0, PopMsgView::SureOnly, nullptr);
+            return;
+        }
     }
     if (size_t(target) < _fullViewArray.size()) _fullViewArray[size_t(target)]->callMonster(monsterId, 0);
 }

@@ -98,7 +98,8 @@ TEST_F(GameDataOperationsTest, ResourceIndexesAddAndAnswer)
     EXPECT_EQ(data->getEnergy(7), 0);
 }
 
-TEST_F(GameDataOperationsTest, PaymentTypesTakeWhatTheyNameWithoutChecking)
+// Each way of paying takes what it names, or refuses a short balance and changes nothing.
+TEST_F(GameDataOperationsTest, PaymentTypesTakeWhatTheyNameOrRefuseAShortBalance)
 {
     auto cost = GameEnergy::create();
     cost->energy1 = 2;
@@ -106,20 +107,37 @@ TEST_F(GameDataOperationsTest, PaymentTypesTakeWhatTheyNameWithoutChecking)
     cost->energy5 = 1;
     cost->token = 5;
     cost->soul = 3;
-    struct Case {
-        int32_t type;
+    struct Balance {
         int32_t energy1, energy5, token, soul;
     };
-    for (Case c : {Case{0, -2, -1, 30, 0}, Case{1, 0, 0, 25, 0}, Case{2, 0, 0, 25, -3}, Case{3, -2, -1, 30, -3},
-                   Case{4, 0, 0, 30, 0}}) {
-        restart();
+    struct Case {
+        int32_t type;
+        Balance held;
+        bool paid;
+        Balance after;
+    };
+    for (const Case& c : {Case{0, {2, 1, 30, 3}, true, {0, 0, 30, 3}},
+                          Case{0, {2, 0, 30, 3}, false, {2, 0, 30, 3}},
+                          Case{1, {0, 0, 5, 0}, true, {0, 0, 0, 0}},
+                          Case{1, {2, 1, 4, 3}, false, {2, 1, 4, 3}},
+                          Case{2, {0, 0, 30, 3}, true, {0, 0, 25, 0}},
+                          Case{2, {0, 0, 30, 2}, false, {0, 0, 30, 2}},
+                          Case{2, {0, 0, 4, 3}, false, {0, 0, 4, 3}},
+                          Case{3, {2, 1, 30, 3}, true, {0, 0, 30, 0}},
+                          Case{3, {1, 1, 30, 3}, false, {1, 1, 30, 3}},
+                          Case{4, {2, 1, 30, 3}, false, {2, 1, 30, 3}}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " with " << c.held.energy1 << "/" << c.held.energy5 << "/"
+                                        << c.held.token << "/" << c.held.soul);
         auto data = gameData();
-        EXPECT_FALSE(data->checkEnergy(*cost));
-        data->callMonsterUseEnergy(*cost, c.type);
-        EXPECT_EQ(data->getEnergy1(), c.energy1) << c.type;
-        EXPECT_EQ(data->getEnergy5(), c.energy5) << c.type;
-        EXPECT_EQ(data->getToken(), c.token) << c.type;
-        EXPECT_EQ(data->getSoul(), c.soul) << c.type;
+        data->setEnergy1(c.held.energy1);
+        data->setEnergy5(c.held.energy5);
+        data->setToken(c.held.token);
+        data->setSoul(c.held.soul);
+        EXPECT_EQ(data->callMonsterUseEnergy(*cost, c.type), c.paid);
+        EXPECT_EQ(data->getEnergy1(), c.after.energy1);
+        EXPECT_EQ(data->getEnergy5(), c.after.energy5);
+        EXPECT_EQ(data->getToken(), c.after.token);
+        EXPECT_EQ(data->getSoul(), c.after.soul);
     }
 }
 

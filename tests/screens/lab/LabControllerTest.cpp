@@ -228,6 +228,17 @@ TEST_F(LabControllerTest, NoEmptySlotOrNoChoiceSummonsNothing)
     EXPECT_EQ(gameData()->slotLists[0]->monsterId, 2);
 }
 
+TEST_F(LabControllerTest, ASummonTheEnergiesNoLongerPayForSummonsNothing)
+{
+    showLab();
+    gameData()->setEnergy3(4);
+    returnFromSummon(1);
+    EXPECT_EQ(gameData()->slotLists[0]->monsterId, -1);
+    EXPECT_EQ(gameData()->getEnergy3(), 4);
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageBox()->content(), GameBase::getLocalString("callMissEnergyMsg"));
+}
+
 TEST_F(LabControllerTest, TheFirstSummonOfARecipeMonsterPaysNoEnergy)
 {
     showLab();
