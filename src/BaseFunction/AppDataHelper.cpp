@@ -138,7 +138,8 @@ void AppDataHelper::saveGameData(const std::string& name, const std::string& str
     saveGameEntries({{name, strData}});
 }
 
-void AppDataHelper::saveGameEntries(const std::vector<std::pair<std::string, std::string>>& entries)
+void AppDataHelper::saveGameEntries(const std::vector<std::pair<std::string, std::string>>& entries,
+                                    const platform::KeyValueStore::HeldWrites& held)
 {
     const std::string password = getGameKey();
     std::vector<std::pair<std::string, std::string>> encrypted;
@@ -147,8 +148,8 @@ void AppDataHelper::saveGameEntries(const std::vector<std::pair<std::string, std
         if (sealed && !sealed->empty())
             encrypted.emplace_back(name, std::move(*sealed));
     }
-    if (!encrypted.empty())
-        platform::KeyValueStore::standard().setStrings(encrypted);
+    if (!encrypted.empty() || !held.empty())
+        platform::KeyValueStore::standard().setStrings(encrypted, held);
 }
 
 std::vector<std::string> AppDataHelper::fallbackPasswords(const std::string& current, const std::string& genKey)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseFunction/AppDataString.h"
+#include "platform/foundation/KeyValueStore.h"
 
 
 // The one place where the game's data is encrypted and decrypted (AES text cipher): saved entries
@@ -34,8 +35,10 @@ public:
     std::string getGameKey();
 
     void saveGameData(const std::string& name, const std::string& strData);
-    // Several entries (name, text) encrypted and stored in one store transaction.
-    void saveGameEntries(const std::vector<std::pair<std::string, std::string>>& entries);
+    // Several entries (name, text) encrypted and stored in one store transaction, together with the
+    // store writes held for it.
+    void saveGameEntries(const std::vector<std::pair<std::string, std::string>>& entries,
+                         const platform::KeyValueStore::HeldWrites& held = {});
     // The decrypted text of a saved entry; nothing when there is none or it cannot be read.
     std::optional<std::string> getGameDataString(const std::string& name);
     // The same without writing anything (no save key or device identifier made, nothing migrated

@@ -37,7 +37,9 @@ void GameSaveWriter::save(std::vector<Entry> entries, bool async)
             queued.push_back({std::move(entry), generation});
         }
     }
-    auto task = [this, queued = std::move(queued)] { write(queued); };
+    auto task = [this, queued = std::move(queued), held = platform::KeyValueStore::standard().takeHeldWrites()] {
+        write(queued, held);
+    };
     if (async)
         queue_.async(std::move(task));
     else
@@ -59,7 +61,7 @@ std::optional<std::string> GameSaveWriter::jsonText(const Json& dictionary)
     }
 }
 
-void GameSaveWriter::write(const std::vector<Queued>& queued)
+void GameSaveWriter::write(const std::vector<Queued>& queued, const platform::KeyValueStore::HeldWrites& held)
 {
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [entry, generation] : queued) {
@@ -72,6 +74,6 @@ void GameSaveWriter::write(const std::vector<Queued>& queued)
         if (text && !text->empty())
             texts.emplace_back(entry.key, std::move(*text));
     }
-    if (!texts.empty())
-        AppDataHelper::shareInstance()->saveGameEntries(texts);
+    if (!texts.empty() || !held.empty())
+        AppDataHelper::shareInstance()->saveGameEntries(texts, held);
 }

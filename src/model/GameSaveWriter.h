@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "platform/foundation/Json.h"
+#include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/SerialQueue.h"
 
 // Writes saved entries on one serial queue, so saves finish in the order they were made. One save
 // may hold several entries (the player with its companions); they are written in one store
 // transaction, one durable commit. An entry of a queued save that a newer save of the same entry
 // has overtaken is skipped, so a newer save is never overwritten by an older one. A synchronous
-// save runs after the queued ones and waits for them.
+// save runs after the queued ones and waits for them. A save made while its thread holds the store's
+// writes (platform::KeyValueStore::Hold) writes them in its transaction.
 class GameSaveWriter {
 public:
     struct Entry {
@@ -40,7 +42,7 @@ private:
         uint64_t generation;
     };
 
-    void write(const std::vector<Queued>& queued);
+    void write(const std::vector<Queued>& queued, const platform::KeyValueStore::HeldWrites& held);
 
     std::mutex lock_;
     std::map<std::string, uint64_t> latest_;  // the newest save's generation of each entry

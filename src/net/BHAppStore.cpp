@@ -103,9 +103,15 @@ void BHAppStore::completeTransaction(const platform::StoreTransaction& transacti
             platform::Log::warn("purchase of an unsold product left unfinished: " + transaction.productIdentifier);
             return postWithIdentifier(kFailed, transaction.productIdentifier);
         }
-        if (markCreditedInGame_) markCreditedInGame_(id);
-        provideContent(transaction.productIdentifier);
-        if (saveGame_) saveGame_();
+        {
+            // What crediting keeps beside the saved game (first-purchase flags, purchase counters) is
+            // written in the save's transaction: a kill before the save leaves none of it, and the
+            // payment delivered again is credited as it would have been.
+            platform::KeyValueStore::Hold hold(platform::KeyValueStore::standard());
+            if (markCreditedInGame_) markCreditedInGame_(id);
+            provideContent(transaction.productIdentifier);
+            if (saveGame_) saveGame_();
+        }
         markCredited(id);
     }
     platform::Store::shared().finishTransaction(id);

@@ -7,6 +7,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
+#include <utility>
 #include <sqlite3.h>
 
 namespace platform {
@@ -135,63 +137,113 @@ bool KeyValueStore::run(const char* sql, const std::function<void(sqlite3_stmt*)
     return ok;
 }
 
-bool KeyValueStore::write(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue)
+KeyValueStore::Hold::Hold(KeyValueStore& store) : store_(store)
 {
-    std::lock_guard lock(mutex_);
-    return upsert(key, kind, bindValue);
+    std::lock_guard lock(store_.mutex_);
+    if (store_.holdDepth_ == 0)
+        store_.holder_ = std::this_thread::get_id();
+    if (store_.holder_ != std::this_thread::get_id())
+        return;
+    ++store_.holdDepth_;
+    holding_ = true;
 }
 
-bool KeyValueStore::upsert(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue)
+KeyValueStore::Hold::~Hold()
+{
+    if (!holding_)
+        return;
+    HeldWrites rest;
+    {
+        std::lock_guard lock(store_.mutex_);
+        if (--store_.holdDepth_ == 0)
+            rest = std::exchange(store_.held_, {});
+    }
+    if (!rest.empty())
+        store_.setStrings({}, rest);
+}
+
+bool KeyValueStore::holdsHere() const { return holdDepth_ > 0 && holder_ == std::this_thread::get_id(); }
+
+std::optional<std::optional<Json>> KeyValueStore::heldEntry(const std::string& key) const
+{
+    if (!holdsHere())
+        return std::nullopt;
+    for (auto write = held_.rbegin(); write != held_.rend(); ++write)
+        if (write->prefix ? key.starts_with(write->key) : key == write->key)
+            return write->value;
+    return std::nullopt;
+}
+
+KeyValueStore::HeldWrites KeyValueStore::takeHeldWrites()
+{
+    std::lock_guard lock(mutex_);
+    return holdsHere() ? std::exchange(held_, {}) : HeldWrites{};
+}
+
+bool KeyValueStore::write(const std::string& key, Kind kind, Json value)
+{
+    std::lock_guard lock(mutex_);
+    if (holdsHere()) {
+        held_.push_back({key, kind, std::move(value), false});
+        return true;
+    }
+    return upsert(key, kind, value);
+}
+
+bool KeyValueStore::upsert(const std::string& key, Kind kind, const Json& value)
 {
     return run(
         upsertSql,
         [&](sqlite3_stmt* statement) {
             bindText(statement, 1, key);
             sqlite3_bind_int(statement, 2, static_cast<int>(kind));
-            bindValue(statement);
+            switch (kind) {
+            case Kind::text: bindText(statement, 3, value.get_ref<const std::string&>()); break;
+            case Kind::integer: sqlite3_bind_int64(statement, 3, value.get<int64_t>()); break;
+            case Kind::real: sqlite3_bind_double(statement, 3, value.get<double>()); break;
+            case Kind::boolean: sqlite3_bind_int(statement, 3, value.get<bool>() ? 1 : 0); break;
+            case Kind::json: bindText(statement, 3, value.dump(-1, ' ', false, Json::error_handler_t::replace)); break;
+            }
         },
         nullptr, "write " + key);
 }
 
+bool KeyValueStore::erase(const std::string& pattern, bool prefix)
+{
+    return run(prefix ? deletePrefixSql : deleteSql, [&](sqlite3_stmt* statement) { bindText(statement, 1, pattern); }, nullptr,
+               prefix ? "remove entries starting with " + pattern : "remove " + pattern);
+}
+
+bool KeyValueStore::apply(const HeldWrite& write)
+{
+    return write.value ? upsert(write.key, write.kind, *write.value) : erase(write.key, write.prefix);
+}
+
 bool KeyValueStore::setString(const std::string& key, std::string_view value)
 {
-    return write(key, Kind::text, [&](sqlite3_stmt* statement) { bindText(statement, 3, value); });
+    return write(key, Kind::text, Json(std::string(value)));
 }
 
-bool KeyValueStore::setInteger(const std::string& key, int64_t value)
-{
-    return write(key, Kind::integer, [&](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 3, value); });
-}
+bool KeyValueStore::setInteger(const std::string& key, int64_t value) { return write(key, Kind::integer, Json(value)); }
 
-bool KeyValueStore::setDouble(const std::string& key, double value)
-{
-    return write(key, Kind::real, [&](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, value); });
-}
+bool KeyValueStore::setDouble(const std::string& key, double value) { return write(key, Kind::real, Json(value)); }
 
-bool KeyValueStore::setBool(const std::string& key, bool value)
-{
-    return write(key, Kind::boolean, [&](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 3, value ? 1 : 0); });
-}
+bool KeyValueStore::setBool(const std::string& key, bool value) { return write(key, Kind::boolean, Json(value)); }
 
-bool KeyValueStore::setJson(const std::string& key, const Json& value)
-{
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return write(key, Kind::json, [&](sqlite3_stmt* statement) { bindText(statement, 3, text); });
-}
+bool KeyValueStore::setJson(const std::string& key, const Json& value) { return write(key, Kind::json, value); }
 
-bool KeyValueStore::setStrings(const std::vector<std::pair<std::string, std::string>>& entries)
+bool KeyValueStore::setStrings(const std::vector<std::pair<std::string, std::string>>& entries, const HeldWrites& held)
 {
     std::lock_guard lock(mutex_);
     const auto noBinding = [](sqlite3_stmt*) {};
     if (!run(beginSql, noBinding, nullptr, "begin a transaction"))
         return false;
-    for (const auto& entry : entries) {
-        if (!upsert(entry.first, Kind::text, [&](sqlite3_stmt* statement) { bindText(statement, 3, entry.second); })) {
-            run(rollbackSql, noBinding, nullptr, "roll back a transaction");
-            return false;
-        }
-    }
-    if (run(commitSql, noBinding, nullptr, "commit a transaction"))
+    bool written = true;
+    for (const auto& [key, text] : entries)
+        written = written && upsert(key, Kind::text, Json(text));
+    for (const auto& heldWrite : held)
+        written = written && apply(heldWrite);
+    if (written && run(commitSql, noBinding, nullptr, "commit a transaction"))
         return true;
     run(rollbackSql, noBinding, nullptr, "roll back a transaction");
     return false;
@@ -201,6 +253,8 @@ std::optional<Json> KeyValueStore::jsonForKey(const std::string& key) const
 {
     std::optional<Json> found;
     std::lock_guard lock(mutex_);
+    if (auto held = heldEntry(key))
+        return *held;
     run(
         selectSql, [&](sqlite3_stmt* statement) { bindText(statement, 1, key); },
         [&](sqlite3_stmt* statement) {
@@ -287,33 +341,45 @@ bool KeyValueStore::contains(const std::string& key) const
 {
     bool found = false;
     std::lock_guard lock(mutex_);
+    if (auto held = heldEntry(key))
+        return held->has_value();
     run(
         selectSql, [&](sqlite3_stmt* statement) { bindText(statement, 1, key); },
         [&](sqlite3_stmt*) { found = true; }, "read " + key);
     return found;
 }
 
-bool KeyValueStore::remove(const std::string& key) { return removeMatching(deleteSql, key, "remove " + key); }
+bool KeyValueStore::remove(const std::string& key) { return removeMatching(key, false); }
 
-bool KeyValueStore::removeWithPrefix(const std::string& prefix)
-{
-    return removeMatching(deletePrefixSql, prefix, "remove entries starting with " + prefix);
-}
+bool KeyValueStore::removeWithPrefix(const std::string& prefix) { return removeMatching(prefix, true); }
 
-bool KeyValueStore::removeMatching(const char* sql, const std::string& pattern, const std::string& what)
+bool KeyValueStore::removeMatching(const std::string& pattern, bool prefix)
 {
     std::lock_guard lock(mutex_);
-    return run(sql, [&](sqlite3_stmt* statement) { bindText(statement, 1, pattern); }, nullptr, what);
+    if (holdsHere()) {
+        held_.push_back({pattern, Kind::text, std::nullopt, prefix});
+        return true;
+    }
+    return erase(pattern, prefix);
 }
 
 std::vector<std::string> KeyValueStore::allKeys() const
 {
-    std::vector<std::string> keys;
+    std::set<std::string> keys;
     std::lock_guard lock(mutex_);
     run(
-        keysSql, [](sqlite3_stmt*) {}, [&](sqlite3_stmt* statement) { keys.push_back(columnText(statement, 0)); },
+        keysSql, [](sqlite3_stmt*) {}, [&](sqlite3_stmt* statement) { keys.insert(columnText(statement, 0)); },
         "list keys");
-    return keys;
+    if (holdsHere())
+        for (const auto& write : held_) {
+            if (write.value)
+                keys.insert(write.key);
+            else if (!write.prefix)
+                keys.erase(write.key);
+            else
+                std::erase_if(keys, [&](const std::string& key) { return key.starts_with(write.key); });
+        }
+    return {keys.begin(), keys.end()};
 }
 
 }  // namespace platform

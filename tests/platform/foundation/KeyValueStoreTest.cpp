@@ -5,6 +5,7 @@
 #include "platform/foundation/SharedInstance.h"
 
 #include <functional>
+#include <optional>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -180,4 +181,59 @@ TEST_F(KeyValueStoreTest, EntriesWrittenTogetherAreAllFromOneWriteEvenWhenTheWri
     ASSERT_TRUE(player);
     EXPECT_EQ(reader.stringForKey("dungeon"), player);
     EXPECT_EQ(reader.stringForKey("endless"), player);
+}
+
+TEST_F(KeyValueStoreTest, HeldWritesAreSeenByTheirThreadAndReachTheDiskWithTheSave)
+{
+    store().setInteger("count", 1);
+    store().setBool("first", true);
+    store().setString("SD_a", "x");
+    store().setString("SD_b", "y");
+    auto disk = KeyValueStore::open(dataDir / "store.sqlite");
+    ASSERT_TRUE(disk);
+    {
+        KeyValueStore::Hold hold(store());
+        store().setInteger("count", 2);
+        store().setBool("first", false);
+        store().setJson("flags", Json{{"fp0", false}});
+        store().removeWithPrefix("SD_");
+        store().setString("SD_b", "z");
+        EXPECT_EQ(store().integerForKey("count"), 2);
+        EXPECT_EQ(store().boolForKey("first"), false);
+        EXPECT_FALSE(store().contains("SD_a"));
+        EXPECT_EQ(store().stringForKey("SD_b"), "z");
+        EXPECT_EQ(store().allKeys(), (std::vector<std::string>{"SD_b", "count", "first", "flags"}));
+        // Nothing of it is on the disk, nor seen by another thread, before the save.
+        EXPECT_EQ(disk->integerForKey("count"), 1);
+        EXPECT_EQ(disk->stringForKey("SD_a"), "x");
+        std::optional<int64_t> seenElsewhere;
+        std::thread([&] { seenElsewhere = store().integerForKey("count"); }).join();
+        EXPECT_EQ(seenElsewhere, 1);
+
+        EXPECT_TRUE(store().setStrings({{"player", "saved"}}, store().takeHeldWrites()));
+        EXPECT_EQ(disk->stringForKey("player"), "saved");
+        EXPECT_EQ(disk->integerForKey("count"), 2);
+        EXPECT_EQ(disk->boolForKey("first"), false);
+        EXPECT_EQ(disk->jsonForKey("flags"), (Json{{"fp0", false}}));
+        EXPECT_FALSE(disk->contains("SD_a"));
+        EXPECT_EQ(disk->stringForKey("SD_b"), "z");
+        // Later writes of the hold wait again.
+        store().setInteger("count", 3);
+        EXPECT_EQ(disk->integerForKey("count"), 2);
+    }
+    // What no save took is written when the hold ends.
+    EXPECT_EQ(disk->integerForKey("count"), 3);
+}
+
+TEST_F(KeyValueStoreTest, AnotherThreadWritesStraightThroughWhileOneHolds)
+{
+    KeyValueStore::Hold hold(store());
+    std::thread([&] {
+        KeyValueStore::Hold theirs(store());  // holds nothing: this thread already holds
+        store().setInteger("theirs", 7);
+    }).join();
+    auto disk = KeyValueStore::open(dataDir / "store.sqlite");
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->integerForKey("theirs"), 7);
+    EXPECT_TRUE(store().takeHeldWrites().empty());
 }

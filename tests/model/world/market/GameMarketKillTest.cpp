@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "model/monster/MonsterCard.h"
 #include "model/world/market/MarketTest.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/services/Store.h"
@@ -17,6 +21,7 @@ namespace {
 
 constexpr int32_t packCrystals = 20;  // the first pack, before the mall doubles a first purchase
 constexpr int32_t packPotions = 2;    // its bonus invincibility potions
+constexpr int32_t firstPurchaseCard = 3001;  // the gift of the very first payment
 const std::string creditedPrefix = "purchase.t";
 
 // Run in a child process by the test below: the game starts on the data folder, where the store
@@ -61,8 +66,44 @@ protected:
             << "a payment was lost " << when;
         EXPECT_EQ(saved->getToken(), crystals + credited * packCrystals) << when;
         EXPECT_EQ(saved->getPotion3(), credited * packPotions) << when;
+        // What crediting keeps beside the saved game changed with it: the first payment's gift and
+        // flags, and one count per credited payment.
+        const auto& store = platform::KeyValueStore::standard();
+        const auto gift = saved->getMonsterCard(firstPurchaseCard);
+        EXPECT_EQ(gift && gift->MonsterCardState == MonsterCard::stateCollected, credited > 0) << when;
+        EXPECT_EQ(store.boolForKey("isFirstPurchase").value_or(true), credited == 0) << when;
+        EXPECT_EQ(store.boolForKey("SD_fp0").value_or(true), credited == 0) << when;
+        EXPECT_EQ(store.integerForKey("SD_PurchaseCount").value_or(0), credited) << when;
+        EXPECT_EQ(store.integerForKey("SD_buyCrystalCount").value_or(0), credited * packCrystals) << when;
     }
 };
+
+// The moment a kill would cost the most, seen without a kill: the credit is made and the save not
+// yet written. Nothing that crediting keeps beside the saved game is on the disk then; the save
+// writes it with the record.
+TEST_F(GameMarketKillTest, WhatACreditKeepsBesideTheSavedGameReachesTheDiskOnlyWithItsSave)
+{
+    runUntilIdle();
+    auto disk = platform::KeyValueStore::open(platform::KeyValueStore::standard().path());
+    ASSERT_TRUE(disk);
+    const std::vector<std::string> keys = {"isFirstPurchase", "SD_fp0", "SD_PurchaseCount", "SD_buyCrystalCount"};
+    std::vector<std::optional<Json>> beforeTheSave;
+    auto owner = std::make_shared<int>(0);
+    platform::NotificationCenter::defaultCenter().addObserver(platform::Owner::of(owner), "NotifyBuyProduct", [&](const auto&) {
+        for (const auto& key : keys)
+            beforeTheSave.push_back(disk->jsonForKey(key));
+    });
+    market()->buyCrystal(market()->products().front());
+    runUntilIdle();
+    ASSERT_EQ(beforeTheSave.size(), keys.size()) << "the pack was credited";
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_FALSE(beforeTheSave[i].has_value()) << keys[i] << " was written before the save";
+    EXPECT_EQ(disk->boolForKey("isFirstPurchase"), false);
+    EXPECT_EQ(disk->boolForKey("SD_fp0"), false);
+    EXPECT_EQ(disk->integerForKey("SD_PurchaseCount"), 1);
+    EXPECT_EQ(disk->integerForKey("SD_buyCrystalCount"), packCrystals);
+    EXPECT_EQ(savedGameData()->getToken(), data()->getToken());
+}
 
 TEST_F(GameMarketKillTest, KillBetweenPaymentAndFinishNeverLosesOrDoublesTheCredit)
 {
