@@ -39,7 +39,21 @@ const std::string& Vorlith::className() const
     return vorlithClass().name();
 }
 
-void Vorlith::initWithDictionary(const Json& dic)
+void Vorlith::initWithDictionary(const Json& dic) { initFrom(dic, "id"); }
+
+void Vorlith::initWithCoder(const Json& coder) { initFrom(coder, "objectId"); }
+
+void Vorlith::encodeWithCoder(Json& coder) const
+{
+    coder = Json::object();
+    if (!objectId_.empty())
+        coder["objectId"] = objectId_;
+    for (const VorlithProperty* property : vorlithClass().properties())
+        if (auto value = property->write(*this))
+            coder[property->name] = std::move(*value);
+}
+
+void Vorlith::initFrom(const Json& dic, const char* idKey)
 {
     if (!dic.is_object())
         return;
@@ -58,7 +72,7 @@ void Vorlith::initWithDictionary(const Json& dic)
                                 " ignored");
         }
     }
-    auto id = dic.find("id");
+    auto id = dic.find(idKey);
     if (id == dic.end() || id->is_null())
         return;
     if (auto text = VorlithReading::text(*id))

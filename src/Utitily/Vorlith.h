@@ -44,8 +44,8 @@
 //
 // Reading: scalars take numbers, booleans and numeric text (out-of-range values saturate); text
 // properties take a number as its text form; a value of the wrong shape is ignored and logged.
-// Text: an empty std::string counts as "nothing" and is left out of the dictionary; declare
-// std::optional<std::string> where the empty text must be kept apart from nothing.
+// Text: a std::string is always written, the empty text too; declare std::optional<std::string>
+// where a text may be missing, which is then left out of the dictionary.
 //
 // The class needs a public default constructor; its table may name private members (the table is
 // a static member function of the class).
@@ -126,10 +126,18 @@ public:
     // Property name -> dictionary key: the identity in this system.
     Json map() const;
 
+    // Archiving: every property under its own name, zero values included, and objectId under
+    // "objectId"; reading sets every property that is not read-only and skips null values.
+    void encodeWithCoder(Json& coder) const;
+    void initWithCoder(const Json& coder);
+
     bool isEqual(const Vorlith* other) const;
     std::string description() const;
 
 private:
+    // Sets the properties from a dictionary and objectId from its member `idKey`.
+    void initFrom(const Json& dic, const char* idKey);
+
     std::string objectId_;
 };
 

@@ -66,12 +66,7 @@ template <> struct VorlithValue<bool> : VorlithScalarValue<bool, VorlithKind::Bo
 
 template <> struct VorlithValue<std::string> {
     static constexpr VorlithKind kind = VorlithKind::String;
-    static std::optional<Json> write(const std::string& value)
-    {
-        if (value.empty())
-            return std::nullopt;
-        return Json(value);
-    }
+    static std::optional<Json> write(const std::string& value) { return Json(value); }
     static bool read(const Json& value, std::string& out, const VorlithProperty&)
     {
         auto text = VorlithReading::text(value);

@@ -82,6 +82,53 @@ TEST_F(VorlithTest, LoadingStartsFromZeroNotFromTheInitialiser)
     EXPECT_EQ(loaded->toDictionary(), Json::parse(R"({"name":"a","runes":[],"fireRunes":[],"skillIds":[],"names":[]})"));
 }
 
+TEST_F(VorlithTest, AnEmptyTextIsWrittenAndAMissingOneIsNot)
+{
+    SampleMonster monster;
+    EXPECT_EQ(monster.toDictionary()["name"], "");
+    EXPECT_FALSE(monster.toDictionary().contains("title"));
+    monster.title = "";
+    EXPECT_EQ(monster.toDictionary()["title"], "");
+    auto loaded = SampleMonster::objectFromDictionary(monster.toDictionary());
+    EXPECT_EQ(loaded->title, std::optional<std::string>(""));
+    // An entry written before empty texts were kept simply lacks them: it loads as it did.
+    auto old = SampleMonster::objectFromDictionary(Json::parse(R"({"level":3,"runes":[]})"));
+    EXPECT_EQ(old->level, 3);
+    EXPECT_EQ(old->name, "");
+    EXPECT_EQ(old->title, std::nullopt);
+}
+
+TEST_F(VorlithTest, ArchivingKeepsZeroValuesAndTheIdAndReadsBackOnlyWhatMayBeSet)
+{
+    auto monster = SampleMonster::create();
+    monster->setObjectId("m2");
+    monster->level = 0;
+    monster->name = "Grub";
+    monster->grade = 4;
+    monster->hideSpeed = true;  // archiving leaves nothing out
+    Json coder;
+    monster->encodeWithCoder(coder);
+    EXPECT_EQ(coder["objectId"], "m2");
+    EXPECT_FALSE(coder.contains("id"));
+    EXPECT_EQ(coder["level"], 0);
+    EXPECT_EQ(coder["speed"], 0.0);
+    EXPECT_EQ(coder["isBoss"], false);
+    EXPECT_EQ(coder["grade"], 4);
+    EXPECT_FALSE(coder.contains("title"));
+
+    coder["exp"] = nullptr;
+    SampleMonster decoded;
+    decoded.exp = 9;
+    decoded.initWithCoder(coder);
+    EXPECT_EQ(decoded.objectId(), "m2");
+    EXPECT_EQ(decoded.name, "Grub");
+    EXPECT_EQ(decoded.exp, 9);    // a null value is skipped
+    EXPECT_EQ(decoded.grade, 0);  // read-only
+    SampleMonster fromNothing;
+    fromNothing.initWithCoder(Json());
+    EXPECT_EQ(fromNothing.objectId(), "");
+}
+
 TEST_F(VorlithTest, NothingAndZeroValuesAreLeftOut)
 {
     SampleMonster monster;
@@ -89,8 +136,7 @@ TEST_F(VorlithTest, NothingAndZeroValuesAreLeftOut)
     monster.extra = Json::parse("0.0");
     monster.mainRune = std::make_shared<SampleRune>();  // its own dictionary is empty
     monster.title = std::nullopt;
-    monster.name = "";
-    EXPECT_EQ(monster.toDictionary(), Json::parse(R"({"runes":[],"fireRunes":[],"skillIds":[],"names":[]})"));
+    EXPECT_EQ(monster.toDictionary(), Json::parse(R"({"name":"","runes":[],"fireRunes":[],"skillIds":[],"names":[]})"));
 }
 
 TEST_F(VorlithTest, NonDictionaryInputGivesZeroObject)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "BaseFunction/AppDataHelper.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"
@@ -130,6 +132,39 @@ TEST_F(GameDataTest, SaveAndLoadKeepEveryCounterAndItsShadowAndAnnounceNothing)
     EXPECT_EQ(loaded->isNewer, 0);
     EXPECT_EQ(loaded->boxs.size(), 5u);  // loading again adds no boxes or cards
     EXPECT_EQ(loaded->getMonsterBox(1)->monsters.size(), 5u);
+}
+
+// Entries written before empty texts were kept lack those members; they load as the entries of today.
+TEST_F(GameDataTest, AnEntryWithoutItsEmptyTextsLoadsAsTheSameGame)
+{
+    auto data = gameData();
+    data->isNewer = 0;
+    data->setToken(40);
+    const Json today = data->getSaveDictionary();
+    std::function<Json(const Json&)> withoutEmptyTexts = [&](const Json& value) {
+        Json copy = value;
+        if (copy.is_object()) {
+            for (auto it = copy.begin(); it != copy.end();)
+                it = (it->is_string() && it->get_ref<const std::string&>().empty()) ? copy.erase(it) : std::next(it);
+            for (auto& member : copy)
+                member = withoutEmptyTexts(member);
+        } else if (copy.is_array()) {
+            for (auto& element : copy)
+                element = withoutEmptyTexts(element);
+        }
+        return copy;
+    };
+    const Json older = withoutEmptyTexts(today);
+    ASSERT_NE(older, today);  // today's entry does hold empty texts
+
+    storeSave(older);
+    restart();
+    const Json fromOlder = gameData()->toDictionary();
+    EXPECT_EQ(gameData()->getToken(), 40);
+    storeSave(today);
+    restart();
+    EXPECT_EQ(fromOlder, gameData()->toDictionary());
+    EXPECT_EQ(gameData()->isNewer, 0);
 }
 
 TEST_F(GameDataTest, TheShadowWinsAndAMissingShadowIsRepairedOnFirstRead)
