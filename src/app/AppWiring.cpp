@@ -1,4 +1,5 @@
 #include "app/AppWiring.h"
+#include "app/GameLaunch.h"
 
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -18,7 +19,6 @@
 #include "model/world/endless/GameEndless.h"
 #include "model/world/tutorial/TutorialOption.h"
 
-#include <SDL.h>
 
 void AppWiring::plugAll()
 {
@@ -31,11 +31,7 @@ void AppWiring::plugAll()
     PlayerServerLink::plug();
     plugMonsterLoads();
     ScreenHooks::shareInstance()->saveGameData = saveGameData;
-    ScreenHooks::shareInstance()->endProcess = [] {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    };
+    ScreenHooks::shareInstance()->endProcess = GameLaunch::requestQuit;
     platform::DesktopNotifier::install("Brinhold");
     const auto screen = platform::Screen::bounds().size;
     TutorialOption::setScreenSize(screen.width, screen.height);

@@ -30,15 +30,6 @@
 
 namespace {
 
-// SIGTERM and SIGINT close the game as its window's close button does: the quit event goes through
-// the application's event path, so the player is saved on the main thread before the process ends.
-void pushQuitEvent()
-{
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-}
-
 // Without its static data the game would start with empty tables and save the player from them:
 // it stops instead, saying which file (in the log and, where there is a display, in a window).
 bool staticDataReadable()
@@ -83,6 +74,13 @@ bool GameLaunch::writeScreenshot(const std::filesystem::path& file)
     return platform::HeadlessRenderer::writePng(*application.window(), file);
 }
 
+void GameLaunch::requestQuit()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 int GameLaunch::main(int argc, char** argv)
 {
     int status = run(argc, argv);
@@ -96,7 +94,7 @@ int GameLaunch::main(int argc, char** argv)
 int GameLaunch::run(int argc, char** argv)
 {
     // Caught from the first moment: a signal during the start-up waits for the window's event loop.
-    platform::QuitSignals quitSignals(pushQuitEvent);
+    platform::QuitSignals quitSignals(requestQuit);
     if (auto dataDir = platform::Paths::dataDirArgument(argc, argv)) platform::Paths::setDataDir(*dataDir);
     // Everything the game writes is the player's alone (saves, downloads, unpacked dungeons); what an
     // older version left readable is tightened.

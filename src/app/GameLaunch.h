@@ -21,6 +21,9 @@ public:
     static bool writeScreenshot(const std::filesystem::path& file);
     // The program entry: [--data-dir DIR] [--screenshot FILE | --gallery FOLDER]; answers the exit status.
     static int main(int argc, char** argv);
+    // Asks the running game to quit through the application's event path, as the window's close
+    // button does, so the player is saved on the main thread before the process ends.
+    static void requestQuit();
 
 private:
     static int run(int argc, char** argv);
