@@ -14,13 +14,24 @@ namespace {
 constexpr int64_t kFrameMs = 16;
 constexpr int64_t kDecorationFrameMs = 33;
 
-// Whether the view is drawn in the window: attached to it, and neither it nor a superview hidden or clear.
-bool isShownIn(const View& view, const Window& window)
+// The view whose drawing in the window shows the view: the view itself, or for a view inside a mask
+// view, the view that mask masks (a mask is drawn only through it); nullptr where the window shows
+// nothing of it (not attached, or it or a view above it hidden or clear).
+std::shared_ptr<View> shownAs(const std::shared_ptr<View>& view, const Window& window)
 {
-    if (view.window() != &window) return false;
-    for (const View* v = &view; v; v = v->superview())
-        if (v->isHidden() || v->presentationAlpha() <= 0) return false;
-    return true;
+    std::shared_ptr<View> shown = view;
+    for (const View* v = view.get();;) {
+        if (v->isHidden() || v->presentationAlpha() <= 0) return nullptr;
+        if (v == &window) return shown;
+        if (v->superview()) {
+            v = v->superview();
+        } else if (View* owner = v->maskOwner()) {
+            shown = owner->shared_from_this();
+            v = owner;
+        } else {
+            return nullptr;
+        }
+    }
 }
 }  // namespace
 
@@ -66,8 +77,8 @@ void Animator::forEachMoving(const Window& window, Visit visit)
     const int64_t now = nowMs();
     pruneMotions(now);
     for (const auto& motion : motions_) {
-        auto view = motion.view.lock();
-        if (now >= motion.beginMs && isShownIn(*view, window)) visit(motion, view);
+        if (now < motion.beginMs) continue;
+        if (auto shown = shownAs(motion.view.lock(), window)) visit(motion, shown);
     }
 }
 

@@ -27,7 +27,8 @@ public:
     // frames a second, 30 where only endless decoration moves (a pulse, a slow drift); nothing while
     // nothing shown moves (an animation waiting for its delay, ended, or off the window).
     std::optional<int64_t> frameIntervalMs(const Window& window);
-    // The views whose animations move in the window now, each once, in the order they were added.
+    // The views whose animations move in the window now, each once, in the order they were added;
+    // a view moving inside a mask view is given as the view that mask masks.
     std::vector<std::shared_ptr<View>> movingViews(const Window& window);
     // Ends due animations, runs their callbacks, and schedules the next due time.
     void tick();
@@ -36,7 +37,7 @@ private:
     void schedule(int64_t dueMs);
     // Forgets the motions that ended, were removed or whose view is gone.
     void pruneMotions(int64_t nowMs);
-    // The motions under way now whose views the window shows.
+    // The motions under way now whose views the window shows, each with the view that shows it.
     template <class Visit>
     void forEachMoving(const Window& window, Visit visit);
     struct Motion {

@@ -78,6 +78,7 @@ View::View(Rect frame) { setFrame(frame); }
 View::~View()
 {
     for (auto& sub : subviews_) sub->superview_ = nullptr;
+    if (maskView_) maskView_->maskOwner_ = nullptr;
 }
 
 // ---- Geometry
@@ -187,6 +188,8 @@ void View::setMaskImage(ImagePtr mask)
 
 void View::setMaskView(std::shared_ptr<View> mask)
 {
+    if (maskView_) maskView_->maskOwner_ = nullptr;
+    if (mask) mask->maskOwner_ = this;
     maskView_ = std::move(mask);
     setNeedsDisplay();
 }

@@ -73,6 +73,8 @@ public:
     // coordinates. It is drawn only as a mask: it is in no tree and takes no touches, and it may animate.
     const std::shared_ptr<View>& maskView() const { return maskView_; }
     void setMaskView(std::shared_ptr<View> mask);
+    // The view this view masks, if it is a mask view: what it draws shows only through that view.
+    View* maskOwner() const { return maskOwner_; }
 
     // Identity and interaction.
     int tag() const { return tag_; }
@@ -195,6 +197,7 @@ private:
     ImagePtr mask_;
     std::optional<Rect> maskFrame_;
     std::shared_ptr<View> maskView_;
+    View* maskOwner_ = nullptr;
     int tag_ = 0;
     bool interaction_ = true;
     bool exclusiveTouch_ = false;

@@ -200,19 +200,27 @@ TEST_F(AnimationTest, WindowDrawsFramesOnlyForAnimationsThatMoveInIt)
         float repeatCount;
         double delay;
         bool hidden;
-        bool inWindow;
+        enum { InWindow, OffWindow, InMask } place;
         std::optional<int64_t> frameMs;
     };
     const Case cases[] = {
-        {"moving", 0, 0, false, true, 16},
-        {"endless decoration", kRepeatForever, 0, false, true, 33},
-        {"waiting for its delay", 0, 1, false, true, std::nullopt},
-        {"hidden", kRepeatForever, 0, true, true, std::nullopt},
-        {"off the window", kRepeatForever, 0, false, false, std::nullopt},
+        {"moving", 0, 0, false, Case::InWindow, 16},
+        {"endless decoration", kRepeatForever, 0, false, Case::InWindow, 33},
+        {"waiting for its delay", 0, 1, false, Case::InWindow, std::nullopt},
+        {"hidden", kRepeatForever, 0, true, Case::InWindow, std::nullopt},
+        {"off the window", kRepeatForever, 0, false, Case::OffWindow, std::nullopt},
+        {"inside the mask of a shown view", 0, 0, false, Case::InMask, 16},
     };
     for (const auto& c : cases) {
         auto moving = View::make(Rect(0, 0, 50, 50));
-        if (c.inWindow) window->addSubview(moving);
+        auto masked = View::make(Rect(0, 0, 50, 50));
+        if (c.place == Case::InWindow) window->addSubview(moving);
+        if (c.place == Case::InMask) {
+            auto mask = View::make(Rect(0, 0, 50, 50));
+            mask->addSubview(moving);
+            masked->setMaskView(mask);
+            window->addSubview(masked);
+        }
         moving->setHidden(c.hidden);
         AnimationTiming timing;
         timing.duration = 2;
@@ -223,6 +231,7 @@ TEST_F(AnimationTest, WindowDrawsFramesOnlyForAnimationsThatMoveInIt)
         EXPECT_EQ(Animator::shared()->frameIntervalMs(*window), c.frameMs) << c.name;
         moving->removeAllAnimations();
         moving->removeFromSuperview();
+        masked->removeFromSuperview();
     }
     EXPECT_EQ(Animator::shared()->frameIntervalMs(*window), std::nullopt);
 }

@@ -125,12 +125,25 @@ TEST_F(RedrawRegionTest, FramesDrawnOnlyWhereAnimationsMoveMatchWholeFrames)
     auto cover = View::make(Rect(0, 60, 320, 10));  // over the cloud's path
     cover->setBackgroundColor(Color::rgb(200, 80, 60, 0.6f));
     app.window().addSubview(cover);
+    // A picture shown through a curtain that slides down inside its mask view.
+    auto curtained = View::make<ImageView>(solid(64, Color::rgb(60, 40, 160)));
+    curtained->setFrame({180, 300, 120, 120});
+    auto mask = View::make(curtained->bounds());
+    auto curtain = View::make(Rect(0, -120, 120, 120));
+    curtain->setBackgroundColor(Color::black());
+    mask->addSubview(curtain);
+    curtained->setMaskView(mask);
+    app.window().addSubview(curtained);
 
     drift(cloud, 150);
     AnimationTiming pulse;
     pulse.duration = 2.5;
     pulse.repeatCount = kRepeatForever;
     pulse.autoreverses = true;
+    AnimationTiming fall;
+    fall.duration = 1;
+    fall.curve = AnimationCurve::Linear;
+    View::animate(fall, [&] { curtain->setCenter({60, 60}); });
     View::animate(pulse, [&] {
         prompt->setAlpha(0.5f);
         turning->setTransform(AffineTransform::rotation(1.2f));
