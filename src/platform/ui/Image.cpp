@@ -2,22 +2,27 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/NamedImageCache.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <mutex>
 
 namespace platform {
 
 namespace {
+// The most recently used named pictures stay decoded up to this many bytes, for the screens a
+// player goes back to (pictures on screen are held by their views besides); past it the least
+// recently used are decoded again when next asked for.
+constexpr size_t kKeptPictureBytes = 32u << 20;
+
 std::mutex cacheMutex;
-std::map<std::string, ImagePtr>& namedCache()
+NamedImageCache& namedCache()
 {
-    static std::map<std::string, ImagePtr> cache;
+    static NamedImageCache cache(kKeptPictureBytes);
     return cache;
 }
 
@@ -85,7 +90,7 @@ ImagePtr Image::named(const std::string& name)
     if (name.empty()) return nullptr;
     {
         std::lock_guard lock(cacheMutex);
-        if (auto it = namedCache().find(name); it != namedCache().end()) return it->second;
+        if (auto image = namedCache().find(name)) return image;
     }
     std::filesystem::path given(name);
     std::vector<std::string> candidates;
@@ -104,7 +109,7 @@ ImagePtr Image::named(const std::string& name)
     }
     if (image) {
         std::lock_guard lock(cacheMutex);
-        namedCache()[name] = image;
+        namedCache().insert(name, image);
     }
     return image;
 }

@@ -22,7 +22,7 @@ public:
     Image(int pixelWidth, int pixelHeight, float scale = 1);
 
     // Bundle image by name with the @2x convention ("pop_btn" finds pop_btn@2x.png, then pop_btn.png,
-    // then the .jpg forms). Cached per name for the process; nullptr when missing.
+    // then the .jpg forms). Cached per name (the most recently used, bounded); nullptr when missing.
     static std::shared_ptr<Image> named(const std::string& name);
     static std::shared_ptr<Image> fromFile(const std::filesystem::path& path);
     // A picture from the bytes of an image file (PNG, JPEG, GIF ...), one pixel a point; nullptr when
