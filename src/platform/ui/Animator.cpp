@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
 namespace {
 constexpr int64_t kFrameMs = 16;
 constexpr int64_t kDecorationFrameMs = 33;
+// How many steps of completions starting further animations finishFiniteAnimations follows.
+constexpr int kMostFinishRounds = 64;
 
 // The view whose drawing in the window shows the view: the view itself, or for a view inside a mask
 // view, the view that mask masks (a mask is drawn only through it); nullptr where the window shows
@@ -101,21 +104,37 @@ std::vector<std::shared_ptr<View>> Animator::movingViews(const Window& window)
     return views;
 }
 
-void Animator::tick()
+int64_t Animator::finishDue(int64_t nowMs, std::vector<std::function<void()>>& callbacks)
 {
-    int64_t now = nowMs();
-    std::vector<std::function<void()>> callbacks;
     int64_t next = -1;
     for (auto& weak : std::vector<std::weak_ptr<View>>(views_)) {
         auto view = weak.lock();
         if (!view) continue;
-        int64_t due = view->finishDueAnimations(now, callbacks);
+        int64_t due = view->finishDueAnimations(nowMs, callbacks);
         if (due >= 0) next = next < 0 ? due : std::min(next, due);
     }
     hasRunningAnimations();
+    return next;
+}
+
+void Animator::tick()
+{
+    std::vector<std::function<void()>> callbacks;
+    int64_t next = finishDue(nowMs(), callbacks);
     // Callbacks may start new animations, which track themselves and post another tick.
     for (auto& callback : callbacks) callback();
     schedule(next);
+}
+
+void Animator::finishFiniteAnimations()
+{
+    for (int round = 0; round < kMostFinishRounds; ++round) {
+        std::vector<std::function<void()>> callbacks;
+        finishDue(std::numeric_limits<int64_t>::max(), callbacks);
+        if (callbacks.empty()) break;
+        for (auto& callback : callbacks) callback();
+    }
+    pruneMotions(nowMs());
 }
 
 void Animator::schedule(int64_t dueMs)

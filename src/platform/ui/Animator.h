@@ -32,8 +32,13 @@ public:
     std::vector<std::shared_ptr<View>> movingViews(const Window& window);
     // Ends due animations, runs their callbacks, and schedules the next due time.
     void tick();
+    // Ends at once every animation that would end, as if its time had passed, running the completions
+    // (and the steps they start in turn); endless animations run on. For the end of a run.
+    void finishFiniteAnimations();
 
 private:
+    // Ends the animations due by the time, gathering their callbacks; answers the next due time or -1.
+    int64_t finishDue(int64_t nowMs, std::vector<std::function<void()>>& callbacks);
     void schedule(int64_t dueMs);
     // Forgets the motions that ended, were removed or whose view is gone.
     void pruneMotions(int64_t nowMs);

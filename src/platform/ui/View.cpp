@@ -574,8 +574,12 @@ int64_t View::finishDueAnimations(int64_t nowMs, std::vector<std::function<void(
         double end = a.endMs();
         if (nowMs >= end) {
             a.done = true;
-            if (c && std::find(stopped.begin(), stopped.end(), c) == stopped.end()) stopped.push_back(c);
-            if (c) --c->pending;
+            if (c) {
+                if (std::find(stopped.begin(), stopped.end(), c) == stopped.end()) stopped.push_back(c);
+                --c->pending;
+                // One that stays for its last value must not keep what its completion holds.
+                c.reset();
+            }
         } else if (!std::isinf(end)) {
             due(static_cast<int64_t>(std::ceil(end)));
         }

@@ -167,14 +167,43 @@ TEST_F(AnimationTest, GroupKeepsItsEndStateWhenNotRemoved)
     group->timing.fillForwards = true;
     group->timing.removedOnCompletion = false;
     bool finished = false;
-    group->onStop = [&](bool f) { finished = f; };
+    // What the completion holds is let go once it has run, though the group stays on the view.
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> heldWatch = held;
+    group->onStop = [&finished, held](bool f) { finished = f; };
     view->addAnimation(group, "turn");
+    group.reset();
+    held.reset();
     advance(1500);
     EXPECT_TRUE(finished);
+    EXPECT_TRUE(heldWatch.expired());
     EXPECT_EQ(view->presentationCenter(), (Point{10, 10}));
     EXPECT_FLOAT_EQ(view->presentationAlpha(), 0);
     view->removeAllAnimations();
     EXPECT_EQ(view->presentationCenter(), (Point{50, 50}));
+}
+
+TEST_F(AnimationTest, FinishingEndsFiniteAnimationsAndTheStepsTheyStartAtOnceButNotEndlessOnes)
+{
+    std::vector<std::string> log;
+    View::animate(1, [&] { view->setAlpha(0); }, [&](bool finished) {
+        log.push_back(finished ? "fade yes" : "fade no");
+        View::animate(1, [&] { view->setCenter({0, 0}); }, [&](bool f) { log.push_back(f ? "move yes" : "move no"); });
+    });
+    auto spin = std::make_shared<BasicAnimation>("transform.rotation.z");
+    spin->toValue = 6.2831853f;
+    spin->timing.repeatCount = kRepeatForever;
+    spin->onStop = [&](bool) { log.push_back("spin stopped"); };
+    auto spinner = View::make(Rect(0, 0, 10, 10));
+    spinner->addAnimation(spin, "rotation");
+    const int64_t startMs = clock->monotonicMs();
+
+    Animator::shared()->finishFiniteAnimations();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"fade yes", "move yes"}));
+    EXPECT_FALSE(view->isAnimating());
+    EXPECT_EQ(spinner->animationKeys(), std::vector<std::string>{"rotation"});
+    EXPECT_EQ(clock->monotonicMs(), startMs);
 }
 
 TEST_F(AnimationTest, CurvesEaseAsNamed)

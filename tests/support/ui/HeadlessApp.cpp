@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/sdl/HeadlessRenderer.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ViewController.h"
 
@@ -17,7 +18,22 @@ HeadlessApp::HeadlessApp(Size screen, float scale)
     window_->makeKeyAndVisible();
 }
 
-HeadlessApp::~HeadlessApp() { Screen::setSize({320, 568}, 2); }
+HeadlessApp::~HeadlessApp()
+{
+    close();
+    Screen::setSize({320, 568}, 2);
+}
+
+void HeadlessApp::close()
+{
+    // The window lets go of its screens, whose animations stop as views leaving a window do; what
+    // animates elsewhere ends as if its time had passed. Completions hold their views until they
+    // have run, so a test that ends mid-animation would otherwise keep its views for good.
+    window_->setRootViewController(nullptr);
+    for (auto& view : std::vector<std::shared_ptr<View>>(window_->subviews())) view->removeFromSuperview();
+    Animator::shared()->finishFiniteAnimations();
+    runUntilIdle();
+}
 
 void HeadlessApp::setRootViewController(std::shared_ptr<ViewController> controller)
 {

@@ -16,6 +16,7 @@ class ViewController;
 class HeadlessApp {
 public:
     explicit HeadlessApp(platform::Size screen = {320, 568}, float scale = 2);
+    // Closes the window (see close()).
     ~HeadlessApp();
 
     platform::Window& window() { return *window_; }
@@ -46,5 +47,9 @@ public:
     static std::filesystem::path screenshotFolder();
 
 private:
+    // Ends the run cleanly: the window drops its views and the running animations end, with their
+    // completions run, so nothing is left holding itself through an animation.
+    void close();
+
     std::shared_ptr<platform::Window> window_;
 };
