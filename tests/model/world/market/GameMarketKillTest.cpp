@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,10 +36,12 @@ TEST(GameMarketPurchaseBurst, DISABLED_BuysUntilKilled)
     platform::Bundle::main().setRoot(brinholdBundleDir());
     MarketTest::sellEveryPack(false);
     auto market = GameMarket::shareInstance();
-    KilledChild::reportUnderWay();
+    // A step runs from the payment to its finish: crediting, saving and finishing happen on the run loop.
     for (;;) {
+        KilledChild::reportStepBegins();
         market->buyCrystal(market->products().front());
         platform::RunLoop::main().runUntilIdle();
+        KilledChild::reportStepEnded();
     }
 }
 
@@ -110,9 +111,9 @@ TEST_F(GameMarketKillTest, KillBetweenPaymentAndFinishNeverLosesOrDoublesTheCred
     const int32_t crystals = data()->getToken();
     // The children own the data folder from here; this process only reads what they left.
     for (int kill = 1; kill <= 200; ++kill) {
-        // Over the start and the first purchases: 0 to 40 ms in an order that jumps about.
-        const auto delay = std::chrono::microseconds(kill * 7919 % 40000);
-        ASSERT_TRUE(KilledChild::runAndKill("GameMarketPurchaseBurst.DISABLED_BuysUntilKilled", dataDir, delay));
+        // Spread over a purchase from its payment to its finish, in an order that jumps about.
+        const double fraction = kill * 7919 % 1000 / 1000.0;
+        ASSERT_TRUE(KilledChild::runAndKillWithinStep("GameMarketPurchaseBurst.DISABLED_BuysUntilKilled", dataDir, fraction));
         expectEachPaymentCreditedOnce(crystals, "after kill " + std::to_string(kill));
         if (HasFailure())
             return;
