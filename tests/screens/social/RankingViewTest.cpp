@@ -43,7 +43,9 @@ TEST_F(RankingViewTest, OpensOnThePlayersRankingWithTheOwnRowLitAndScrolledTo)
     Json ranks = Json::array();
     for (int place = 1; place <= 9; ++place) ranks.push_back(rankRecord(place, place == 8 ? me : 5000 + place));
     serveRanks(ranks);
-    auto popup = open();
+    // The reply comes through the main run loop: until the loop runs, the popup still waits for it.
+    auto popup = PopViewBase::create<RankingView>();
+    popup->showView();
     EXPECT_EQ(popup->rankLabel()->text(), text("endlessMyRanking"));
     EXPECT_EQ(titleOf(*popup->switchButton()), text("endlessTop30"));
     EXPECT_TRUE(popup->waitingView());
