@@ -14,6 +14,7 @@
 #include "screens/lab/LabController.h"
 #include "screens/mall/raffle/RaffleView.h"
 #include "screens/mall/reward/QuestRewardView.h"
+#include "platform/ui/ImageView.h"
 #include "screens/mall/reward/RaffleIconView.h"
 #include "screens/mall/reward/UpgradeView.h"
 #include "screens/social/review/ReviewPopView.h"
@@ -192,6 +193,13 @@ protected:
         ASSERT_NE(reward, nullptr) << describeScreen();
         ASSERT_TRUE(playUntil([&] { return isTappable(reward->okButton()) && reward->okButton()->isUserInteractionEnabled(); }, 5000));
         auto amounts = textsIn(*reward->rewardArea());
+        // Nothing the reward shows lies under the OK button, also with every row and a card.
+        const float okTop = reward->okButton()->convertRectToView(reward->okButton()->bounds(), &app->window()).minY();
+        for (const auto& shown : findAll<platform::View>([&](const platform::View& view) {
+                 return view.isDescendantOf(reward->rewardArea().get()) && (dynamic_cast<const platform::ImageView*>(&view) ||
+                                                                             dynamic_cast<const platform::Label*>(&view));
+             }))
+            EXPECT_LE(shown->convertRectToView(shown->bounds(), &app->window()).maxY(), okTop) << "in quest " << quest.questId;
         for (const auto& amount : quest.rewardAmounts)
             EXPECT_NE(std::find(amounts.begin(), amounts.end(), amount), amounts.end()) << amount << " in quest " << quest.questId;
         tap(reward->okButton());

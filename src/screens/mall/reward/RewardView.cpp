@@ -21,6 +21,7 @@
 #include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/tower/quests/BattleTutorialView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -41,6 +42,23 @@ constexpr int kClickSound = 4;
 const platform::Color kCounterColor = platform::Color::rgb(255, 255, 57);
 // The least room left free at either side of a row of tiles.
 constexpr float kRowMargin = 8;
+constexpr float kCardScale = 0.8f;
+constexpr float kOkLeft = 118;
+constexpr float kOkTop = 415;
+// The least room between a card, rune or recipe and the OK button under it.
+constexpr float kOkGap = 4;
+constexpr float kRuneNameGap = 5;
+constexpr float kRuneNameHeight = 15;
+
+// Where an element that reaches `height` below its top stands: at the cursor, or higher where a
+// bundle with every row would push it under the OK button (its stars or name would be hidden).
+float clearOfOk(float y, float height)
+{
+    return std::min(y, kOkTop - kOkGap - height);
+}
+
+// A card scaled about its centre reaches this far below its frame's top.
+constexpr float kScaledCardReach = kCardHeight * (1 + kCardScale) / 2;
 
 float cardLeft(float width)
 {
@@ -99,7 +117,7 @@ void RewardView::setupWithReward(const std::shared_ptr<GameReward>& reward, cons
     _contentView->addSubview(_rewardView);
 
     std::weak_ptr<RewardView> weak = std::static_pointer_cast<RewardView>(shared_from_this());
-    _btnOK = CreateButton::popButton({118, 415}, platform::Owner::of(weak), [weak](platform::Control& sender) {
+    _btnOK = CreateButton::popButton({kOkLeft, kOkTop}, platform::Owner::of(weak), [weak](platform::Control& sender) {
         if (auto self = weak.lock()) self->btnOKClick(&sender);
     }, GameBase::getLocalString("btnSureText"));
     _btnOK->setAlpha(0);
@@ -171,7 +189,7 @@ void RewardView::buildEnergyRow(float& y)
 void RewardView::buildMonsterCard(float y)
 {
     if (_reward->rewMonsterCard() < 1) return;
-    monsterIcon = MonsterIconStartView::initWithFront({cardLeft(contentWidth()), y, kCardWidth, kCardHeight});
+    monsterIcon = MonsterIconStartView::initWithFront({cardLeft(contentWidth()), clearOfOk(y, kScaledCardReach), kCardWidth, kCardHeight});
     // The star row holds back the stars just won, two for a doubled bundle.
     auto starsOf = battleReward_;
     if (!starsOf && _reward->isDouble()) {
@@ -180,7 +198,7 @@ void RewardView::buildMonsterCard(float y)
     }
     monsterIcon->setBattleReward(starsOf);
     monsterIcon->setupWithMonsterCard(GameData::shareInstance()->getMonsterCard(_reward->rewMonsterCard()), true);
-    monsterIcon->setTransform(platform::AffineTransform::scale(0.8f, 0.8f));
+    monsterIcon->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
     _rewardView->addSubview(monsterIcon);
 }
 
@@ -191,6 +209,7 @@ void RewardView::buildRune(float y)
     const float width = contentWidth();
     auto background = imageViewAt("rune_item_bg", 0, 0);
     const auto backgroundSize = background->bounds().size;
+    y = clearOfOk(y, backgroundSize.height + kRuneNameGap + kRuneNameHeight);
     auto picture = std::make_shared<platform::ImageView>(GameMonsterImage::getRuneImage(rune ? rune->runeId : _reward->rewRune()));
     picture->setCenter({backgroundSize.width / 2, backgroundSize.height / 2});
     background->addSubview(picture);
@@ -206,7 +225,7 @@ void RewardView::buildRune(float y)
     }
     background->setFrame({(width - groupWidth) / 2, y, backgroundSize.width, backgroundSize.height});
 
-    auto name = std::make_shared<UIStrokeLabel>(platform::Rect{(width - 150) / 2, y + backgroundSize.height + 5, 150, 15});
+    auto name = std::make_shared<UIStrokeLabel>(platform::Rect{(width - 150) / 2, y + backgroundSize.height + kRuneNameGap, 150, kRuneNameHeight});
     name->setFont(editionFont(13, 12));
     if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) name->setTextColor(*color);
     name->setTextAlignment(platform::TextAlignment::Center);
@@ -220,10 +239,10 @@ void RewardView::buildRecipe(float y)
 {
     if (!_reward->recipeIdentifier()) return;
     auto card = RaffleIconView::raffleIconView();
-    card->setFrame({cardLeft(contentWidth()), y, kCardWidth, kCardHeight});
+    card->setFrame({cardLeft(contentWidth()), clearOfOk(y, kScaledCardReach), kCardWidth, kCardHeight});
     card->disableFlip();
     card->setupWithRecipe();
-    card->setTransform(platform::AffineTransform::scale(0.8f, 0.8f));
+    card->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
     _rewardView->addSubview(card);
 }
 
