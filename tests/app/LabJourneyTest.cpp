@@ -24,6 +24,8 @@
 #include "screens/lab/strips/EnergyView.h"
 #include "screens/lab/strips/TopMaterialControl.h"
 #include "screens/lab/update/UpdateExView.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/ImageView.h"
 #include "screens/mall/reward/ClearRewardView.h"
 #include "screens/mall/treasure/OpenTreasureView.h"
 #include "screens/tower/TowerController.h"
@@ -137,6 +139,21 @@ TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
     for (int element = 1; element <= 5; ++element) costs[element] = std::to_string(update->energy->getEnergy(element));
     EXPECT_EQ(figuresIn(*cost), costs);
     EXPECT_TRUE(showsText(platform::format(" × %d", {update->energy->token})));
+
+    // Both rows' names and level names end on the panel behind them.
+    std::shared_ptr<platform::View> panel;
+    for (const auto& view : update->subviews())
+        if (std::dynamic_pointer_cast<platform::ImageView>(view) && (!panel || view->frame().width() > panel->frame().width())) panel = view;
+    ASSERT_NE(panel, nullptr);
+    const auto levelNames = findAll<platform::Label>([&](const platform::Label& label) {
+        return label.isDescendantOf(update.get()) && label.text().starts_with("(");
+    });
+    ASSERT_EQ(levelNames.size(), 2u) << describeScreen();
+    for (const auto& label : levelNames) {
+        const auto textEnd = label->convertPointToView(
+            {platform::TextLayout::measure(label->text(), label->effectiveFont()).width, 0}, update.get());
+        EXPECT_LE(textEnd.x, panel->frame().maxX()) << label->text() << " runs past the panel";
+    }
 }
 
 TEST_F(LabJourneyTest, TheSkillListOpensFromTheMonstersCard)

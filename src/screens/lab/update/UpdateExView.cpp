@@ -43,6 +43,10 @@ POPUP_CLASS_REGISTER_WITH(UpdateExView, [] {
 
 namespace {
 constexpr float kButtonHeight = 35;
+// The panel picture's rim, inside which the rows' texts end.
+constexpr float kPanelBorder = 6;
+constexpr float kSkillRowX = 172;
+constexpr float kSkillCaptionGap = 2;
 
 std::shared_ptr<GameEnergy> copyOf(const std::shared_ptr<GameEnergy>& energy)
 {
@@ -124,6 +128,7 @@ void UpdateExView::initUpdateUI()
     const bool small = LabLayout::isScreen640x960();
     const float bgTop = small ? 80 : float(int((screen.height - bg.height) / 2 - 8));
     background->setFrame({(screen.width - bg.width) / 2, bgTop, bg.width, bg.height});
+    panelRight_ = (screen.width + bg.width) / 2 - kPanelBorder;
     addSubview(background);
     std::weak_ptr<UpdateExView> weakSelf = std::static_pointer_cast<UpdateExView>(shared_from_this());
     addSubview(CreateButton::popCloseButton(45, int(screen.width - 48), platform::Owner::of(weakSelf), [this](platform::Control&) { buttonCloseClick(); }));
@@ -252,18 +257,27 @@ std::shared_ptr<platform::View> UpdateExView::getMonsterView(int y, int level, i
         grey ? platform::Color::gray(0.5f) : GameMonsterImage::getRarityColor(monster->rarity).value_or(platform::Color::white());
     auto nameLabel = CreateLable::CreateStrokeLable({142, 30, 10, 16}, nameColor, 14, platform::Color::black(), 2, name, false,
                                                     platform::TextAlignment::Left);
-    const float nameWidth = std::min(157.f, float(int(TextMeasure::getTextSize(name, nameLabel->font()).width + 2)));
+    const std::string levelText = platform::format("(%@)", {GameMonster::getLevelName(level)});
+    auto levelLabel = CreateLable::CreateSimpleLable({0, 30, 70, 16}, platform::Color::rgb(114, 81, 33), 13, levelText, false,
+                                                     platform::TextAlignment::Left);
+    // A long name shrinks to fit, so that the level name after it still ends on the panel.
+    const float levelRoom = panelRight_ > 0 ? panelRight_ - TextMeasure::getTextSize(levelText, levelLabel->font()).width - 3 - 142 : 157;
+    const float nameWidth =
+        std::min({157.f, float(int(TextMeasure::getTextSize(name, nameLabel->font()).width + 2)), std::floor(levelRoom)});
     nameLabel->setFrame({142, 30, nameWidth, 16});
+    nameLabel->setAdjustsFontSizeToFitWidth(true);
     row->addSubview(nameLabel);
-    row->addSubview(CreateLable::CreateSimpleLable({142 + nameWidth + 3, 30, 70, 16}, platform::Color::rgb(114, 81, 33), 13,
-                                                   platform::format("(%@)", {GameMonster::getLevelName(level)}), false,
-                                                   platform::TextAlignment::Left));
+    levelLabel->setFrame({142 + nameWidth + 3, 30, 70, 16});
+    row->addSubview(levelLabel);
     row->addSubview(HpVerticalView::initWithData({145, 56, 150, 57}, data ? data->getBattleHp() : 0, data ? data->getBattleAttack() : 0, 17, hpRate,
                                                  attackRate, timeStr, platform::Color::rgb(230, 230, 230), platform::Color::black()));
     const float skillY = timeStr.empty() ? 96 : 112;
-    row->addSubview(CreateLable::CreateSimpleLable({142, skillY, 55, 15}, platform::Color::rgb(112, 77, 25), 14, GameBase::getLocalString("skillText"),
-                                                   false, platform::TextAlignment::Left));
-    row->addSubview(SkillHView::initWithData({172, skillY - 3, 120, 22}, MonsterSkillList::getUserMonsterSkill(*monster, level, nullptr), monsterId,
+    // The caption shrinks to the room before the skill row, which starts inside its 55 points.
+    auto skillCaption = CreateLable::CreateSimpleLable({142, skillY, kSkillRowX - 142 - kSkillCaptionGap, 15}, platform::Color::rgb(112, 77, 25), 14,
+                                                       GameBase::getLocalString("skillText"), false, platform::TextAlignment::Left);
+    skillCaption->setAdjustsFontSizeToFitWidth(true);
+    row->addSubview(skillCaption);
+    row->addSubview(SkillHView::initWithData({kSkillRowX, skillY - 3, 120, 22}, MonsterSkillList::getUserMonsterSkill(*monster, level, nullptr), monsterId,
                                              level));
     if (grade >= 1) row->addSubview(LevelView::initWithData({20, 7, 29, 29}, grade));
     return row;

@@ -45,4 +45,6 @@ private:
     std::shared_ptr<platform::Button> _firstButton;
     std::shared_ptr<platform::Button> _secondButton;
     std::string _titleText;
+    // The inner right edge of the panel behind the rows: a row's level name ends there.
+    float panelRight_ = 0;
 };
