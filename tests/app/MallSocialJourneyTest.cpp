@@ -24,6 +24,7 @@
 #include "screens/mall/purchase/FirstPurchasedPopView.h"
 #include "screens/mall/purchase/PurchaseProgressView.h"
 #include "screens/mall/purchase/PurchaseResultPopView.h"
+#include "platform/ui/ImageView.h"
 #include "screens/mall/treasure/OpenTreasureView.h"
 #include "screens/social/account/AccountPopView.h"
 #include "screens/social/account/HeadImageView.h"
@@ -134,6 +135,13 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     EXPECT_TRUE(find<platform::Label>([&](const platform::Label& label) {
         return label.text() == std::to_string(credited) && label.isDescendantOf(result.get());
     })) << describeScreen();
+    // The cells stand above the OK button.
+    const float okTop = result->okButton()->frame().minY();
+    for (const auto& cell : findAll<platform::ImageView>([&](const platform::ImageView& view) {
+             return view.isDescendantOf(result.get()) && !view.isDescendantOf(result->okButton().get()) && view.superview() != result.get() &&
+                    view.superview()->superview() != result.get();
+         }))
+        EXPECT_LE(cell->convertRectToView(cell->bounds(), result->okButton()->superview()).maxY(), okTop);
     tapWhenFree(result->okButton());
     play(500);
     // The track of purchases follows, step by step, until a step not reached closes it.

@@ -17,6 +17,7 @@
 #include "screens/mall/market/ProductView.h"
 #include "screens/mall/purchase/FirstPurchaseView.h"
 #include "screens/tower/TowerController.h"
+#include "screens/tower/island/CollectController.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/quests/TaskPopView.h"
 #include "screens/tower/select/TowerSelectView.h"
@@ -167,6 +168,38 @@ TEST_F(ScreenLookJourneyTest, TheLabsTitlesShowWholeAndTheCountdownKeepsClearOfI
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_FALSE(texts[0].intersects(texts[1]));
     for (const auto& text : texts) EXPECT_LE(text.maxY(), plate.minY()) << "a countdown text lies under the finish-now plate";
+}
+
+TEST_F(ScreenLookJourneyTest, TheIslandsEnergyPanelAndTheTabsStayInTheirPlaces)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    auto island = screen<CollectController>();
+    ASSERT_NE(island, nullptr) << describeScreen();
+    const platform::Rect panel = onScreen(*island->energyPanel());
+    EXPECT_EQ(panel.origin, (platform::Point{237, 61}));
+    EXPECT_LE(panel.maxX(), app->window().bounds().width()) << "the energy panel runs off the right edge";
+    // Its icons and figures stay inside it, one row under the other.
+    for (const auto& part : island->energyPanel()->subviews()) {
+        if (part->isHidden()) continue;
+        const platform::Rect frame = part->frame();
+        EXPECT_GE(frame.minX(), 0);
+        EXPECT_LE(frame.maxX(), panel.width());
+        EXPECT_LE(frame.maxY(), panel.height());
+    }
+
+    // Each tab's picture and title stay within the tab, the selected one too.
+    auto bar = BottomBarView::shared();
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        auto button = bar->buttonAt(tab);
+        ASSERT_NE(button, nullptr);
+        const platform::Rect picture = button->imageView()->frame();
+        EXPECT_GE(picture.minX(), 0);
+        EXPECT_LE(picture.maxX(), button->bounds().width());
+        const platform::Rect title = button->titleLabel()->frame();
+        EXPECT_NEAR(title.midX(), button->bounds().width() / 2, 1) << button->titleLabel()->text() << " stands under its picture";
+    }
 }
 
 }  // namespace

@@ -124,9 +124,10 @@ std::shared_ptr<platform::Button> BottomBarView::createBottomButton(platform::Re
     button->setSelected(false);
     const platform::Font font = titleFont();
     button->titleLabel()->setFont(font);
-    // The picture above the title.
-    const float titleWidth = TextMeasure::getTextSize(title, font).width;
+    // The picture above the title. The title label is as wide as the room beside the picture leaves
+    // it: none where the picture fills the tab, which then stays centred on it.
     const platform::Size picture = imageSize(button->imageForState(platform::ControlState::Normal));
+    const float titleWidth = std::min(TextMeasure::getTextSize(title, font).width, std::max(0.f, frame.width() - picture.width));
     const float k = isPad() ? 52.5f : 34.5f;
     button->setInsets(button->contentEdgeInsets, platform::EdgeInsets{0, -picture.width, k - picture.height, 0},
                       platform::EdgeInsets{-20, 0, 0, -titleWidth});
