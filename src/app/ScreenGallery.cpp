@@ -16,6 +16,8 @@
 #include "model/world/dungeon/DungeonItem.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
+#include "model/world/quest/GameQuest.h"
+#include "model/world/quest/GameQuestManager.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/FakeClock.h"
 #include "platform/foundation/Format.h"
@@ -83,6 +85,15 @@ std::function<void()> prepareScreen(int viewType)
     return [] {};
 }
 
+// Gives the player what the popup's opener has credited before it shows it: the quest reward is
+// shown for the first quest, whose monster card the player then owns.
+void preparePopup(const std::string& className)
+{
+    if (className != "QuestRewardView") return;
+    if (auto quest = GameQuestManager::shareInstance()->getQuest(1); quest && quest->rewMonsterCard() >= 1)
+        GameData::shareInstance()->addMonsterCard(quest->rewMonsterCard());
+}
+
 std::shared_ptr<ControllerBase> createScreen(int viewType)
 {
     ViewFactory factory;
@@ -108,6 +119,19 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
         if (!names.insert(name).second) name += "-" + std::to_string(viewType);  // a class shown under two numbers
         pages.push_back({name, [viewType] {
                              auto unprepare = prepareScreen(viewType);
+                             auto manager = ViewManager::shareInstance();
+                             const auto& stack = manager->NavigationController()->viewControllers();
+                             if (ViewFactory().GetExistController(stack, viewType)) {
+                                 // As the game shows a screen it holds already (the lab under the island): by
+                                 // going back to it, and then back to the screen that was shown.
+                                 const int shown = manager->getLastView();
+                                 manager->popOutToView(viewType, false);
+                                 return std::function<void()>([shown, unprepare] {
+                                     auto manager = ViewManager::shareInstance();
+                                     if (manager->getLastView() != shown) manager->showView(shown, false);
+                                     unprepare();
+                                 });
+                             }
                              auto controller = createScreen(viewType);
                              if (!controller) {
                                  unprepare();
@@ -123,6 +147,7 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
     }
     for (const auto& className : PopupClassRegistry::classNames())
         pages.push_back({className, [className] {
+                             preparePopup(className);
                              auto popup = PopupClassRegistry::create(className);
                              if (!popup) return std::function<void()>();
                              popup->showView();  // as the game shows it, with its entry animation

@@ -9,14 +9,28 @@
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
+#include "model/world/market/GameMarket.h"
 #include "model/world/market/GameProduct.h"
+#include "model/world/market/PurchaseResult.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
 
-POPUP_CLASS_REGISTER(PurchaseResultPopView);
+POPUP_CLASS_REGISTER_WITH(PurchaseResultPopView, [] {
+    // What buying the catalogue's first crystal pack grants: its crystals and the bonus potions.
+    PurchaseResult result;
+    for (const auto& product : GameMarket::shareInstance()->products())
+        if (product->productType == GameProduct::typeCrystal && product->cashType == GameProduct::cashMoney) {
+            result.addProduct(product->productType, product->count, product->identifier);
+            result.addProduct(GameProduct::typeInvinciblePotion, product->originalCount / 10, std::nullopt);
+            break;
+        }
+    auto popup = PopViewBase::create<PurchaseResultPopView>();
+    popup->setupWith(result.products);
+    return popup;
+});
 
 namespace {
 constexpr int kClearSound = 6;
