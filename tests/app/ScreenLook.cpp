@@ -21,6 +21,9 @@ constexpr int kLetterChange = 24;
 constexpr size_t kSeenPixels = 12;
 // The share of letter pixels that must reach the contrast (the strokes' cores, not their rims).
 constexpr double kLetterShare = 0.2;
+// A picture the control lies wholly on, or one this many times larger than the control, is the
+// ground the control stands on (a card, a panel, a backdrop), also where the control reaches over its edge.
+constexpr float kGroundArea = 4;
 // Controls whose frames share less than this (square points) only touch.
 constexpr float kOverlapArea = 1;
 
@@ -135,6 +138,59 @@ void ScreenLook::checkControls(const platform::View& parent)
         }
 }
 
+size_t ScreenLook::coveredPixels(platform::View& item, platform::View& control, const Rect& area)
+{
+    const float controlAlpha = control.alpha();
+    control.setAlpha(0);
+    auto uncovered = renderer_.render(window_, scale_);
+    const float itemAlpha = item.alpha();
+    item.setAlpha(0);
+    auto without = renderer_.render(window_, scale_);
+    item.setAlpha(itemAlpha);
+    control.setAlpha(controlAlpha);
+    auto differs = [](const uint8_t* a, const uint8_t* b) {
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(a[c]) - int(b[c])) >= kLetterChange) return true;
+        return false;
+    };
+    const int x0 = std::max(0, int(std::floor(area.minX() * scale_)));
+    const int y0 = std::max(0, int(std::floor(area.minY() * scale_)));
+    const int x1 = std::min(drawn_->pixelWidth(), int(std::ceil(area.maxX() * scale_)));
+    const int y1 = std::min(drawn_->pixelHeight(), int(std::ceil(area.maxY() * scale_)));
+    size_t covered = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (differs(uncovered->pixelAt(x, y), without->pixelAt(x, y)) && differs(drawn_->pixelAt(x, y), uncovered->pixelAt(x, y)))
+                ++covered;
+    return covered;
+}
+
+void ScreenLook::checkCovered()
+{
+    // shown_ is in drawing order: a view is drawn over every view listed before it that is not its ancestor.
+    for (size_t c = 0; c < shown_.size(); ++c) {
+        auto& control = *shown_[c].view;
+        if (!takesTaps(control) || shown_[c].visible.isEmpty()) continue;
+        for (size_t i = 0; i < c; ++i) {
+            auto& item = *shown_[i].view;
+            const bool text = !textOf(item).empty() && dynamic_cast<platform::Label*>(&item);
+            auto picture = dynamic_cast<platform::ImageView*>(&item);
+            if ((!text && !(picture && picture->image())) || control.isDescendantOf(&item)) continue;
+            const Rect area = shown_[i].visible.intersection(shown_[c].visible);
+            const Rect& place = shown_[c].visible;
+            const Rect& itemPlace = shown_[i].visible;
+            const bool ground = (area.width() >= place.width() - 0.5f && area.height() >= place.height() - 0.5f) ||
+                                itemPlace.width() * itemPlace.height() >= kGroundArea * place.width() * place.height();
+            if (area.isEmpty() || ground) continue;
+            const size_t covered = coveredPixels(item, control, area);
+            if (covered < kSeenPixels) continue;
+            std::ostringstream out;
+            out << describe(item) << " lies under " << describe(control) << " (" << covered << " pixels hidden)";
+            problems_.push_back(out.str());
+        }
+    }
+}
+
 std::vector<std::string> ScreenLook::problems()
 {
     window_.layoutIfNeeded();
@@ -150,6 +206,7 @@ std::vector<std::string> ScreenLook::problems()
                                     [front](const Shown& s) { return s.view != front && !s.view->isDescendantOf(front); }),
                      shown_.end());
     drawn_ = renderer_.render(window_, scale_);
+    checkCovered();
     for (const auto& [view, visible] : shown_) {
         checkControls(*view);
         if (visible.width() <= 0 || visible.height() <= 0) continue;

@@ -39,6 +39,11 @@ private:
     // label draws nothing that can be seen (covered, clipped away).
     double letterContrast(platform::Label& label, const platform::Rect& visible);
     void checkControls(const platform::View& parent);
+    // Text and pictures that a control drawn over them hides in part (the ground a control stands on
+    // is its place, not a problem).
+    void checkCovered();
+    // How many of the item's pixels in the area the control draws over, 0 when it hides none.
+    size_t coveredPixels(platform::View& item, platform::View& control, const platform::Rect& area);
 
     platform::Window& window_;
     float scale_;

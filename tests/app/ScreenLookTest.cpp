@@ -24,6 +24,7 @@ const std::vector<Known> kPlacedOver = {
     {"AccountPopView", "platform::Button (tag 123000"},
     // The rune panel's attack and defence tabs, beside the panel's left edge, share their rounded rims.
     {"RunePanelView", "platform::Button at (-1, ", "overlaps platform::Button at (-1, "},
+    {"RunePanelView", "lies under platform::Button at (-1, "},
 };
 
 // What a page shows so on purpose, each with its reason.
@@ -52,6 +53,8 @@ protected:
     void SetUp() override
     {
         PlayThroughTest::SetUp();
+        // The fixture's own app goes first: its end sets the screen back to the default size.
+        app.reset();
         app = std::make_unique<HeadlessApp>(GetParam());
     }
 };
