@@ -1,5 +1,6 @@
 #include "app/ScreenGallery.h"
 #include "BaseFunction/BaseView/IViewFactory.h"
+#include "platform/foundation/TypeName.h"
 #include "platform/ui/NavigationController.h"
 #include "../BaseFunction/BaseView/UiFrameworkTest.h"
 
@@ -23,7 +24,10 @@ TEST_P(EveryScreenTest, EveryRegisteredScreenAndPopupIsBuiltDrawnAndClosed)
         auto close = page.open();
         ASSERT_TRUE(close) << page.name << " is registered but not built";
         app->runUntilIdle();
-        EXPECT_TRUE(navigation().viewControllers().size() > screens || host().subviews().size() > overlays)
+        // A screen already on the stack (the lab) is shown by going back to it.
+        const auto* top = navigation().topViewController();
+        const bool onTop = top && page.name.starts_with(platform::typeName(typeid(*top)));
+        EXPECT_TRUE(navigation().viewControllers().size() > screens || host().subviews().size() > overlays || onTop)
             << page.name << " shows nothing";
         EXPECT_EQ(navigation().viewControllers().back()->view()->frame().size.width, GetParam().width);
         EXPECT_NE(app->render(), nullptr);
