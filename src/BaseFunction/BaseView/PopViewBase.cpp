@@ -18,7 +18,7 @@ namespace {
 constexpr int kBackgroundTag = 123456;
 constexpr double kFadeSeconds = 0.25;
 constexpr double kTransitionSeconds = 1.0;
-constexpr int kCloseSound = 4;
+constexpr int kPopupCloseSound = 4;
 constexpr float kHiddenAlpha = 0.01f;
 constexpr float kBlurRadius = 5;
 }  // namespace
@@ -124,7 +124,7 @@ void PopViewBase::removeFromSuperview()
 
 void PopViewBase::CloseButtonTouch(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kCloseSound);
+    SoundEngine::shareInstance()->playSound(kPopupCloseSound);
     closeWithAnimal();
 }
 

@@ -10,11 +10,9 @@
 #include "model/world/reward/GameGM.h"
 #include "net/BHPlayerLink.h"
 
-
 namespace {
 
-std::shared_ptr<GameData> player() { return GameData::shareInstance(); }
-
+std::shared_ptr<GameData> linkedPlayer() { return GameData::shareInstance(); }
 
 void addItem(BHPlayerLink::Item item, int32_t count)
 {
@@ -57,11 +55,11 @@ BHPlayerLink::MonsterAtLevel atLevel(const SlotInfo& slot) { return {slot.monste
 void PlayerServerLink::plug()
 {
     BHPlayerLink link;
-    link.level = [] { return player()->getLevel(); };
-    link.crystals = [] { return player()->getToken(); };
-    link.setCrystals = [](int32_t crystals) { player()->setToken(crystals); };
-    link.floorId = [] { return player()->getFloorId(); };
-    link.slotCount = [] { return int32_t(player()->slotLists.size()); };
+    link.level = [] { return linkedPlayer()->getLevel(); };
+    link.crystals = [] { return linkedPlayer()->getToken(); };
+    link.setCrystals = [](int32_t crystals) { linkedPlayer()->setToken(crystals); };
+    link.floorId = [] { return linkedPlayer()->getFloorId(); };
+    link.slotCount = [] { return int32_t(linkedPlayer()->slotLists.size()); };
     link.addItem = addItem;
     link.addExp = [](int32_t exp) { GameGM::shareInstance()->addExp(exp); };
     link.raiseLevel = [](int32_t level) { GameGM::shareInstance()->setUserLv(level); };
@@ -69,30 +67,30 @@ void PlayerServerLink::plug()
     link.addRune = addRune;
     link.addMonsterCards = addMonsterCards;
     link.countCheckIn = [] { BHShareData::shareInstance()->increaseInteger("CheckIn"); };
-    link.useCustomHead = [] { return player()->useCustomHead; };
-    link.setUseCustomHead = [](bool custom) { player()->useCustomHead = custom; };
+    link.useCustomHead = [] { return linkedPlayer()->useCustomHead; };
+    link.setUseCustomHead = [](bool custom) { linkedPlayer()->useCustomHead = custom; };
     link.topSlot = []() -> std::optional<BHPlayerLink::MonsterAtLevel> {
-        auto slot = player()->getTopSlot();
+        auto slot = linkedPlayer()->getTopSlot();
         if (!slot) return std::nullopt;
         return atLevel(*slot);
     };
     link.slotMonsters = [] {
         std::vector<BHPlayerLink::MonsterAtLevel> monsters;
-        for (const auto& slot : player()->slotLists)
+        for (const auto& slot : linkedPlayer()->slotLists)
             if (slot && slot->monsterId != -1) monsters.push_back(atLevel(*slot));
         return monsters;
     };
-    link.owner = [] { return player()->owner; };
-    link.ownerNickName = [] { return player()->ownerNickName; };
+    link.owner = [] { return linkedPlayer()->owner; };
+    link.ownerNickName = [] { return linkedPlayer()->ownerNickName; };
     link.setOwner = [](const std::string& owner, const std::string& nickName) {
-        auto data = player();
+        auto data = linkedPlayer();
         data->owner = owner;
         data->ownerNickName = nickName;
     };
-    link.appVersion = [] { return player()->getAppVersion(); };
+    link.appVersion = [] { return linkedPlayer()->getAppVersion(); };
     // Grants are kept at once, unless the player is still new (a new game is not saved).
     link.save = [] {
-        auto data = player();
+        auto data = linkedPlayer();
         if (data->isNewer == 0) data->saveObject(true);
     };
     BHPlayerLink::plug(std::move(link));

@@ -1,11 +1,11 @@
 #include "platform/ui/DrawContext.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 std::vector<Point> roundedOutline(const Rect& r, float radius)
 {
@@ -16,9 +16,9 @@ std::vector<Point> roundedOutline(const Rect& r, float radius)
     Point centres[4] = {{r.maxX() - radius, r.minY() + radius}, {r.maxX() - radius, r.maxY() - radius},
                         {r.minX() + radius, r.maxY() - radius}, {r.minX() + radius, r.minY() + radius}};
     for (int corner = 0; corner < 4; ++corner) {
-        float start = -kPi / 2 + corner * kPi / 2;
+        float start = -std::numbers::pi_v<float> / 2 + corner * std::numbers::pi_v<float> / 2;
         for (int i = 0; i <= steps; ++i) {
-            float a = start + (kPi / 2) * i / steps;
+            float a = start + (std::numbers::pi_v<float> / 2) * i / steps;
             pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
     }

@@ -4,12 +4,12 @@
 #include "platform/ui/DrawContext.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
 namespace {
 constexpr int64_t kStepMs = 16;
-constexpr float kPi = 3.14159265358979f;
 const std::string kPrefix = "emitterCells.";
 const std::string kBirthRate = ".birthRate";
 
@@ -101,7 +101,7 @@ void EmitterView::simulate(float dt)
             p.cell = i;
             p.position = emitterPosition;
             if (emitterShape == Shape::Circle) {
-                float a = (random() + 1) * kPi, r = std::fabs(random()) * emitterSize.width / 2;
+                float a = (random() + 1) * std::numbers::pi_v<float>, r = std::fabs(random()) * emitterSize.width / 2;
                 p.position = p.position + Point{std::cos(a) * r, std::sin(a) * r};
             }
             float angle = cell.emissionLongitude + random() * cell.emissionRange / 2;

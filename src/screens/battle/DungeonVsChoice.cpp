@@ -1,5 +1,6 @@
 #include "screens/battle/DungeonVsChoice.h"
 
+#include "BaseFunction/SoundId.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/monster/SlotInfo.h"
 #include "model/world/dungeon/VsItem.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTapSound = 4;
 constexpr int kCardTag = 10000;
 constexpr int kMaxChosen = 3;
 }  // namespace
@@ -21,7 +21,7 @@ DungeonVsChoice::Outcome DungeonVsChoice::choose(const Offers& offers, const std
     const bool isChosen = std::find(chosen.begin(), chosen.end(), item) != chosen.end();
     if (static_cast<int>(chosen.size()) >= kMaxChosen && !isChosen)
         return Outcome::ignored;
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (!isChosen && std::any_of(chosen.begin(), chosen.end(), [&](const auto& other) { return other->monsterId == item->monsterId; }))
         return Outcome::repeated;
     int32_t position = 0;

@@ -1,5 +1,6 @@
 #include "screens/battle/DungeonVsController.h"
 
+#include "BaseFunction/SoundId.h"
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
@@ -22,10 +23,6 @@
 SCREEN_CLASS_REGISTER(ViewTypeDungeonVs, DungeonVsController);
 
 using platform::Rect;
-
-namespace {
-constexpr int kTapSound = 4;
-}  // namespace
 
 void DungeonVsController::initUI()
 {
@@ -108,7 +105,7 @@ void DungeonVsController::onDungeonItemClick(VsCardView& card, int32_t, const st
 
 void DungeonVsController::AttackButtonTouch()
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     const auto chosen = DungeonVsChoice::selectedItems(monsterArray);
     if (chosen.empty()) {
         showGameMsg("VsMonsterNullText", 0, PopMsgView::SureOnly, nullptr);
@@ -127,7 +124,7 @@ void DungeonVsController::AttackButtonTouch()
 
 void DungeonVsController::buttonCloseClick()
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (auto navigation = navigationController())
         navigation->popViewController(false);
 }

@@ -17,7 +17,7 @@
 using platform::Rect;
 
 namespace {
-constexpr int kCardTag = 10000;
+constexpr int kPanelCardTag = 10000;
 constexpr float kCardX[3] = {3, 109, 215};
 }  // namespace
 
@@ -41,7 +41,7 @@ void UserPanelView::initUI()
     auto self = std::static_pointer_cast<UserPanelView>(shared_from_this());
     for (int i = 0; i < 3; ++i) {
         _cards[i] = CardView::initWithData(Rect(kCardX[i], 0, 103, 71), -1, 0, 1, 2);
-        _cards[i]->setTag(kCardTag + i);
+        _cards[i]->setTag(kPanelCardTag + i);
         _cards[i]->bloodDelegate = self;
         addSubview(_cards[i]);
     }

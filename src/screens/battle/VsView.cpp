@@ -35,7 +35,7 @@ using platform::Color;
 using platform::Rect;
 
 namespace {
-constexpr int kCardTag = 10000;
+constexpr int kVsCardTag = 10000;
 }  // namespace
 
 std::shared_ptr<VsView> VsView::initWithData(Rect, const std::shared_ptr<GameFloor>& floor, int32_t floorType,
@@ -161,7 +161,7 @@ void VsView::initCallScroll()
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Rect frame(3 + 106.f * static_cast<float>(i % 3), 74.f * static_cast<float>(i / 3), 103, 71);
         auto card = VsCardView::initWithData(frame, candidates[i]);
-        card->setTag(kCardTag + static_cast<int>(i));
+        card->setTag(kVsCardTag + static_cast<int>(i));
         card->delegate = std::static_pointer_cast<VsView>(shared_from_this());
         boxSroll->addSubview(card);
         bottom = std::trunc(frame.maxY() + 10);

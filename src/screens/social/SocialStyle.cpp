@@ -5,6 +5,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
 #include "platform/ui/CollectionView.h"
@@ -39,6 +40,8 @@ std::vector<std::string> SocialStyle::splitComma(const std::string& text)
 }
 
 void SocialStyle::playSound(int sound) { SoundEngine::shareInstance()->playSound(sound); }
+
+void SocialStyle::showSure(const std::string& key) { PopMsgView::initWithSure(text(key))->showView(); }
 
 std::shared_ptr<platform::Label> SocialStyle::pageMessage(float width, const std::string& text)
 {

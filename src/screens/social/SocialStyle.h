@@ -32,10 +32,16 @@ class SocialStyle {
 public:
     // "VAGRounded Lt" of the English size in the English edition, else the system font of the other.
     static platform::Font font(float englishSize, float otherSize);
+    // A list row's font: the English size, one point smaller in the other edition.
+    static platform::Font rowFont(float size) { return font(size, size - 1); }
+    // The red-brown outline of the delete buttons' titles.
+    static platform::Color deleteStroke() { return platform::Color::rgb(188, 37, 16); }
     static std::string text(const std::string& key);
     static platform::ImagePtr image(const std::string& name);
     static void playSound(int sound);
     static void playClick() { playSound(4); }
+    // A message with a single confirming button, its text looked up by key.
+    static void showSure(const std::string& key);
     // The parts of a comma-separated server text, empty parts included.
     static std::vector<std::string> splitComma(const std::string& text);
 

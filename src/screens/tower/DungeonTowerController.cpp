@@ -1,5 +1,8 @@
 #include "screens/tower/DungeonTowerController.h"
 
+#include "screens/tower/TowerLayout.h"
+#include "BaseFunction/SoundId.h"
+
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -16,8 +19,7 @@
 SCREEN_CLASS_REGISTER(ViewTypeDungeonTower, DungeonTowerController);
 
 namespace {
-constexpr int kTapSound = 4;
-constexpr int kDungeonTowerType = 1;
+using TowerLayout::kDungeonTowerType;
 constexpr int kDungeonVsType = 2;
 }  // namespace
 
@@ -47,7 +49,7 @@ void DungeonTowerController::initUI()
 
 void DungeonTowerController::buttonTowerClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     showGameMsg("dungeonExitInfo", [](int answer) {
         if (answer != PopMsgView::kAnswerSure) return;
         GameDungeon::shareInstance()->exitDungeon();
@@ -72,7 +74,7 @@ void DungeonTowerController::onFloorSelected(FloorView*, const std::shared_ptr<G
 {
     if (!floor || floor->floorId != getFloorId()) return;
     floor->genHpAndAttack();
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     tmpLevel = GameData::shareInstance()->getLevel();
     openVsView(floor, floorType, kDungeonVsType, 0);
 }

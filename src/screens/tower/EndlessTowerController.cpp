@@ -1,5 +1,8 @@
 #include "screens/tower/EndlessTowerController.h"
 
+#include "screens/tower/TowerLayout.h"
+#include "BaseFunction/SoundId.h"
+
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -32,15 +35,14 @@
 SCREEN_CLASS_REGISTER(ViewTypeEndlessTower, EndlessTowerController);
 
 namespace {
-constexpr int kTapSound = 4;
-constexpr int kEndlessTowerType = 2;
-constexpr int kNightmare = 3;
+using TowerLayout::kEndlessTowerType;
+using TowerLayout::kNightmare;
 constexpr int kEndlessVsType = 3;
 constexpr int kFirstFloorId = 100001;
 // The list holds the floors up to sixteen above the current one: f - 99984 floors from the first.
 constexpr int kListedFloorBase = 99984;
 
-float whole(float value) { return static_cast<float>(static_cast<int>(value)); }
+using TowerLayout::whole;
 }  // namespace
 
 float EndlessTowerController::cloudBase()
@@ -201,7 +203,7 @@ void EndlessTowerController::onFloorSelected(FloorView*, const std::shared_ptr<G
 {
     if (!floor || floor->floorId != getFloorId()) return;
     floor->genHpAndAttack();
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     tmpLevel = GameData::shareInstance()->getLevel();
     openVsView(floor, floorType, kEndlessVsType, kMessageTag);
 }

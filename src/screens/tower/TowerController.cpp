@@ -1,5 +1,8 @@
 #include "screens/tower/TowerController.h"
 
+#include "screens/tower/TowerLayout.h"
+#include "BaseFunction/SoundId.h"
+
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -31,18 +34,17 @@
 SCREEN_CLASS_REGISTER(ViewTypeTower, TowerController);
 
 namespace {
-constexpr int kTapSound = 4;
-constexpr int kNightmare = 3;
-constexpr int kDungeonTowerType = 1;
-constexpr int kEndlessTowerType = 2;
+using TowerLayout::kNightmare;
+using TowerLayout::kDungeonTowerType;
+using TowerLayout::kEndlessTowerType;
 constexpr int kNewGameEnergy = 10;
 constexpr int64_t kUpgradeDelayMs = 100;
 const char* const kCellId = "FloorCell";
 const char* const kHeaderId = "HeaderView";
 const char* const kFooterId = "FooterView";
 
-platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
-float whole(float value) { return static_cast<float>(static_cast<int>(value)); }
+using TowerLayout::imageSize;
+using TowerLayout::whole;
 platform::Rect screen() { return platform::Screen::bounds(); }
 }  // namespace
 
@@ -302,7 +304,7 @@ void TowerController::checkBtnEndless()
 
 void TowerController::buttonTowerClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     auto popup = TowerSelectView::initSelect(false);
     popup->setTowerDelegate(self());
     popup->showView();
@@ -310,7 +312,7 @@ void TowerController::buttonTowerClick(platform::View*)
 
 void TowerController::buttonNightmareClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     auto popup = TowerSelectView::initSelect(true);
     popup->setTowerDelegate(self());
     popup->showView();
@@ -403,7 +405,7 @@ void TowerController::onFloorSelected(FloorView*, const std::shared_ptr<GameFloo
     const bool isNewer = gameData->isNewer != 0;
     auto& center = platform::NotificationCenter::defaultCenter();
     if (isNewer) center.post("NotifyHideToturialArrow", shared_from_this());
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     floor->genHpAndAttack();
     tmpLevel = gameData->getLevel();
     openVsView(floor, floorType, 1, 0);

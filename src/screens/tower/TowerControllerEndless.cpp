@@ -1,6 +1,7 @@
 // The endless tower entry of the tower screen: the server's version check, the first-time
 // greeting with a free key, the key question and the re-entry offer.
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/SoundId.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
@@ -16,13 +17,12 @@
 #include "screens/tower/quests/NPCSpeakerView.h"
 
 namespace {
-constexpr int kTapSound = 4;
 const char* const kFirstKeyMarker = "endless_first_key";
 }  // namespace
 
 void TowerController::buttonEndlessClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     auto screen = self();
     BHAccountClient::shareInstance()->getInfiniteVer([screen](int32_t version) {
         if (screen->isDealloc) return;

@@ -2,10 +2,12 @@
 
 #include <map>
 
+// Named from the global scope: platform has an AnimationCompletion of its own, and this file is
+// compiled in one batch with files that use namespace platform.
 namespace {
 struct Stored {
     std::weak_ptr<platform::ImageView> view;
-    AnimationCompletion::Block block;
+    ::AnimationCompletion::Block block;
 };
 
 // The callbacks by image view; an entry goes with its view.
@@ -21,13 +23,13 @@ void dropGoneViews()
 }
 }  // namespace
 
-void AnimationCompletion::startAnimatingWithCompletionBlock(const std::shared_ptr<platform::ImageView>& view, Block block)
+void ::AnimationCompletion::startAnimatingWithCompletionBlock(const std::shared_ptr<platform::ImageView>& view, Block block)
 {
     if (!view) return;
     startAnimatingWithCGImages(view, view->animationImages, std::move(block));
 }
 
-void AnimationCompletion::startAnimatingWithCGImages(const std::shared_ptr<platform::ImageView>& view,
+void ::AnimationCompletion::startAnimatingWithCGImages(const std::shared_ptr<platform::ImageView>& view,
                                                      std::vector<platform::ImagePtr> images, Block block)
 {
     if (!view) return;
@@ -42,19 +44,19 @@ void AnimationCompletion::startAnimatingWithCGImages(const std::shared_ptr<platf
     view->addAnimation(frames);
 }
 
-void AnimationCompletion::animationDidStop(const platform::ImageView& view, bool finished)
+void ::AnimationCompletion::animationDidStop(const platform::ImageView& view, bool finished)
 {
     if (auto callback = block(view)) callback(finished);
 }
 
-void AnimationCompletion::setblock(const std::shared_ptr<platform::ImageView>& view, Block block)
+void ::AnimationCompletion::setblock(const std::shared_ptr<platform::ImageView>& view, Block block)
 {
     if (!view) return;
     dropGoneViews();
     stored()[view.get()] = {view, std::move(block)};
 }
 
-AnimationCompletion::Block AnimationCompletion::block(const platform::ImageView& view)
+auto ::AnimationCompletion::block(const platform::ImageView& view) -> Block
 {
     auto it = stored().find(&view);
     if (it == stored().end() || it->second.view.expired()) return {};

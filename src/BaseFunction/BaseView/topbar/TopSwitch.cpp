@@ -1,11 +1,11 @@
 #include "BaseFunction/BaseView/topbar/TopSwitch.h"
 
+#include "BaseFunction/SoundId.h"
 #include "BaseFunction/SoundEngine.h"
 
 #include <cmath>
 
 namespace {
-constexpr int kClickSound = 4;
 constexpr float kTitleSize = 12;
 
 // Arrays may be shorter than the background pictures that set the number of buttons.
@@ -48,7 +48,7 @@ void TopSwitch::initUI(const std::vector<std::string>& arrTitles, int beginx, fl
 
 void TopSwitch::buttonTouch(platform::Button& button)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     setSelectIndex(button.tag() - kButtonTagBase);
 }
 

@@ -34,7 +34,7 @@ namespace {
 constexpr int32_t achievementSource = 6;
 const std::string statePrefix = "AchievementState";
 
-bool flagValue(const Json& value)
+bool achievementFlag(const Json& value)
 {
     if (value.is_boolean())
         return value.get<bool>();
@@ -70,7 +70,7 @@ void BHAchievement::setHasRewardFlag(bool flag, int32_t star)
 bool BHAchievement::readHasRewardFlag(int32_t star) const
 {
     auto flag = BHShareData::shareInstance()->getData(flagKey(star));
-    return !flag || flagValue(*flag);
+    return !flag || achievementFlag(*flag);
 }
 
 bool BHAchievement::containsRewardFlag(int32_t star) const
@@ -101,7 +101,7 @@ void BHAchievement::parseOldData()
     const std::string oldKey = statePrefix + identifier;
     if (auto old = store->getData(oldKey)) {
         int32_t top = stars();
-        setHasRewardFlag(flagValue(*old), top);
+        setHasRewardFlag(achievementFlag(*old), top);
         for (int32_t star = top - 1; star >= 1; --star)
             setHasRewardFlag(true, star);
     }

@@ -13,12 +13,12 @@
 SCREEN_CLASS_REGISTER(ViewTypeMain, MainController);
 
 namespace {
-constexpr int kSpecialBox = 10000;
+constexpr int kSpecialBoxTag = 10000;
 }  // namespace
 
 bool MainController::isFrontBox(int towerId) const
 {
-    return towerId == kSpecialBox;
+    return towerId == kSpecialBoxTag;
 }
 
 void MainController::initUI()

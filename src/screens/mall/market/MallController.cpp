@@ -1,5 +1,6 @@
 #include "screens/mall/market/MallController.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/TutorialTap.h"
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/mall/market/ProductInfoPopView.h"
@@ -31,7 +32,6 @@
 SCREEN_CLASS_REGISTER(ViewTypeMall, MallController);
 
 namespace {
-constexpr int kClickSound = 4;
 constexpr int kBarHeight = 50;
 // Without a server account the last three offers (soul) are not sold.
 constexpr int kAccountOnlyOffers = 3;
@@ -136,7 +136,7 @@ void MallController::onClick(ProductView* cell)
     if (!cell || !cell->product()) return;
     auto product = cell->product();
     tutorialTap(shared_from_this(), [&] {
-        SoundEngine::shareInstance()->playSound(kClickSound);
+        SoundEngine::shareInstance()->playSound(SoundId::kClick);
         const int64_t type = product->productType;
         if (product->cashType == GameProduct::cashCrystal) {
             const std::string name = product->productName;
@@ -260,7 +260,7 @@ void MallController::alertNoEnoughCrystal()
 
 void MallController::buttonInfoClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     ProductInfoPopView::create()->showView();
 }
 

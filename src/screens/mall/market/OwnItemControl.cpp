@@ -1,5 +1,6 @@
 #include "screens/mall/market/OwnItemControl.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/market/ProductInfoPopView.h"
 
@@ -21,7 +22,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kClickSound = 4;
 const platform::Color kBand = platform::Color::black(178.0f / 255.0f);
 
 // The counter of the player record named by a strip tag.
@@ -181,7 +181,7 @@ void OwnItemControl::buildView_iPad(bool potionVisible, bool potion2Visible, boo
 
 void OwnItemControl::buttonInfoClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     ProductInfoPopView::create()->showView();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/mall/purchase/AccumulationView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/lab/update/UpdateExView.h"
 #include "screens/mall/purchase/FirstPurchasedPopView.h"
 #include "screens/mall/purchase/PurchaseProgressView.h"
@@ -16,7 +17,6 @@
 POPUP_CLASS_REGISTER(AccumulationView);
 
 namespace {
-constexpr int kClickSound = 4;
 constexpr int kSummonScreen = 8;
 }  // namespace
 
@@ -82,7 +82,7 @@ void AccumulationView::onNpcEntered()
 
 void AccumulationView::btnKnownClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (!_showNavigate) {
         animateOutNPC();
         return;

@@ -1,5 +1,6 @@
 #include "screens/mall/purchase/FirstPurchasedPopView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/ImageViewAt.h"
 
@@ -18,8 +19,6 @@
 POPUP_CLASS_REGISTER(FirstPurchasedPopView);
 
 namespace {
-constexpr int kTaskCompleteSound = 2;
-constexpr int kClickSound = 4;
 constexpr int kSummonScreen = 8;
 const platform::Color kGlow = platform::Color::rgb(242, 95, 255);
 
@@ -93,7 +92,7 @@ void FirstPurchasedPopView::addRune(int32_t runeId, float x, std::shared_ptr<pla
 void FirstPurchasedPopView::showView()
 {
     PopViewBase::showView();
-    SoundEngine::shareInstance()->playSound(kTaskCompleteSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kTaskComplete);
     animateSence();
 }
 
@@ -143,7 +142,7 @@ void FirstPurchasedPopView::flowLabel(const std::shared_ptr<platform::View>& vie
 
 void FirstPurchasedPopView::btnKnownClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     ViewManager::shareInstance()->showViewWithObject(kSummonScreen, false, kGiftBox);
     closeWithAnimal();
 }

@@ -1,5 +1,6 @@
 #include "screens/mall/purchase/PurchaseProgressView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/lab/update/UpdateExView.h"
 
@@ -25,7 +26,6 @@
 POPUP_CLASS_REGISTER(PurchaseProgressView);
 
 namespace {
-constexpr int kClickSound = 4;
 constexpr float kStripHeight = 116;
 constexpr float kCellWidth = 95;
 
@@ -181,7 +181,7 @@ void PurchaseProgressView::animateProgress()
 
 void PurchaseProgressView::btnKnownClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     _btnClose->setUserInteractionEnabled(false);
     auto step = stepAt(_page);
     if (step && _curAccumulation >= step->purchaseRequire() && stepAt(_page + 1)) {

@@ -1,5 +1,6 @@
 #include "screens/mall/purchase/PurchaseResultPopView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/ResultPanel.h"
 
@@ -33,7 +34,6 @@ POPUP_CLASS_REGISTER_WITH(PurchaseResultPopView, [] {
 });
 
 namespace {
-constexpr int kClearSound = 6;
 constexpr float kCellGap = 5;
 }  // namespace
 
@@ -83,6 +83,6 @@ void PurchaseResultPopView::setupWith(const std::vector<std::shared_ptr<GameProd
 
 void PurchaseResultPopView::btnCloseClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClearSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClear);
     closeWithAnimal();
 }

@@ -1,5 +1,6 @@
 #include "screens/mall/raffle/RaffleView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/reward/RaffleIconView.h"
 
@@ -36,7 +37,6 @@ namespace {
 constexpr float kAreaWidth = 320;
 constexpr float kAreaHeight = 480;
 constexpr int kWinSound = 1;
-constexpr int kClickSound = 4;
 constexpr int64_t kShowButtonsMs = 2000;
 constexpr int64_t kRebuildMs = 500;
 
@@ -282,7 +282,7 @@ void RaffleView::setRaffleIconView(RaffleIconView& view, const BattleRewardItem*
 void RaffleView::onIconViewFlipBegan(RaffleIconView* view)
 {
     _iconContainer->setUserInteractionEnabled(false);
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     const auto wonIndex = _reward->getRewardItemIndex();
     // The other cards draw from the list the won item came from, whatever opening the reward does.
     const std::vector<BattleRewardItem> items = _reward->rewardItems;
@@ -362,7 +362,7 @@ void RaffleView::btnRetryClick(platform::View*)
     auto data = GameData::shareInstance();
     if (data->getToken() < 1 || _reRaffleCount < 1)
         return;
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (_isResetItem) {
         _isResetItem = false;
         _reward->genRewardItems();
@@ -392,7 +392,7 @@ void RaffleView::delayRebuild()
 
 void RaffleView::closeWith(bool isNext, bool isRebattle)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (auto listener = closeDelegate()) listener->onCloseButtonClicked(isNext, isRebattle);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/mall/reward/ClearRewardView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/reward/RewardAmountLabel.h"
 
@@ -16,7 +17,6 @@
 POPUP_CLASS_REGISTER_WITH(ClearRewardView, [] { return ClearRewardView::initWithClearMonster(BaseReward::create()); });
 
 namespace {
-constexpr int kClearSound = 6;
 constexpr float kGap = 20;
 }  // namespace
 
@@ -104,11 +104,11 @@ void ClearRewardView::buildAmountRow(float panelTop)
 
 void ClearRewardView::CloseButtonTouch(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kClearSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClear);
     closeWithAnimal();
 }
 
 void ClearRewardView::playSureSound()
 {
-    SoundEngine::shareInstance()->playSound(kClearSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClear);
 }

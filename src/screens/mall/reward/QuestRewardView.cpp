@@ -1,5 +1,6 @@
 #include "screens/mall/reward/QuestRewardView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/SoundEngine.h"
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
@@ -16,7 +17,6 @@ POPUP_CLASS_REGISTER_WITH(QuestRewardView, [] {
 });
 
 namespace {
-constexpr int kTaskCompleteSound = 2;
 }
 
 void QuestRewardView::setupWithReward(const std::shared_ptr<GameReward>& reward)
@@ -27,5 +27,5 @@ void QuestRewardView::setupWithReward(const std::shared_ptr<GameReward>& reward)
 void QuestRewardView::showView()
 {
     RewardView::showView();
-    SoundEngine::shareInstance()->playSound(kTaskCompleteSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kTaskComplete);
 }

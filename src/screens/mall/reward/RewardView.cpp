@@ -1,5 +1,6 @@
 #include "screens/mall/reward/RewardView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/ImageViewAt.h"
 #include "screens/mall/TutorialTap.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr float kContentHeight = 480;
 constexpr float kCardWidth = 96;
 constexpr float kCardHeight = 102;
-constexpr int kClickSound = 4;
 const platform::Color kCounterColor = platform::Color::rgb(255, 255, 57);
 // The least room left free at either side of a row of tiles.
 constexpr float kRowMargin = 8;
@@ -353,7 +353,7 @@ void RewardView::btnOKClick(platform::View*)
 {
     auto self = shared_from_this();
     tutorialTap(self, [this] {
-        SoundEngine::shareInstance()->playSound(kClickSound);
+        SoundEngine::shareInstance()->playSound(SoundId::kClick);
         closeWithAnimal();
     });
 }

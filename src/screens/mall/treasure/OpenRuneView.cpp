@@ -1,5 +1,6 @@
 #include "screens/mall/treasure/OpenRuneView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/reward/IconBackLight.h"
 #include "screens/mall/reward/RaffleIconView.h"
 
@@ -15,7 +16,6 @@ POPUP_CLASS_REGISTER_WITH(OpenRuneView, [] {
 });
 
 namespace {
-constexpr int kClickSound = 4;
 }
 
 void OpenRuneView::initUI()
@@ -55,7 +55,7 @@ std::shared_ptr<platform::View> OpenRuneView::makeCardHolder(size_t index, std::
 
 void OpenRuneView::onIconViewFlipBegan(RaffleIconView*)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
 }
 
 void OpenRuneView::onIconViewFlipEnd(RaffleIconView*)

@@ -1,5 +1,6 @@
 #include "screens/mall/treasure/TreasureOpeningView.h"
 
+#include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
 #include "screens/mall/ImageViewAt.h"
 #include "screens/mall/reward/IconBackLight.h"
@@ -20,7 +21,6 @@
 namespace {
 constexpr float kStageHeight = 480;
 constexpr int kChestSound = 13;
-constexpr int kClickSound = 4;
 constexpr size_t kSpreadCards = 3;
 const platform::Point kSpread[kSpreadCards] = {{10, 130}, {112, 30}, {212, 130}};
 }  // namespace
@@ -255,7 +255,7 @@ void TreasureOpeningView::addCloseButton(platform::Rect rect, platform::View& co
 
 void TreasureOpeningView::btnRetryClick(platform::View* sender)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     root->setUserInteractionEnabled(false);
     _resultView->setUserInteractionEnabled(false);
@@ -281,7 +281,7 @@ void TreasureOpeningView::btnRetryClick(platform::View* sender)
 
 void TreasureOpeningView::btnCloseClick(platform::View* sender)
 {
-    SoundEngine::shareInstance()->playSound(kClickSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (sender) sender->setUserInteractionEnabled(false);
     closeWithAnimal();
 }

@@ -45,19 +45,17 @@ std::weak_ptr<AccountPopView>& currentPopup()
     return popup;
 }
 
-std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
-
 std::string tabTitle(int index) { return SocialStyle::text(kTabs[index].titleKey ? kTabs[index].titleKey : "dailyQuestTitle"); }
 
 bool hasOpenMessage()
 {
-    const auto& messages = client()->messages();
+    const auto& messages = BHAccountClient::shareInstance()->messages();
     return std::any_of(messages.begin(), messages.end(), [](const auto& message) { return message && message->state == 0; });
 }
 
 bool hasClaimableQuest()
 {
-    const auto& quests = client()->dailyQuests();
+    const auto& quests = BHAccountClient::shareInstance()->dailyQuests();
     return std::any_of(quests.begin(), quests.end(), [](const auto& quest) { return quest && quest->isCompleted() && !quest->hasReward; });
 }
 }  // namespace
@@ -109,13 +107,13 @@ void AccountPopView::showView()
     auto self = std::static_pointer_cast<AccountPopView>(shared_from_this());
     currentPopup() = self;
     isNeedToShowNew();
-    client()->setDelegate(self);
+    BHAccountClient::shareInstance()->setDelegate(self);
     std::weak_ptr<AccountPopView> weak = self;
     platform::NotificationCenter::defaultCenter().addObserver(platform::Owner::of(self), platform::Application::kDidEnterBackground,
                                                               [weak](const platform::Notification&) {
                                                                   if (auto popup = weak.lock()) popup->closeWithoutAnimal();
                                                               });
-    client()->loadDailyQuest();
+    BHAccountClient::shareInstance()->loadDailyQuest();
 }
 
 void AccountPopView::removeFromSuperview()
@@ -123,7 +121,7 @@ void AccountPopView::removeFromSuperview()
     auto self = shared_from_this();
     PopViewBase::removeFromSuperview();
     if (currentPopup().lock().get() == this) currentPopup().reset();
-    client()->setDelegate({});
+    BHAccountClient::shareInstance()->setDelegate({});
     platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -163,7 +161,7 @@ void AccountPopView::switchButtonTouch(TopSwitch*, long index)
 
 void AccountPopView::createPage(int tab)
 {
-    auto account = client();
+    auto account = BHAccountClient::shareInstance();
     bool serverError = account->loadState() == BHAccountClient::serverError;
     // The login's one fetch brings the check-in state, the friends and the messages together.
     bool fetched = account->checkInfo() != nullptr;
@@ -204,7 +202,7 @@ void AccountPopView::createPage(int tab)
 void AccountPopView::isNeedToShowNew()
 {
     if (hasOpenMessage()) _switch->showNewIcon(TabMessages);
-    if (auto notice = client()->notice(); notice && !notice->hasRead()) _switch->showNewIcon(TabNotice);
+    if (auto notice = BHAccountClient::shareInstance()->notice(); notice && !notice->hasRead()) _switch->showNewIcon(TabNotice);
     if (hasClaimableQuest()) _switch->showNewIcon(TabDaily);
 }
 
@@ -238,14 +236,14 @@ void AccountPopView::dailyQuestLoaded()
 void AccountPopView::noticeLoaded()
 {
     if (!_noticeView) return;
-    if (auto notice = client()->notice()) _noticeView->setupWithNotice(notice);
+    if (auto notice = BHAccountClient::shareInstance()->notice()) _noticeView->setupWithNotice(notice);
     else _noticeView->switchNoNotice();
 }
 
 void AccountPopView::loginError()
 {
     closeWithAnimal();
-    bool idle = client()->loadState() == BHAccountClient::idle;
+    bool idle = BHAccountClient::shareInstance()->loadState() == BHAccountClient::idle;
     PopMsgView::initWithSure(SocialStyle::text(idle ? "loginGameCenterFirst" : "serverError"))->showView();
 }
 

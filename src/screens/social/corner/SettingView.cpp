@@ -31,8 +31,6 @@ namespace {
 constexpr float kCollapsedY = 76;
 constexpr int32_t kBringIntervalMs = 1000;
 constexpr int64_t kEndDelayMs = 2000;
-
-std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
 }  // namespace
 
 std::shared_ptr<SettingView> SettingView::initWithFrame(platform::Rect frame)
@@ -87,7 +85,7 @@ void SettingView::initUI()
     observe("NotifyAchievementGoal", &SettingView::achievementChanged);
     observe("NotifySoundChanaged", &SettingView::soundChanged);
     soundChanged();
-    client()->setMsgDelegate(std::static_pointer_cast<SettingView>(shared_from_this()));
+    BHAccountClient::shareInstance()->setMsgDelegate(std::static_pointer_cast<SettingView>(shared_from_this()));
 }
 
 void SettingView::settingClick(bool withSound)
@@ -100,9 +98,9 @@ void SettingView::accountClick()
 {
     SocialStyle::playClick();
     _imgAccountNew->setHidden(true);
-    auto state = client()->loadState();
+    auto state = BHAccountClient::shareInstance()->loadState();
     if (state == BHAccountClient::ownerMismatch) {
-        PopMsgView::initWithSure(platform::format(SocialStyle::text("accountNotMatch"), {client()->ownerNickName()}))->showView();
+        PopMsgView::initWithSure(platform::format(SocialStyle::text("accountNotMatch"), {BHAccountClient::shareInstance()->ownerNickName()}))->showView();
     } else if (state == BHAccountClient::serverError) {
         PopMsgView::initWithSure(SocialStyle::text("serverError"))->showView();
     } else {
@@ -123,7 +121,7 @@ void SettingView::showMsg(const std::string& message) { PopMsgView::initWithSure
 void SettingView::onAccountLoaded()
 {
     _btnAccount->setHidden(false);
-    auto account = client();
+    auto account = BHAccountClient::shareInstance();
     if (account->checkInfo() && account->checkInfo()->canCheckin) {
         _imgAccountNew->setHidden(false);
     } else {
@@ -138,7 +136,7 @@ void SettingView::onAccountLoaded()
 void SettingView::refreshDailyQuestNewState()
 {
     if (!_imgAccountNew->isHidden()) return;
-    const auto& quests = client()->dailyQuests();
+    const auto& quests = BHAccountClient::shareInstance()->dailyQuests();
     if (std::any_of(quests.begin(), quests.end(), [](const auto& quest) { return quest && quest->isCompleted() && !quest->hasReward; }))
         _imgAccountNew->setHidden(false);
 }
@@ -147,7 +145,7 @@ void SettingView::onAccountLogout() { _btnAccount->setHidden(true); }
 
 void SettingView::onNoticeLoaded()
 {
-    auto notice = client()->notice();
+    auto notice = BHAccountClient::shareInstance()->notice();
     if (notice && !notice->hasRead()) _imgAccountNew->setHidden(false);
 }
 

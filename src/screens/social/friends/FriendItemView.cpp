@@ -14,7 +14,6 @@ constexpr float kSlide = 20;
 constexpr double kSlideSeconds = 0.4;
 const platform::Color kLevelColor = platform::Color::rgb(160, 28, 17);
 const platform::Color kRequestStroke = platform::Color::rgb(81, 106, 26);
-const platform::Color kDeleteStroke = platform::Color::rgb(188, 37, 16);
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void FriendItemView::build()
 
     _deleteControls = std::make_shared<platform::View>(bounds());
     _btnDelete = SocialStyle::stripButton({w - 78, 7}, owner, [this](platform::Control&) { btnDeleteClick(); },
-                                          SocialStyle::text("deleteLabel"), "update_clear_btn", "update_clear_btn_sel", kDeleteStroke);
+                                          SocialStyle::text("deleteLabel"), "update_clear_btn", "update_clear_btn_sel", SocialStyle::deleteStroke());
     _btnDelete->setTransform(platform::AffineTransform::scale(0.8f, 0.8f));
     _deleteControls->addSubview(_btnDelete);
     addSubview(_deleteControls);

@@ -18,11 +18,8 @@
 #include <climits>
 
 namespace {
-const platform::Color kDeleteStroke = platform::Color::rgb(188, 37, 16);
 
-std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
-bool hasFriends() { return !client()->friends().empty(); }
-void showSure(const std::string& key) { PopMsgView::initWithSure(SocialStyle::text(key))->showView(); }
+bool hasFriends() { return !BHAccountClient::shareInstance()->friends().empty(); }
 
 // The integer at the start of the text, as a number field reads it: leading spaces, a sign and
 // digits; anything else ends it, no digits give 0, and the value is held within 32 bits.
@@ -87,8 +84,8 @@ void FriendsView::buildFriendListView()
 
     _btnDeleteMode = SocialStyle::stripButton({18, h - 45}, platform::Owner::of(shared_from_this()),
                                               [this](platform::Control&) { enterDeleteMode(); }, SocialStyle::text("deleteFriend"),
-                                              "update_clear_btn", "update_clear_btn_sel", kDeleteStroke);
-    SocialStyle::styleTitle(*_btnDeleteMode, SocialStyle::font(12, 11), kDeleteStroke);
+                                              "update_clear_btn", "update_clear_btn_sel", SocialStyle::deleteStroke());
+    SocialStyle::styleTitle(*_btnDeleteMode, SocialStyle::font(12, 11), SocialStyle::deleteStroke());
     _friendListView->addSubview(_btnDeleteMode);
     _btnAddFriend = bottomButton({130, h - 45}, "addFriendLabel", &FriendsView::btnSwitchAddFriendClick);
     _friendListView->addSubview(_btnAddFriend);
@@ -142,7 +139,7 @@ void FriendsView::loadRecommendUsers()
     auto spinner = CircleWaitingView::initWithFrame(_recommendContainer->bounds());
     _recommendContainer->addSubview(spinner);
     std::weak_ptr<FriendsView> weak = std::static_pointer_cast<FriendsView>(shared_from_this());
-    client()->listRecommendUsers([weak, spinner](std::optional<std::vector<std::shared_ptr<BHUser>>> users) {
+    BHAccountClient::shareInstance()->listRecommendUsers([weak, spinner](std::optional<std::vector<std::shared_ptr<BHUser>>> users) {
         auto self = weak.lock();
         if (!self || !users) return;
         spinner->removeFromSuperview();
@@ -194,12 +191,12 @@ void FriendsView::setHidden(bool hidden)
     if (hidden && _txtId) _txtId->resignFirstResponder();
 }
 
-int FriendsView::numberOfItems(platform::CollectionView&, int) { return static_cast<int>(client()->friends().size()); }
+int FriendsView::numberOfItems(platform::CollectionView&, int) { return static_cast<int>(BHAccountClient::shareInstance()->friends().size()); }
 
 std::shared_ptr<platform::CollectionViewCell> FriendsView::cellForItem(platform::CollectionView& view, platform::IndexPath indexPath)
 {
     auto cell = std::dynamic_pointer_cast<FriendItemView>(view.dequeueReusableCell(kReuseIdentifier, indexPath));
-    const auto& friends = client()->friends();
+    const auto& friends = BHAccountClient::shareInstance()->friends();
     if (!cell || indexPath.item >= static_cast<int>(friends.size())) return cell;
     cell->delegate = std::static_pointer_cast<FriendsView>(shared_from_this());
     cell->setupWithFriend(friends[indexPath.item], _isDeleteMode);
@@ -242,10 +239,10 @@ void FriendsView::onRequest(FriendItemView& cell)
     friendRow->requireState = BHFriend::kRequesting;
     cell.refreshState();
     std::weak_ptr<FriendItemView> weakCell = std::static_pointer_cast<FriendItemView>(cell.shared_from_this());
-    client()->requestItem(friendRow, [weakCell](bool ok) {
+    BHAccountClient::shareInstance()->requestItem(friendRow, [weakCell](bool ok) {
         if (!ok) {
-            auto me = client()->me();
-            showSure(me && me->request < 1 ? "noRequestChance" : "failToRequest");
+            auto me = BHAccountClient::shareInstance()->me();
+            SocialStyle::showSure(me && me->request < 1 ? "noRequestChance" : "failToRequest");
         }
         if (auto shown = weakCell.lock()) shown->refreshState();
     });
@@ -261,8 +258,8 @@ void FriendsView::onDelete(FriendItemView& cell)
         if (answer != PopMsgView::kAnswerSure) return;
         friendRow->deleteState = 2;
         if (auto shown = weakCell.lock()) shown->refreshState();
-        client()->deleteFriend(friendRow->user->userId, [weak, weakCell, friendRow](bool ok) {
-            if (!ok) showSure("failToDeleteFriend");
+        BHAccountClient::shareInstance()->deleteFriend(friendRow->user->userId, [weak, weakCell, friendRow](bool ok) {
+            if (!ok) SocialStyle::showSure("failToDeleteFriend");
             friendRow->deleteState = 0;
             if (auto shown = weakCell.lock()) shown->refreshState();
             auto self = weak.lock();
@@ -285,7 +282,7 @@ void FriendsView::btnAddFriendClick()
     SocialStyle::playClick();
     int32_t id = integerValue(_txtId->text());
     if (id <= 0) return showAddResult("invalidIdLabel");
-    auto me = client()->me();
+    auto me = BHAccountClient::shareInstance()->me();
     if (me && id == me->userId) return showAddResult("cantAddSelf");
     _btnAdd->setHidden(true);
     _addWaitingView->setHidden(false);
@@ -298,10 +295,10 @@ void FriendsView::btnAddFriendClick()
         self->_addWaitingView->setHidden(true);
         self->showAddResult(key);
     };
-    client()->queryUser(id, [finish](std::shared_ptr<BHUser> user) {
+    BHAccountClient::shareInstance()->queryUser(id, [finish](std::shared_ptr<BHUser> user) {
         // A reply without a usable record (id 0) names nobody to invite.
         if (!user || user->userId < 1) return finish("userNoFound");
-        client()->inviteFriend(user->userId, [finish](bool ok) { finish(ok ? "requestSend" : "addFriendError"); });
+        BHAccountClient::shareInstance()->inviteFriend(user->userId, [finish](bool ok) { finish(ok ? "requestSend" : "addFriendError"); });
     });
 }
 

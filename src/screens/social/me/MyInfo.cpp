@@ -34,10 +34,6 @@ struct TileRow {
 };
 constexpr TileRow kTileRows[] = {{1, 2, 52, 10}, {3, 5, 15, 76}, {6, 7, 52, 142}};
 constexpr float kDaySevenY = 140;
-
-std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
-
-void showSure(const std::string& key) { PopMsgView::initWithSure(SocialStyle::text(key))->showView(); }
 }  // namespace
 
 std::shared_ptr<PopButton> MyInfo::pageButton(const std::string& title, void (MyInfo::*action)())
@@ -63,7 +59,7 @@ void MyInfo::setup()
 void MyInfo::buildInfoView()
 {
     float w = bounds().size.width, h = bounds().size.height;
-    auto me = client()->me();
+    auto me = BHAccountClient::shareInstance()->me();
     _myInfoView = std::make_shared<platform::View>(bounds());
     _photoView = SocialStyle::addHead(*_myInfoView, {17, 10, 33, 33}, me ? me->head() : nullptr);
 
@@ -112,7 +108,7 @@ std::shared_ptr<CheckInfoItemView> MyInfo::tileOfDay(int32_t day) const
 
 void MyInfo::refreshCheckInfo()
 {
-    auto info = client()->checkInfo();
+    auto info = BHAccountClient::shareInstance()->checkInfo();
     if (!info) return;
     int32_t checked = info->days - (info->canCheckin ? 1 : 0);
     for (int32_t day = 1; day <= checked; ++day)
@@ -122,13 +118,13 @@ void MyInfo::refreshCheckInfo()
 
 void MyInfo::btnCheckinClick()
 {
-    auto info = client()->checkInfo();
+    auto info = BHAccountClient::shareInstance()->checkInfo();
     if (!info || !info->canCheckin) return;
     SocialStyle::playClick();
     _btnCheckin->setHidden(true);
     _checkinWaiting->setHidden(false);
     std::weak_ptr<MyInfo> weak = std::static_pointer_cast<MyInfo>(shared_from_this());
-    client()->checkin([weak, info](bool ok) {
+    BHAccountClient::shareInstance()->checkin([weak, info](bool ok) {
         auto self = weak.lock();
         if (!self) return;
         self->_checkinWaiting->setHidden(true);
@@ -184,7 +180,7 @@ void MyInfo::fillHeadList()
     for (auto& tile : headViews()) tile->removeFromSuperview();
     _loadingHeadListWaiting->setHidden(false);
     std::weak_ptr<MyInfo> weak = std::static_pointer_cast<MyInfo>(shared_from_this());
-    client()->loadHeadList([weak](std::optional<std::vector<std::shared_ptr<BHHead>>> heads) {
+    BHAccountClient::shareInstance()->loadHeadList([weak](std::optional<std::vector<std::shared_ptr<BHHead>>> heads) {
         auto self = weak.lock();
         if (!self) return;
         self->_loadingHeadListWaiting->setHidden(true);
@@ -224,11 +220,11 @@ void MyInfo::buyHead(HeadView& headView)
 {
     std::weak_ptr<MyInfo> weak = std::static_pointer_cast<MyInfo>(shared_from_this());
     std::weak_ptr<HeadView> weakTile = std::static_pointer_cast<HeadView>(headView.shared_from_this());
-    bool sent = client()->unlockHead(headView.head(), [weak, weakTile](bool ok) {
+    bool sent = BHAccountClient::shareInstance()->unlockHead(headView.head(), [weak, weakTile](bool ok) {
         auto self = weak.lock();
         if (!self) return;
         if (self->_buyHeadWaiting) self->_buyHeadWaiting->hide(true);
-        if (!ok) return showSure("buyHeadFailure");
+        if (!ok) return SocialStyle::showSure("buyHeadFailure");
         if (auto tile = weakTile.lock()) {
             tile->hideBottomView();
             self->selectHeadView(*tile);
@@ -272,13 +268,13 @@ void MyInfo::btnReturnClick()
     _settingHeadWaiting->setHidden(false);
     _btnReturn->setHidden(true);
     std::weak_ptr<MyInfo> weak = std::static_pointer_cast<MyInfo>(shared_from_this());
-    client()->setHead(_newHead, [weak](bool ok) {
+    BHAccountClient::shareInstance()->setHead(_newHead, [weak](bool ok) {
         auto self = weak.lock();
         if (!self) return;
         self->_settingHeadWaiting->setHidden(true);
         self->_btnReturn->setHidden(false);
-        if (!ok) return showSure("setHeadFail");
-        auto me = client()->me();
+        if (!ok) return SocialStyle::showSure("setHeadFail");
+        auto me = BHAccountClient::shareInstance()->me();
         self->_photoView->setupWithHead(me ? me->head() : nullptr, SocialStyle::image("default_head"));
         self->_myInfoView->setHidden(false);
         self->_headListView->setHidden(true);

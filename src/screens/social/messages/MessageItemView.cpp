@@ -16,8 +16,6 @@ namespace {
 constexpr float kButton = 26;
 // The row is this much higher than its text.
 constexpr float kRowPadding = 48.5f - 17;
-
-platform::Font rowFont(float size) { return SocialStyle::font(size, size - 1); }
 }  // namespace
 
 std::shared_ptr<MessageItemView> MessageItemView::initWithFrame(platform::Rect frame)
@@ -52,7 +50,7 @@ std::string MessageItemView::getMessageText(const BHMessage& shown)
 
 float MessageItemView::measureHeight(const BHMessage& shown)
 {
-    return TextMeasure::getTextHeight(getMessageText(shown), rowFont(12), static_cast<int32_t>(kTextWidth)) + kRowPadding;
+    return TextMeasure::getTextHeight(getMessageText(shown), SocialStyle::rowFont(12), static_cast<int32_t>(kTextWidth)) + kRowPadding;
 }
 
 void MessageItemView::build()
@@ -61,13 +59,13 @@ void MessageItemView::build()
     _container = std::make_shared<platform::View>(bounds());
     _photoView = SocialStyle::addHead(*_container, {3, 7, 33, 33}, nullptr);
     _lblNickName = std::make_shared<platform::Label>(platform::Rect{46, 9, 150, 14});
-    _lblNickName->setFont(rowFont(13));
+    _lblNickName->setFont(SocialStyle::rowFont(13));
     _container->addSubview(_lblNickName);
     _lblDescription = std::make_shared<UIVAlignmentLabel>(platform::Rect{46, 24, kTextWidth, 0});
     _lblDescription->setVerticalAlignment(0);
     _lblDescription->setNumberOfLines(0);
     _lblDescription->setTextColor(platform::Color::rgb(106, 20, 20));
-    _lblDescription->setFont(rowFont(12));
+    _lblDescription->setFont(SocialStyle::rowFont(12));
     _container->addSubview(_lblDescription);
     _btnAccept = CreateButton::popNormalButton({0, 0, kButton, kButton}, owner, [this](platform::Control&) { btnAcceptClick(); }, "", "",
                                                "account_accept", "account_accept", "");
@@ -163,7 +161,7 @@ void MessageItemView::showRejected()
 {
     hideRejected();
     _lblReject = std::make_shared<platform::Label>(bounds());
-    _lblReject->setFont(rowFont(14));
+    _lblReject->setFont(SocialStyle::rowFont(14));
     _lblReject->setVerticalAlignment(platform::VerticalAlignment::Middle);
     _lblReject->setTextAlignment(platform::TextAlignment::Right);
     _lblReject->setText(SocialStyle::text("rejectLabel"));

@@ -7,7 +7,6 @@
 #include "screens/social/SocialStyle.h"
 
 namespace {
-std::shared_ptr<BHAccountClient> client() { return BHAccountClient::shareInstance(); }
 bool isKnownType(int32_t type) { return type >= 1 && type <= 6; }
 }  // namespace
 
@@ -26,18 +25,18 @@ void MessageView::setup()
             std::static_pointer_cast<MessageView>(shared_from_this()));
         addSubview(_messageContainer);
     }
-    bool hasMessages = !client()->messages().empty();
+    bool hasMessages = !BHAccountClient::shareInstance()->messages().empty();
     _noMessageView->setHidden(hasMessages);
     _messageContainer->setHidden(!hasMessages);
     _messageContainer->reloadData();
 }
 
-int MessageView::numberOfItems(platform::CollectionView&, int) { return static_cast<int>(client()->messages().size()); }
+int MessageView::numberOfItems(platform::CollectionView&, int) { return static_cast<int>(BHAccountClient::shareInstance()->messages().size()); }
 
 std::shared_ptr<platform::CollectionViewCell> MessageView::cellForItem(platform::CollectionView& view, platform::IndexPath indexPath)
 {
     auto row = std::dynamic_pointer_cast<MessageItemView>(view.dequeueReusableCell(kReuseIdentifier, indexPath));
-    const auto& messages = client()->messages();
+    const auto& messages = BHAccountClient::shareInstance()->messages();
     if (!row || indexPath.item >= static_cast<int>(messages.size())) return row;
     auto size = sizeForItem(view, indexPath);
     row->setFrame({row->frame().origin, *size});
@@ -48,7 +47,7 @@ std::shared_ptr<platform::CollectionViewCell> MessageView::cellForItem(platform:
 
 std::optional<platform::Size> MessageView::sizeForItem(platform::CollectionView& view, platform::IndexPath indexPath)
 {
-    const auto& messages = client()->messages();
+    const auto& messages = BHAccountClient::shareInstance()->messages();
     if (indexPath.item >= static_cast<int>(messages.size())) return std::nullopt;
     return platform::Size{view.bounds().size.width, MessageItemView::measureHeight(*messages[indexPath.item])};
 }
@@ -68,15 +67,15 @@ void MessageView::answer(MessageItemView& row, bool accept)
         message->isBusy = false;
         if (auto self = weak.lock()) self->refreshRowOf(message);
         if (ok) return;
-        auto me = client()->me();
+        auto me = BHAccountClient::shareInstance()->me();
         bool noGrantLeft = message->messageType == 2 && (!me || me->grant < 1);
         std::string key = !accept ? "failToRejectMessage" : noGrantLeft ? "nomoreGiveChance" : "failToAcceptMessage";
         PopMsgView::initWithSure(SocialStyle::text(key))->showView();
     };
     // The client answers no accept of a kind it does not know; such a message is skipped instead,
     // so that it does not wait for ever.
-    if (accept && isKnownType(message->messageType)) client()->acceptMessage(message, done);
-    else client()->rejectMessage(message, done);
+    if (accept && isKnownType(message->messageType)) BHAccountClient::shareInstance()->acceptMessage(message, done);
+    else BHAccountClient::shareInstance()->rejectMessage(message, done);
 }
 
 void MessageView::refreshRowOf(const std::shared_ptr<BHMessage>& message)

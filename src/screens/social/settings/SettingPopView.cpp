@@ -55,7 +55,6 @@ std::shared_ptr<platform::Label> textLine(platform::Rect frame, const std::strin
 }
 
 std::shared_ptr<GameConfig> config() { return GameInfo::configInstance(); }
-void showSure(const std::string& key) { PopMsgView::initWithSure(SocialStyle::text(key))->showView(); }
 
 std::optional<int64_t> storedShareTime(int type)
 {
@@ -356,7 +355,7 @@ void SettingPopView::hideWaiting()
 void SettingPopView::btnBackupClick()
 {
     SocialStyle::playClick();
-    if (!BHAccountClient::shareInstance()->me()) return showSure("backupSettingInfo1");
+    if (!BHAccountClient::shareInstance()->me()) return SocialStyle::showSure("backupSettingInfo1");
     if (_waitingControl) return;
     showWaiting();
     // A backup of a higher level on the server is never overwritten without the player's yes.
@@ -366,7 +365,7 @@ void SettingPopView::btnBackupClick()
         if (!self) return;
         if (!answered) {
             self->hideWaiting();
-            return showSure("backupSettingInfo4");
+            return SocialStyle::showSure("backupSettingInfo4");
         }
         if (info.level <= GameData::shareInstance()->getLevel()) return self->uploadBackup();
         self->hideWaiting();
@@ -385,7 +384,7 @@ void SettingPopView::uploadBackup()
     std::weak_ptr<SettingPopView> weak = std::static_pointer_cast<SettingPopView>(shared_from_this());
     CloudData::shareInstance()->backup([weak](bool ok) {
         if (auto self = weak.lock()) self->hideWaiting();
-        showSure(ok ? "backupSettingInfo3" : "backupSettingInfo4");
+        SocialStyle::showSure(ok ? "backupSettingInfo3" : "backupSettingInfo4");
     });
 }
 
@@ -393,13 +392,13 @@ void SettingPopView::btnRedeemClick()
 {
     SocialStyle::playClick();
     _txtRedeem->resignFirstResponder();
-    if (!BHAccountClient::shareInstance()->me()) return showSure("backupSettingInfo1");
+    if (!BHAccountClient::shareInstance()->me()) return SocialStyle::showSure("backupSettingInfo1");
     if (_txtRedeem->text().empty() || _waitingControl) return;
     showWaiting();
     std::weak_ptr<SettingPopView> weak = std::static_pointer_cast<SettingPopView>(shared_from_this());
     BHAccountClient::shareInstance()->redeem(_txtRedeem->text(), [weak](bool ok) {
         if (auto self = weak.lock()) self->hideWaiting();
-        if (!ok) showSure("backupSettingInfo2");
+        if (!ok) SocialStyle::showSure("backupSettingInfo2");
     });
 }
 

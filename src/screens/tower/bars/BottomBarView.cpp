@@ -1,5 +1,8 @@
 #include "screens/tower/bars/BottomBarView.h"
 
+#include "screens/tower/TowerLayout.h"
+#include "BaseFunction/SoundId.h"
+
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
@@ -19,13 +22,12 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTapSound = 4;
 const platform::Color kTitleColor = platform::Color::gray(2.0f / 3.0f);
 const platform::Color kTitleSelectedColor = platform::Color::rgb(237, 235, 230);
 
-bool isPad() { return platform::Device::current().isTablet(); }
+using TowerLayout::isPad;
 
-platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
+using TowerLayout::imageSize;
 
 platform::Font titleFont()
 {
@@ -154,7 +156,7 @@ std::shared_ptr<platform::Button> BottomBarView::buttonAt(int index) const
 
 void BottomBarView::buttonTouch(platform::Button& button)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (&button == _selectButton) return;
     setSelectIndex(button.tag() - kTabTagBase, true, true);
 }

@@ -1,5 +1,6 @@
 #include "screens/tower/bars/TopEnergyView.h"
 
+#include "screens/tower/TowerLayout.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
@@ -15,7 +16,7 @@ const platform::Color kNumberColor = platform::Color::rgb(230, 230, 230);
 const platform::Color kNumberStroke = platform::Color::rgb(28, 28, 29);
 constexpr int kNumberSize = 9;
 
-platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
+using TowerLayout::imageSize;
 }  // namespace
 
 std::shared_ptr<TopEnergyView> TopEnergyView::initWithIndex(platform::Rect frame, int index, bool isSet)

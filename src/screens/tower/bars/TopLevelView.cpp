@@ -1,5 +1,6 @@
 #include "screens/tower/bars/TopLevelView.h"
 
+#include "screens/tower/TowerLayout.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -13,7 +14,7 @@
 namespace {
 const platform::Color kTextColor = platform::Color::rgb(240, 230, 215);
 
-platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
+using TowerLayout::imageSize;
 
 std::shared_ptr<platform::ImageView> imageAt(platform::Rect frame, platform::ImagePtr image)
 {

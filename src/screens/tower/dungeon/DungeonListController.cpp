@@ -1,5 +1,8 @@
 #include "screens/tower/dungeon/DungeonListController.h"
 
+#include "screens/tower/TowerLayout.h"
+#include "BaseFunction/SoundId.h"
+
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -31,11 +34,10 @@
 SCREEN_CLASS_REGISTER(ViewTypeDungeonList, DungeonListController);
 
 namespace {
-constexpr int kTapSound = 4;
 constexpr float kTitleY = 45;
 const char* const kCellId = "DungeonCell";
 
-bool isPad() { return platform::Device::current().isTablet(); }
+using TowerLayout::isPad;
 }  // namespace
 
 std::shared_ptr<DungeonListController> DungeonListController::self()
@@ -190,7 +192,7 @@ bool DungeonListController::checkEnterDungeon(const std::shared_ptr<DungeonItem>
 
 void DungeonListController::onCallClick(const std::shared_ptr<DungeonItem>& item)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (!checkEnterDungeon(item)) return;
     std::weak_ptr<DungeonListController> weak = self();
     showGameMsg("dungeonFreeEnterInfo", [weak, item](int answer) {
@@ -200,7 +202,7 @@ void DungeonListController::onCallClick(const std::shared_ptr<DungeonItem>& item
 
 void DungeonListController::onBuyClick(const std::shared_ptr<DungeonItem>& item)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (!checkEnterDungeon(item)) return;
     checkAndLoadDungeon(item, GameInfo::configInstance()->dungeonCDToken);
 }

@@ -1,5 +1,6 @@
 #include "screens/tower/dungeon/DungeonProcessView.h"
 
+#include "screens/tower/TowerLayout.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "platform/foundation/Format.h"
@@ -22,7 +23,7 @@ std::shared_ptr<platform::ImageView> imageAt(const platform::ImagePtr& image, pl
 }
 
 platform::Size sizeOf(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
-float whole(float value) { return static_cast<float>(static_cast<int>(value)); }
+using TowerLayout::whole;
 }  // namespace
 
 std::shared_ptr<DungeonProcessView> DungeonProcessView::initWithFrame(platform::Rect frame, const std::string& tip)

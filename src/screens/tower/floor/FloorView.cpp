@@ -1,5 +1,6 @@
 #include "screens/tower/floor/FloorView.h"
 
+#include "screens/tower/TowerLayout.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
@@ -30,9 +31,9 @@ constexpr float kMaxMonsterWidth = 110;
 constexpr float kMaxNameWidth = 70;
 constexpr double kGlowSeconds = 0.3;
 
-float whole(float value) { return static_cast<float>(static_cast<int>(value)); }
+using TowerLayout::whole;
 
-platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
+using TowerLayout::imageSize;
 
 // The backing plate's frame: centred as whole points and 2 points larger than the picture.
 platform::Rect plateFrame(float x, float y, platform::Size size)

@@ -1,5 +1,6 @@
 #include "screens/tower/island/IslandView.h"
 
+#include "screens/tower/TowerLayout.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/element/UIElementFactory.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
@@ -20,7 +21,7 @@
 
 namespace {
 constexpr int kRestTickMs = 40;
-bool isPad() { return platform::Device::current().isTablet(); }
+using TowerLayout::isPad;
 
 const char* islandImage(int powerType)
 {

@@ -1,5 +1,6 @@
 #include "screens/tower/island/TimeSpanProgressBar.h"
 
+#include "screens/tower/TowerLayout.h"
 #include "BaseFunction/BHTimeSpan.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
@@ -11,7 +12,7 @@
 #include <algorithm>
 
 namespace {
-bool isPad() { return platform::Device::current().isTablet(); }
+using TowerLayout::isPad;
 float trunkX() { return isPad() ? 0.5f : 0.0f; }
 }  // namespace
 

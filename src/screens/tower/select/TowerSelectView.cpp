@@ -1,5 +1,8 @@
 #include "screens/tower/select/TowerSelectView.h"
 
+#include "screens/tower/TowerLayout.h"
+#include "BaseFunction/SoundId.h"
+
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -21,10 +24,9 @@
 #include "screens/tower/select/TowerSelectViewDelegate.h"
 
 namespace {
-constexpr int kTapSound = 4;
 constexpr float kButtonStep = 105;
 
-float whole(float value) { return static_cast<float>(static_cast<int>(value)); }
+using TowerLayout::whole;
 
 platform::Font editionFont(float englishSize)
 {
@@ -127,7 +129,7 @@ void TowerSelectView::resetTowerScroll()
 
 void TowerSelectView::buttonTowerClick(platform::Button& button)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     const int id = button.tag() - kTowerTagBase;
     const int type = id == kEndlessTowerId ? 2 : (_isNightmare ? 3 : 0);
     if (auto listener = towerDelegate()) listener->onTowerSelected(id, type);
@@ -136,6 +138,6 @@ void TowerSelectView::buttonTowerClick(platform::Button& button)
 
 void TowerSelectView::buttonCloseClick(platform::View*)
 {
-    SoundEngine::shareInstance()->playSound(kTapSound);
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
     closeWithAnimal();
 }
