@@ -30,7 +30,7 @@ ControllerClass placeholder(int viewType, std::vector<std::string> kinds)
     return controllerClass;
 }
 
-std::map<int, ControllerClass>& registry()
+std::map<int, ControllerClass>& controllerClasses()
 {
     static std::map<int, ControllerClass> classes = [] {
         std::map<int, ControllerClass> table;
@@ -59,21 +59,21 @@ std::map<int, ControllerClass>& registry()
 
 const ControllerClass* classOf(int viewType)
 {
-    auto it = registry().find(viewType);
-    return it == registry().end() ? nullptr : &it->second;
+    auto it = controllerClasses().find(viewType);
+    return it == controllerClasses().end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
 void ViewFactory::registerClass(int viewType, ControllerClass controllerClass)
 {
-    registry()[viewType] = std::move(controllerClass);
+    controllerClasses()[viewType] = std::move(controllerClass);
 }
 
 std::vector<int> ViewFactory::registeredTypes()
 {
     std::vector<int> types;
-    for (auto& [viewType, controllerClass] : registry()) types.push_back(viewType);
+    for (auto& [viewType, controllerClass] : controllerClasses()) types.push_back(viewType);
     return types;
 }
 

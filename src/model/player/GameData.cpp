@@ -93,7 +93,7 @@ VORLITH_PROPERTIES(GameData)
 GAMEDATA_COUNTERS(GAMEDATA_COUNTER_DEFINITION)
 
 namespace {
-const std::string saveKey = "GameData";
+const std::string kPlayerSaveKey = "GameData";
 bool loadingFlag = false;
 
 // Sets the loading flag for one scope: nothing is announced while the record is built.
@@ -119,7 +119,7 @@ void GameData::didCreate()
     {
         LoadingScope loading;
         std::shared_ptr<GameData> saved;
-        if (checkLocalObject(saveKey))
+        if (checkLocalObject(kPlayerSaveKey))
             saved = genLocalObject<GameData>();
         if (saved)
             *this = std::move(*saved);
@@ -172,7 +172,7 @@ void GameData::initWithDictionary(const Json& dic)
     GameBase::initWithDictionary(dic);
     if (!crsValue.is_object())
         crsValue = Json::object();
-    objectKey = saveKey;
+    objectKey = kPlayerSaveKey;
     dataExtend = GameDataExtend::create();
     genMaxEnergy();
     initTowerBox();

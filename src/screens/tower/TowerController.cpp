@@ -39,7 +39,7 @@ using TowerLayout::kDungeonTowerType;
 using TowerLayout::kEndlessTowerType;
 constexpr int kNewGameEnergy = 10;
 constexpr int64_t kUpgradeDelayMs = 100;
-const char* const kCellId = "FloorCell";
+const char* const kFloorCellId = "FloorCell";
 const char* const kHeaderId = "HeaderView";
 const char* const kFooterId = "FooterView";
 
@@ -135,7 +135,7 @@ void TowerController::initTableView(float top)
     resetCollectData();
     collectionView = std::make_shared<TowerCollectionView>(
         platform::Rect{0, top, screen().width(), screen().height() - top}, flowLayout);
-    collectionView->registerCell(kCellId, [] { return std::make_shared<platform::CollectionViewCell>(); });
+    collectionView->registerCell(kFloorCellId, [] { return std::make_shared<platform::CollectionViewCell>(); });
     collectionView->registerSupplementaryView(platform::CollectionView::kHeader, kHeaderId,
                                               [] { return std::make_shared<platform::CollectionReusableView>(); });
     collectionView->registerSupplementaryView(platform::CollectionView::kFooter, kFooterId,
@@ -231,7 +231,7 @@ std::shared_ptr<FloorView> TowerController::makeFloorView(platform::Rect frame, 
 
 std::shared_ptr<platform::CollectionViewCell> TowerController::cellForItem(platform::CollectionView& view, platform::IndexPath indexPath)
 {
-    auto cell = view.dequeueReusableCell(kCellId, indexPath);
+    auto cell = view.dequeueReusableCell(kFloorCellId, indexPath);
     if (!cell) return nullptr;
     cell->setBackgroundColor(platform::Color::clear());
     auto floor = getFloorAtIndex(indexPath.item);

@@ -15,9 +15,9 @@ using platform::Size;
 namespace {
 constexpr int32_t kCrystalType = 6;
 
-bool isTablet() { return platform::Device::current().isTablet(); }
+bool tabletLayout() { return platform::Device::current().isTablet(); }
 
-Size sizeOf(const ImagePtr& image) { return image ? image->size() : Size{}; }
+Size pictureSize(const ImagePtr& image) { return image ? image->size() : Size{}; }
 }  // namespace
 
 void UIElementFactory::addTitleLabel(platform::View& view, Rect frame, const std::string& title, const Font& font)
@@ -34,11 +34,11 @@ void UIElementFactory::addTitleLabel(platform::View& view, Rect frame, const std
 std::shared_ptr<platform::View> UIElementFactory::createTitleView(const std::string& title)
 {
     ImagePtr plate = ImageService::load("ui_title_bg");
-    Size size = sizeOf(plate);
+    Size size = pictureSize(plate);
     auto view = std::make_shared<platform::View>(
-        Rect((platform::Screen::bounds().width() - size.width) * 0.5f, isTablet() ? 88 : 45, size.width, size.height));
+        Rect((platform::Screen::bounds().width() - size.width) * 0.5f, tabletLayout() ? 88 : 45, size.width, size.height));
     view->addSubview(std::make_shared<platform::ImageView>(plate));
-    float fontSize = isTablet() ? 26 : UiEdition::isEnVersion() ? 16 : 15;
+    float fontSize = tabletLayout() ? 26 : UiEdition::isEnVersion() ? 16 : 15;
     Font font = UiEdition::isEnVersion() ? Font(UiEdition::kEnglishFont, fontSize) : Font::systemFont(fontSize);
     addTitleLabel(*view, Rect(0, 1, size.width, size.height), title, font);
     return view;
@@ -47,7 +47,7 @@ std::shared_ptr<platform::View> UIElementFactory::createTitleView(const std::str
 std::shared_ptr<platform::View> UIElementFactory::createMsgTitleView(const std::string& title, int32_t height)
 {
     ImagePtr plate = ImageService::load("ui_title_bg");
-    Size size = sizeOf(plate);
+    Size size = pictureSize(plate);
     // A missing plate has no width to scale.
     float width = size.height > 0 ? static_cast<float>(static_cast<int32_t>(height * size.width / size.height)) : 0;
     Rect frame(0, 0, width, static_cast<float>(height));
@@ -64,9 +64,9 @@ std::shared_ptr<platform::ImageView> UIElementFactory::createPowerElementView(in
 {
     auto plate = std::make_shared<platform::ImageView>(ImageService::load("element_bg"));
     std::string iconName = platform::format("power_icon%d", {type});
-    if (isTablet()) iconName = platform::format("%@_big", {iconName});
+    if (tabletLayout()) iconName = platform::format("%@_big", {iconName});
     ImagePtr icon = ImageService::load(type == kCrystalType ? "crystal_element_icon" : iconName);
-    Size plateSize = plate->bounds().size, iconSize = sizeOf(icon);
+    Size plateSize = plate->bounds().size, iconSize = pictureSize(icon);
     auto iconView = std::make_shared<platform::ImageView>(
         Rect((plateSize.width - iconSize.width) * 0.5f, (plateSize.height - iconSize.height) * 0.5f, iconSize.width, iconSize.height));
     iconView->setImage(icon);

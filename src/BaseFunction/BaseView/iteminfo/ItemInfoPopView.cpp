@@ -19,7 +19,7 @@ constexpr float kPhoneGap = 10;
 constexpr float kTabletGap = 20;
 constexpr float kListX = 30;
 constexpr float kTabletPanelWidth = 350;
-const char* const kPanelImage = "pop_view_small_bg";
+const char* const kSmallPanelImage = "pop_view_small_bg";
 
 // Stacks the views from y, each at x with its own size, gap points apart; answers the height used
 // without the last gap.
@@ -62,7 +62,7 @@ void ItemInfoPopView::setupWithItemInfoArray(const std::vector<ItemInfo>& items)
 
 std::shared_ptr<platform::ImageView> ItemInfoPopView::addPanel()
 {
-    auto image = ImageService::load(kPanelImage);
+    auto image = ImageService::load(kSmallPanelImage);
     auto panel = std::make_shared<platform::ImageView>();
     panel->setImage(image ? image->stretchable(40, 45) : nullptr);
     addSubview(panel);

@@ -9,7 +9,7 @@ namespace {
 constexpr float kTitleSize = 12;
 
 // Arrays may be shorter than the background pictures that set the number of buttons.
-template <class T> const T* at(const std::vector<T>& values, size_t index)
+template <class T> const T* valueAt(const std::vector<T>& values, size_t index)
 {
     return index < values.size() ? &values[index] : nullptr;
 }
@@ -29,16 +29,16 @@ void TopSwitch::initUI(const std::vector<std::string>& arrTitles, int beginx, fl
         button->addTarget(platform::ControlEvent::TouchUpInside,
                           [this](platform::Control& sender) { buttonTouch(static_cast<platform::Button&>(sender)); },
                           platform::Owner::of(shared_from_this()));
-        if (auto* title = at(arrTitles, i)) {
+        if (auto* title = valueAt(arrTitles, i)) {
             button->setTitle(*title);
             button->titleLabel()->setFont(platform::Font::systemFont(kTitleSize));
             button->setTitleColor(platform::Color::white());
             button->setTitleColor(platform::Color::white(), platform::ControlState::Selected);
         }
-        if (auto* image = at(arrImgs, i)) button->setImage(*image);
-        if (auto* image = at(arrSelectImgs, i)) button->setImage(*image, platform::ControlState::Selected);
+        if (auto* image = valueAt(arrImgs, i)) button->setImage(*image);
+        if (auto* image = valueAt(arrSelectImgs, i)) button->setImage(*image, platform::ControlState::Selected);
         button->setBackgroundImage(arrBgImgs[i]);
-        if (auto* image = at(arrSelectBgImgs, i)) button->setBackgroundImage(*image, platform::ControlState::Selected);
+        if (auto* image = valueAt(arrSelectBgImgs, i)) button->setBackgroundImage(*image, platform::ControlState::Selected);
         addSubview(button);
         _switchButtons.push_back(button);
         x = std::floor(x + size.width);

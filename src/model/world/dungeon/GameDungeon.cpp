@@ -30,7 +30,7 @@ VORLITH_PROPERTIES(GameDungeon)
 }
 
 namespace {
-const std::string saveKey = "GameDungeon";
+const std::string kDungeonSaveKey = "GameDungeon";
 }  // namespace
 
 std::shared_ptr<GameDungeon> GameDungeon::shareInstance() { return platform::SharedInstance<GameDungeon>::get(); }
@@ -38,7 +38,7 @@ std::shared_ptr<GameDungeon> GameDungeon::shareInstance() { return platform::Sha
 void GameDungeon::didCreate()
 {
     std::shared_ptr<GameDungeon> saved;
-    if (checkLocalObject(saveKey))
+    if (checkLocalObject(kDungeonSaveKey))
         saved = genLocalObject<GameDungeon>();
     if (saved)
         *this = std::move(*saved);

@@ -36,7 +36,7 @@ VORLITH_PROPERTIES(GameEndless)
 }
 
 namespace {
-const std::string saveKey = "GameEndless";
+const std::string kEndlessSaveKey = "GameEndless";
 constexpr int32_t comboSkillId = 36;
 constexpr int32_t halvingCombo = 10;
 constexpr int32_t rebootPrices[] = {5, 10, 30};
@@ -70,7 +70,7 @@ std::shared_ptr<GameEndless> GameEndless::shareInstance() { return platform::Sha
 void GameEndless::didCreate()
 {
     std::shared_ptr<GameEndless> saved;
-    if (checkLocalObject(saveKey))
+    if (checkLocalObject(kEndlessSaveKey))
         saved = genLocalObject<GameEndless>();
     if (saved)
         *this = std::move(*saved);
@@ -90,7 +90,7 @@ void GameEndless::initWithFirst() { GameBase::init(); }
 void GameEndless::initWithDictionary(const Json& dic)
 {
     GameBase::initWithDictionary(dic);
-    objectKey = saveKey;
+    objectKey = kEndlessSaveKey;
     initRevertFloors();
 }
 

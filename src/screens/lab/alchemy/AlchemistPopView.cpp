@@ -23,7 +23,7 @@
 POPUP_CLASS_REGISTER_WITH(AlchemistPopView, [] { return AlchemistPopView::init(); });
 
 namespace {
-const char* kCellIdentifier = "RecipeCell";
+const char* kRecipeCellId = "RecipeCell";
 constexpr float kRowHeight = 96;
 }  // namespace
 
@@ -73,7 +73,7 @@ void AlchemistPopView::initUI()
     _recipeListView->setContentInset({45, 0, tablet ? 106.f : 58.f, 0});
     _recipeListView->showsVerticalScrollIndicator = false;
     const float width = size.width;
-    _recipeListView->registerCell(kCellIdentifier, [width] { return AlchemistItemView::initWithFrame({0, 0, width, kRowHeight}); });
+    _recipeListView->registerCell(kRecipeCellId, [width] { return AlchemistItemView::initWithFrame({0, 0, width, kRowHeight}); });
     _recipeListView->dataSource = std::static_pointer_cast<platform::CollectionViewDataSource>(self());
     _recipeListView->setDelegate(std::static_pointer_cast<platform::CollectionViewDelegate>(self()));
     addSubview(_recipeListView);
@@ -129,7 +129,7 @@ int AlchemistPopView::numberOfItems(platform::CollectionView&, int)
 
 std::shared_ptr<platform::CollectionViewCell> AlchemistPopView::cellForItem(platform::CollectionView& collectionView, platform::IndexPath indexPath)
 {
-    auto cell = std::static_pointer_cast<AlchemistItemView>(collectionView.dequeueReusableCell(kCellIdentifier, indexPath));
+    auto cell = std::static_pointer_cast<AlchemistItemView>(collectionView.dequeueReusableCell(kRecipeCellId, indexPath));
     cell->setupWithRecipe(_recipes[size_t(indexPath.item)]);
     cell->setDelegate(std::static_pointer_cast<AlchemistItemDelegate>(self()));
     return cell;

@@ -34,7 +34,7 @@
 #include <any>
 
 namespace {
-const char* kCellIdentifier = "GradientCell";
+const char* kGradientCellId = "GradientCell";
 constexpr int kSpecialBox = 10000;
 constexpr int kDungeonBox = 10001;
 constexpr float kGridTop = 150;
@@ -102,7 +102,7 @@ void CallController::initUI()
     _collectionView->showsVerticalScrollIndicator = false;
     _collectionView->setContentInset({0, 0, 154, 0});
     _collectionView->setScrollEnabled(!gameData->isNewer);
-    _collectionView->registerCell(kCellIdentifier, [] { return std::make_shared<platform::CollectionViewCell>(); });
+    _collectionView->registerCell(kGradientCellId, [] { return std::make_shared<platform::CollectionViewCell>(); });
     _collectionView->dataSource = std::static_pointer_cast<platform::CollectionViewDataSource>(self());
     _collectionView->setDelegate(std::static_pointer_cast<platform::CollectionViewDelegate>(self()));
     view()->addSubview(_collectionView);
@@ -241,7 +241,7 @@ int CallController::numberOfItems(platform::CollectionView&, int)
 
 std::shared_ptr<platform::CollectionViewCell> CallController::cellForItem(platform::CollectionView& collectionView, platform::IndexPath indexPath)
 {
-    auto cell = collectionView.dequeueReusableCell(kCellIdentifier, indexPath);
+    auto cell = collectionView.dequeueReusableCell(kGradientCellId, indexPath);
     cell->setBackgroundColor(platform::Color::clear());
     auto icon = std::dynamic_pointer_cast<MonsterIconStartView>(cell->sharedViewWithTag(kCardIconTag));
     const size_t item = size_t(indexPath.item);

@@ -17,7 +17,6 @@
 POPUP_CLASS_REGISTER(AccumulationView);
 
 namespace {
-constexpr int kSummonScreen = 8;
 }  // namespace
 
 void AccumulationView::initUI()
@@ -87,6 +86,6 @@ void AccumulationView::btnKnownClick(platform::View*)
         animateOutNPC();
         return;
     }
-    ViewManager::shareInstance()->showViewWithObject(kSummonScreen, false, FirstPurchasedPopView::kGiftBox);
+    ViewManager::shareInstance()->showViewWithObject(ViewTypeCall, false, FirstPurchasedPopView::kGiftBox);
     closeWithoutAnimal();
 }

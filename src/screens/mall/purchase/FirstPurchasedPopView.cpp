@@ -19,7 +19,6 @@
 POPUP_CLASS_REGISTER(FirstPurchasedPopView);
 
 namespace {
-constexpr int kSummonScreen = 8;
 const platform::Color kGlow = platform::Color::rgb(242, 95, 255);
 
 platform::ImagePtr glowing(const platform::ImagePtr& image)
@@ -143,6 +142,6 @@ void FirstPurchasedPopView::flowLabel(const std::shared_ptr<platform::View>& vie
 void FirstPurchasedPopView::btnKnownClick(platform::View*)
 {
     SoundEngine::shareInstance()->playSound(SoundId::kClick);
-    ViewManager::shareInstance()->showViewWithObject(kSummonScreen, false, kGiftBox);
+    ViewManager::shareInstance()->showViewWithObject(ViewTypeCall, false, kGiftBox);
     closeWithAnimal();
 }

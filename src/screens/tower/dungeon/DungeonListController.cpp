@@ -35,7 +35,7 @@ SCREEN_CLASS_REGISTER(ViewTypeDungeonList, DungeonListController);
 
 namespace {
 constexpr float kTitleY = 45;
-const char* const kCellId = "DungeonCell";
+const char* const kDungeonCellId = "DungeonCell";
 
 using TowerLayout::isPad;
 }  // namespace
@@ -65,7 +65,7 @@ void DungeonListController::initUI()
     const float top = isPad() ? 96 : 48;
     collectionView = std::make_shared<platform::CollectionView>(platform::Rect{0, top, width, height - top}, layout);
     collectionView->setBackgroundColor(platform::Color::clear());
-    collectionView->registerCell(kCellId, [] { return std::make_shared<platform::CollectionViewCell>(); });
+    collectionView->registerCell(kDungeonCellId, [] { return std::make_shared<platform::CollectionViewCell>(); });
     collectionView->setContentInset({45, 0, isPad() ? 106.0f : 58.0f, 0});
     collectionView->showsVerticalScrollIndicator = false;
     collectionView->dataSource = self();
@@ -155,7 +155,7 @@ int DungeonListController::numberOfItems(platform::CollectionView&, int)
 std::shared_ptr<platform::CollectionViewCell> DungeonListController::cellForItem(platform::CollectionView& view,
                                                                                  platform::IndexPath indexPath)
 {
-    auto cell = view.dequeueReusableCell(kCellId, indexPath);
+    auto cell = view.dequeueReusableCell(kDungeonCellId, indexPath);
     if (!cell) return nullptr;
     cell->setBackgroundColor(platform::Color::clear());
     auto row = std::dynamic_pointer_cast<DungeonListItem>(cell->sharedViewWithTag(DungeonListItem::kRowTag));

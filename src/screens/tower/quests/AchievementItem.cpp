@@ -23,7 +23,7 @@ platform::Font editionFont(float english, float other, const std::string& otherN
     return otherName.empty() ? platform::Font::systemFont(other) : platform::Font(otherName, other);
 }
 
-std::shared_ptr<platform::ImageView> imageAt(platform::Point origin, const char* sizeName)
+std::shared_ptr<platform::ImageView> achievementImageAt(platform::Point origin, const char* sizeName)
 {
     auto image = ImageService::load(sizeName);
     auto view = std::make_shared<platform::ImageView>(platform::Rect{origin, image ? image->size() : platform::Size{}});
@@ -69,11 +69,11 @@ void AchievementItem::buildView()
     auto background = std::make_shared<platform::ImageView>(bounds());
     background->setImage(backgroundImage ? backgroundImage->stretchable(15, 15) : nullptr);
     addSubview(background);
-    auto flag = imageAt({15, -2}, "ach_flag");
+    auto flag = achievementImageAt({15, -2}, "ach_flag");
     addSubview(flag);
-    star1 = imageAt({6, 21}, "ach_list_small_star1");
-    star2 = imageAt({19, 16}, "ach_list_big_star1");
-    star3 = imageAt({38, 21}, "ach_list_small_star1");
+    star1 = achievementImageAt({6, 21}, "ach_list_small_star1");
+    star2 = achievementImageAt({19, 16}, "ach_list_big_star1");
+    star3 = achievementImageAt({38, 21}, "ach_list_small_star1");
     for (auto& star : {star1, star2, star3}) flag->addSubview(star);
 
     lblTitle = label({84, 12, 120, 18}, platform::Color::black(), editionFont(12, 12));
@@ -92,7 +92,7 @@ void AchievementItem::buildView()
     lblRewCrystal = label({120, 56, 25, 15}, kTextColor, editionFont(10, 10, UiEdition::kTrebuchet));
     lblRewCrystal->setTextAlignment(platform::TextAlignment::Right);
     addSubview(lblRewCrystal);
-    crystalIcon = imageAt({147, 52}, "crystal_element_icon");
+    crystalIcon = achievementImageAt({147, 52}, "crystal_element_icon");
     addSubview(crystalIcon);
     btnReward = CreateButton::popButtonWithFrame({width - 68, 48, 60, 28}, platform::Owner::of(weak_from_this()),
                                                  [this](platform::Control& sender) { btnRewardClick(&sender); },

@@ -24,8 +24,8 @@ POPUP_CLASS_REGISTER_WITH(BattleTutorialView, [] {
 
 namespace {
 constexpr float kPanelWidth = 220;
-constexpr float kTextWidth = 180;
-constexpr float kArrowFlow = 20;
+constexpr float kTipTextWidth = 180;
+constexpr float kTipArrowFlow = 20;
 }  // namespace
 
 std::shared_ptr<BattleTutorialView> BattleTutorialView::showTip(Rect rect, const std::string& tipText)
@@ -56,7 +56,7 @@ void BattleTutorialView::setupWithRectAndText(Rect rect, const std::string& tipT
 
     const auto font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12)
                                                : platform::Font(platform::Font::systemFontName(), 11);
-    const float textHeight = static_cast<float>(TextMeasure::getTextHeight(tipText, font, static_cast<int32_t>(kTextWidth)));
+    const float textHeight = static_cast<float>(TextMeasure::getTextHeight(tipText, font, static_cast<int32_t>(kTipTextWidth)));
     const float panelHeight = std::max(textHeight + 52, 126.0f);
     const float px = (W - kPanelWidth) / 2, py = (H - panelHeight) / 2;
     auto panelImage = ImageService::load("pop_view_small_bg");
@@ -64,7 +64,7 @@ void BattleTutorialView::setupWithRectAndText(Rect rect, const std::string& tipT
     panel->setImage(panelImage ? panelImage->stretchable(40, 45) : nullptr);
     addSubview(panel);
 
-    _textLabel = std::make_shared<platform::Label>(Rect(px + 20, (panelHeight - textHeight) / 2 + py - 2, kTextWidth, textHeight));
+    _textLabel = std::make_shared<platform::Label>(Rect(px + 20, (panelHeight - textHeight) / 2 + py - 2, kTipTextWidth, textHeight));
     _textLabel->setBackgroundColor(platform::Color::clear());
     _textLabel->setTextColor(platform::Color::rgb(107, 55, 24));
     _textLabel->setTextAlignment(platform::TextAlignment::Center);
@@ -99,7 +99,7 @@ void BattleTutorialView::startArrow()
         return;
     arrowView->removeAllAnimations();
     arrowView->setTransform(pointDown ? platform::AffineTransform::scale(1, -1) : platform::AffineTransform::identity());
-    AnimationHelper::flowArrow(arrowView, kArrowFlow, pointDown);
+    AnimationHelper::flowArrow(arrowView, kTipArrowFlow, pointDown);
 }
 
 void BattleTutorialView::onAppBecomeActive(const platform::Notification&)

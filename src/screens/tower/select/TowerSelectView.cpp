@@ -28,10 +28,7 @@ constexpr float kButtonStep = 105;
 
 using TowerLayout::whole;
 
-platform::Font editionFont(float englishSize)
-{
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, englishSize) : platform::Font::systemFont(englishSize - 1);
-}
+using TowerLayout::editionFont;
 }  // namespace
 
 POPUP_CLASS_REGISTER_WITH(TowerSelectView, [] { return TowerSelectView::initSelect(false); });

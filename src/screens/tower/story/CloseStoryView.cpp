@@ -11,8 +11,8 @@
 #include "screens/tower/story/CloseStoryDelegate.h"
 
 namespace {
-constexpr double kSceneSeconds = 1.0;
-constexpr double kFadeSeconds = 0.5;
+constexpr double kClosingSceneSeconds = 1.0;
+constexpr double kClosingFadeSeconds = 0.5;
 constexpr double kCreditsDelaySeconds = 2.0;
 constexpr double kRemoveSeconds = 1.0;
 }  // namespace
@@ -64,16 +64,16 @@ void CloseStoryView::animateSence()
 {
     auto story = std::static_pointer_cast<CloseStoryView>(shared_from_this());
     auto scene = _sc;
-    platform::View::animate(kSceneSeconds,
+    platform::View::animate(kClosingSceneSeconds,
                             [scene] {
                                 scene->setTransform(platform::AffineTransform::identity());
                                 scene->setAlpha(1);
                             },
                             [story](bool) {
                                 auto sentence = story->_lblSentence;
-                                platform::View::animate(kFadeSeconds, [sentence] { sentence->setAlpha(1); });
+                                platform::View::animate(kClosingFadeSeconds, [sentence] { sentence->setAlpha(1); });
                                 platform::AnimationTiming credits;
-                                credits.duration = kFadeSeconds;
+                                credits.duration = kClosingFadeSeconds;
                                 credits.delay = kCreditsDelaySeconds;
                                 auto desc = story->_lblDesc;
                                 auto thanks = story->_lblThanks;

@@ -1,5 +1,7 @@
 #include "screens/tower/story/GameStartView.h"
 
+#include "screens/tower/TowerLayout.h"
+
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
@@ -25,10 +27,7 @@ ScreenClass screenClass()
     return platform::Screen::bounds().height() <= 480 ? ScreenClass::SmallPhone : ScreenClass::TallPhone;
 }
 
-platform::Font editionFont(float englishSize)
-{
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, englishSize) : platform::Font::systemFont(englishSize - 1);
-}
+using TowerLayout::editionFont;
 }  // namespace
 
 void GameStartView::initParam()
