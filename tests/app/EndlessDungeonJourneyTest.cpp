@@ -17,6 +17,7 @@
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
 #include "screens/battle/BattleResultView.h"
+#include "platform/ui/Label.h"
 #include "screens/battle/DungeonCardView.h"
 #include "screens/battle/DungeonVsView.h"
 #include "screens/battle/VsCardView.h"
@@ -321,6 +322,9 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     EXPECT_EQ(findAll<DungeonVsView>().size(), 1u);
     auto offers = findAll<DungeonCardView>();
     ASSERT_EQ(offers.size(), 1u) << describeScreen();
+    // The offer's name and price show whole.
+    for (const auto& label : findAll<platform::Label>([&](const platform::Label& view) { return view.isDescendantOf(offers[0].get()); }))
+        EXPECT_FALSE(label->isTruncated()) << label->text();
     tap(offers[0]);
     EXPECT_TRUE(offers[0]->isSelected());
     const int32_t crystals = player()->getToken();
@@ -372,6 +376,9 @@ TEST_F(EndlessDungeonJourneyTest, CrystalsSpentWhileTheServerAdmitsTheEntryAreCh
     ASSERT_NE(versus, nullptr);
     auto offers = findAll<DungeonCardView>();
     ASSERT_EQ(offers.size(), 1u) << describeScreen();
+    // The offer's name and price show whole.
+    for (const auto& label : findAll<platform::Label>([&](const platform::Label& view) { return view.isDescendantOf(offers[0].get()); }))
+        EXPECT_FALSE(label->isTruncated()) << label->text();
     tap(offers[0]);
     tapButton(localText("btnSureText"));
     answerSure(localText("MonsteBattleMsg"));

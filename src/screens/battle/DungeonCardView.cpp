@@ -39,6 +39,8 @@ void DungeonCardView::initVsView()
     const auto rarity = monster ? GameMonsterImage::getRarityColor(monster->rarity) : std::nullopt;
     auto name = CreateLable::CreateStrokeLable(Rect(4, 2, width - 8, 18), rarity.value_or(Color::white()), 12, Color::black(), 1,
                                                monster ? monster->getMonsterName() : std::string(), false, TextAlignment::Center);
+    // Our font runs wider than the card was laid out for: a long name shrinks to fit instead of being cut.
+    name->setAdjustsFontSizeToFitWidth(true);
     bottomView->addSubview(name);
     if (!item)
         return;
