@@ -123,6 +123,9 @@ TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
     startWithMonster(1);
     auto info = openMonsterDetails();
     ASSERT_NE(info, nullptr) << describeScreen();
+    // The details' captions and figures show whole.
+    for (const auto& label : findAll<platform::Label>([&](const platform::Label& view) { return view.isDescendantOf(info->infoView().get()); }))
+        EXPECT_FALSE(label->isTruncated()) << label->text();
     tap(info->infoView()->updateButton());
     auto update = waitFor<UpdateExView>(2000);
     ASSERT_NE(update, nullptr) << describeScreen();

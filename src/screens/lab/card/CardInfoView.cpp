@@ -157,8 +157,11 @@ void CardInfoView::initSlotMode()
     _btnClear->setBackgroundImage(ImageService::load("update_clear_btn_sel"), platform::ControlState::Highlighted);
     setTitleStroke(*_btnClear, platform::Color::rgb(188, 37, 16));
 
-    addSubview(CreateLable::CreateSimpleLable({50, 98, 75, 15}, platform::Color::white(), 14, GameBase::getLocalString("LvRewardText"), false,
-                                              platform::TextAlignment::Left));
+    // The caption shrinks to its 75 points, before the bonus beside it, where our font runs wider.
+    auto bonusCaption = CreateLable::CreateSimpleLable({50, 98, 75, 15}, platform::Color::white(), 14, GameBase::getLocalString("LvRewardText"),
+                                                       false, platform::TextAlignment::Left);
+    bonusCaption->setAdjustsFontSizeToFitWidth(true);
+    addSubview(bonusCaption);
     addSubview(CreateLable::CreateSimpleLable({125, 98, 75, 15}, platform::Color::rgb(91, 206, 42), 14,
                                               platform::format("+%d％", {GameData::shareInstance()->getLvReward()}), false,
                                               platform::TextAlignment::Left));
