@@ -283,7 +283,8 @@ void FloorView::resetLock()
     }
     default: gotImg->setImage(nullptr); break;
     }
-    gotImg->setHidden(!showMark);
+    // A mark whose picture was cleared shows nothing: it is hidden as well.
+    gotImg->setHidden(!showMark || !gotImg->image());
 }
 
 void FloorView::floorPassChanged(const platform::Notification&)
