@@ -8,6 +8,7 @@
 #include "app/AppDelegate.h"
 #include "app/GameLaunch.h"
 #include "model/GameSaveWriter.h"
+#include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
@@ -52,7 +53,11 @@ std::shared_ptr<DungeonItem> galleryDungeon()
     const Json floor = {{"floorId", towerId * 10 + 1}, {"towerId", towerId}, {"floorIndex", 1}, {"floorAttack", 8},
                         {"floorHp", 60}, {"floorExp", 10}, {"monsterId", 1}, {"monsterLevel", 0}, {"rewards", Json::array()}};
     const Json tower = {{"towerId", towerId}, {"towerType", 1}, {"towerImageIndex", 1}, {"floorNum", 1}, {"floors", Json::array({floor})}};
-    const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", Json::array()}};
+    // Its offers to fight in it: three monsters, the later ones for a borrowing price.
+    Json offers = Json::array();
+    for (int offer = 0; offer < 3; ++offer)
+        offers.push_back({{"monsterId", offer + 1}, {"monsterLevel", offer}, {"star", 1}, {"reqToken", 5 * offer}, {"vsIndex", -1}});
+    const Json config = {{"towers", Json::array({tower})}, {"monsters", Json::array()}, {"vsmonsters", offers}};
     const auto path = item->getConfigFileName();
     if (!path) return nullptr;
     std::error_code error;
@@ -61,8 +66,8 @@ std::shared_ptr<DungeonItem> galleryDungeon()
 }
 
 // Gives the player what a screen shows where only a run in progress leads to it: the endless tower
-// is seen with a run entered on a key, the dungeon tower with a downloaded dungeon entered. Answers
-// how to end that again.
+// is seen with a run entered on a key, the dungeon tower and its versus screen with a downloaded
+// dungeon entered. Answers how to end that again.
 std::function<void()> prepareScreen(int viewType)
 {
     if (viewType == ViewTypeEndlessTower) {
@@ -71,7 +76,7 @@ std::function<void()> prepareScreen(int viewType)
         GameEndless::shareInstance()->enterEndless(0, 0);
         return [] { GameEndless::shareInstance()->endlessState = GameEndless::ended; };
     }
-    if (viewType == ViewTypeDungeonTower) {
+    if (viewType == ViewTypeDungeonTower || viewType == ViewTypeDungeonVs) {
         auto dungeons = GameDungeon::shareInstance();
         auto item = galleryDungeon();
         if (item) dungeons->loadDungeonTowerData(item);
@@ -195,6 +200,19 @@ void ScreenGallery::passTutorial()
     GameInfo::configInstance()->saveStoreShowed(true);
 }
 
+void ScreenGallery::giveFirstMonster(GameData& data)
+{
+    auto quest = GameQuestManager::shareInstance()->getQuest(1);
+    if (!quest || quest->rewMonsterCard() < 1 || data.slotLists.empty()) return;
+    data.addMonsterCard(quest->rewMonsterCard());
+    auto slot = data.slotLists.front();
+    slot->monsterId = quest->rewMonsterCard();
+    slot->monsterLevel = 0;
+    slot->monsterState = SlotInfo::stateReady;
+    slot->isSelected = true;
+    slot->vsIndex = 0;
+}
+
 bool ScreenGallery::write(const std::filesystem::path& folder)
 {
     std::error_code error;
@@ -205,6 +223,7 @@ bool ScreenGallery::write(const std::filesystem::path& folder)
         platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
         platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
         passTutorial();
+        giveFirstMonster(*GameData::shareInstance());
         GameData::shareInstance()->saveObject(false);
         GameSaveWriter::shareInstance()->waitUntilIdle();
         platform::SharedInstances::resetAll();

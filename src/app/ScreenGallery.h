@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class GameData;
+
 namespace platform {
 class Window;
 }
@@ -32,6 +34,9 @@ public:
     // Marks the player as one who has seen the opening story and finished the tutorial quests, so
     // the screens show themselves as they do for most of the game (saved by the caller).
     static void passTutorial();
+    // Gives the player the monster the first quest brings, idle in the first slot and chosen to
+    // fight, as a player past the tutorial has it (saved by the caller).
+    static void giveFirstMonster(GameData& data);
     // Takes away the popups that lie over the screens after the start-up (the start overlay, the
     // story), so a page is seen alone over the lab.
     static void closePopups();

@@ -23,7 +23,13 @@
 #include <algorithm>
 #include <cmath>
 
-POPUP_CLASS_REGISTER(PurchaseProgressView);
+POPUP_CLASS_REGISTER_WITH(PurchaseProgressView, [] {
+    // As the mall reminds a player of the ladder: from its first step, at the total bought so far.
+    const int32_t total = GameData::shareInstance()->getAccumulation2();
+    auto popup = PopViewBase::create<PurchaseProgressView>();
+    popup->setupWithBeginIndex(0, total, total);
+    return popup;
+});
 
 namespace {
 constexpr float kStripHeight = 116;

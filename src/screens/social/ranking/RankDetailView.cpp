@@ -15,11 +15,33 @@
 #include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/social/SocialStyle.h"
 
-POPUP_CLASS_REGISTER(RankDetailView);
 
 namespace {
 constexpr float kCardScale = 0.85f;
+
+// A ranked player's team as the ranking list passes it: three monsters, the first with two runes.
+std::shared_ptr<PopViewBase> rankedTeam()
+{
+    auto rank = std::make_shared<BHRank>();
+    rank->rank = 1;
+    const int32_t levels[] = {2, 1, 0};
+    std::shared_ptr<BHMonster>* members[] = {&rank->monster1, &rank->monster2, &rank->monster3};
+    for (int member = 0; member < 3; ++member) {
+        auto monster = std::make_shared<BHMonster>();
+        monster->monsterId = member + 1;
+        monster->monsterLevel = levels[member];
+        monster->monsterStar = 3 - member;
+        *members[member] = monster;
+    }
+    rank->monster1->rune1 = 13;
+    rank->monster1->rune2 = 112;
+    auto popup = PopViewBase::create<RankDetailView>();
+    popup->setupWith(rank);
+    return popup;
+}
 }  // namespace
+
+POPUP_CLASS_REGISTER_WITH(RankDetailView, rankedTeam);
 
 std::shared_ptr<MonsterCard> RankDetailView::cardOf(const BHMonster& monster)
 {
