@@ -17,6 +17,10 @@ namespace {
 
 // Pixels that change by less than this when a label is taken away are its soft edges, not letters.
 constexpr int kLetterChange = 24;
+// Letters that change fewer pixels than kLetterChange but this many by kFaintChange are drawn too
+// faint to read (a light text on a light plate), not hidden.
+constexpr int kFaintChange = 6;
+constexpr size_t kFaintPixels = 40;
 // Fewer changed pixels than this: nothing of the label can be seen.
 constexpr size_t kSeenPixels = 12;
 // The share of letter pixels that must reach the contrast (the strokes' cores, not their rims).
@@ -107,7 +111,7 @@ double ScreenLook::letterContrast(platform::Label& label, const Rect& visible)
     const int y0 = std::max(0, int(std::floor(visible.minY() * scale_)));
     const int x1 = std::min(drawn_->pixelWidth(), int(std::ceil(visible.maxX() * scale_)));
     const int y1 = std::min(drawn_->pixelHeight(), int(std::ceil(visible.maxY() * scale_)));
-    std::vector<double> contrasts;
+    std::vector<double> contrasts, faint;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const uint8_t* with = drawn_->pixelAt(x, y);
@@ -115,7 +119,10 @@ double ScreenLook::letterContrast(platform::Label& label, const Rect& visible)
             int change = 0;
             for (int c = 0; c < 3; ++c) change = std::max(change, std::abs(int(with[c]) - int(without[c])));
             if (change >= kLetterChange) contrasts.push_back(contrast(with, without));
+            else if (change >= kFaintChange) faint.push_back(contrast(with, without));
         }
+    // Letters that barely differ from what is behind them are there but cannot be read.
+    if (contrasts.size() < kSeenPixels) contrasts = faint.size() >= kFaintPixels ? faint : std::vector<double>{};
     if (contrasts.size() < kSeenPixels) return 0;
     auto share = contrasts.begin() + std::ptrdiff_t(double(contrasts.size()) * (1 - kLetterShare));
     std::nth_element(contrasts.begin(), share, contrasts.end());
@@ -181,7 +188,9 @@ void ScreenLook::checkCovered()
             const Rect& itemPlace = shown_[i].visible;
             const bool ground = (area.width() >= place.width() - 0.5f && area.height() >= place.height() - 0.5f) ||
                                 itemPlace.width() * itemPlace.height() >= kGroundArea * place.width() * place.height();
-            if (area.isEmpty() || ground) continue;
+            // A picture wholly inside the control is its content, which the control's rim frames.
+            const bool framed = picture && area.width() >= itemPlace.width() - 0.5f && area.height() >= itemPlace.height() - 0.5f;
+            if (area.isEmpty() || ground || framed) continue;
             const size_t covered = coveredPixels(item, control, area);
             if (covered < kSeenPixels) continue;
             std::ostringstream out;

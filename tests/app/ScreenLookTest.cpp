@@ -25,6 +25,12 @@ const std::vector<Known> kPlacedOver = {
     // The rune panel's attack and defence tabs, beside the panel's left edge, share their rounded rims.
     {"RunePanelView", "platform::Button at (-1, ", "overlaps platform::Button at (-1, "},
     {"RunePanelView", "lies under platform::Button at (-1, "},
+    // The slot's monster stands over the slot panel and its name plate, and the two rune sockets
+    // reach two points over the form frame between them.
+    {"LabController", "lies under platform::Button at (70, "},
+    {"LabController-11", "lies under platform::Button at (70, "},
+    {"LabController", "lies under RuneButton"},
+    {"LabController-11", "lies under RuneButton"},
 };
 
 // What a page shows so on purpose, each with its reason.
@@ -38,6 +44,9 @@ const std::vector<Known> kByDesign = {
     {"TowerSelectView", "Label 'Tower of Storms'", "has a contrast"},
     // An empty team card shows no head, only its empty mark.
     {"DungeonVsController", "95x63) shows no picture"},
+    {"BattleController", "95x63) shows no picture"},
+    // The potions' warning lights draw only while a monster's HP runs low.
+    {"BattleController", "75x75) shows no picture"},
     // The level-up bonus is orange in a thick black outline over the darkened backdrop: it reads
     // against its outline.
     {"UpgradeView", "UIStrokeLabel '+2%'", "has a contrast"},
@@ -61,7 +70,7 @@ protected:
 
 TEST_P(ScreenLookTest, EveryScreenAndPopupIsReadableUncutUnstackedAndPictured)
 {
-    startReturningPlayer();
+    startReturningPlayer(ScreenGallery::giveFirstMonster);
     ScreenGallery::closePopups();
     ScreenLook look(app->window());
     ScreenGallery::visit([&](const ScreenGallery::Page& page) {
