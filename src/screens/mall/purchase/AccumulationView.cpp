@@ -11,10 +11,31 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
+#include "model/player/GameData.h"
+#include "model/world/market/GameMarket.h"
+#include "model/world/market/PurchaseProgress.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 
-POPUP_CLASS_REGISTER(AccumulationView);
+#include <cstdlib>
+
+namespace {
+// The ladder's first step that brings a monster, at the total bought so far.
+std::shared_ptr<PopViewBase> firstMonsterStep()
+{
+    auto popup = PopViewBase::create<AccumulationView>();
+    const int32_t total = GameData::shareInstance()->getAccumulation2();
+    for (const auto& step : GameMarket::shareInstance()->purchaseProgresses())
+        for (const auto& reward : step->rewards())
+            if (reward->productType == GameProduct::typeMonsterCard && reward->identifier) {
+                popup->setup(total, total, step->purchaseRequire(), std::atoi(reward->identifier->c_str()), false);
+                return popup;
+            }
+    return popup;
+}
+}  // namespace
+
+POPUP_CLASS_REGISTER_WITH(AccumulationView, firstMonsterStep);
 
 namespace {
 }  // namespace
