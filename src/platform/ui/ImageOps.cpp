@@ -1,5 +1,6 @@
 #include "platform/ui/ImageOps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ImageOps {
@@ -18,27 +19,30 @@ std::vector<float> kernel(float sigma)
     return k;
 }
 
-// Blurs premultiplied float RGBA in place along one axis.
-void blurPass(std::vector<float>& buf, int w, int h, const std::vector<float>& k, bool horizontal)
+// Columns blurred together: the rows' blur of a strip this wide is kept for the columns' blur, so a
+// whole screen blurs in well under a megabyte of scratch space.
+constexpr int kStripColumns = 32;
+
+// The source's colour at a pixel premultiplied by its alpha, as floats.
+void premultiplied(const uint8_t* p, float* d)
 {
-    int reach = static_cast<int>(k.size() / 2);
-    std::vector<float> out(buf.size(), 0.f);
-    int lines = horizontal ? h : w, len = horizontal ? w : h;
-    for (int line = 0; line < lines; ++line) {
-        for (int i = 0; i < len; ++i) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int j = -reach; j <= reach; ++j) {
-                int s = i + j;
-                if (s < 0 || s >= len) continue;
-                size_t idx = horizontal ? (static_cast<size_t>(line) * w + s) * 4 : (static_cast<size_t>(s) * w + line) * 4;
-                float kv = k[j + reach];
-                for (int c = 0; c < 4; ++c) acc[c] += buf[idx + c] * kv;
-            }
-            size_t o = horizontal ? (static_cast<size_t>(line) * w + i) * 4 : (static_cast<size_t>(i) * w + line) * 4;
-            for (int c = 0; c < 4; ++c) out[o + c] = acc[c];
-        }
+    float a = p[3] / 255.f;
+    d[0] = p[0] / 255.f * a; d[1] = p[1] / 255.f * a; d[2] = p[2] / 255.f * a; d[3] = a;
+}
+
+// The kernel's weighted sum around pixel i of a line of len premultiplied pixels lying `step` floats
+// apart, clipped at the line's ends.
+void convolve(const float* line, int i, int len, size_t step, const std::vector<float>& k, float acc[4])
+{
+    const int reach = static_cast<int>(k.size() / 2);
+    acc[0] = acc[1] = acc[2] = acc[3] = 0;
+    for (int j = -reach; j <= reach; ++j) {
+        int s = i + j;
+        if (s < 0 || s >= len) continue;
+        const float* v = line + static_cast<size_t>(s) * step;
+        float kv = k[j + reach];
+        for (int c = 0; c < 4; ++c) acc[c] += v[c] * kv;
     }
-    buf.swap(out);
 }
 
 // Coverage of a pixel centre by a rounded rectangle, smoothed over one pixel.
@@ -92,25 +96,36 @@ ImagePtr gaussianBlur(const Image& source, float radius)
     bool blank = true;
     for (const uint8_t* p = source.pixels() + 3; p < end && blank; p += 4) blank = *p == 0;
     if (blank) return std::make_shared<Image>(w, h, source.scale());
-    std::vector<float> buf(static_cast<size_t>(w) * h * 4, 0.f);
-    for (int y = 0; y < source.pixelHeight(); ++y)
-        for (int x = 0; x < source.pixelWidth(); ++x) {
-            const uint8_t* p = source.pixelAt(x, y);
-            float a = p[3] / 255.f;
-            float* d = &buf[(static_cast<size_t>(y + m) * w + x + m) * 4];
-            d[0] = p[0] / 255.f * a; d[1] = p[1] / 255.f * a; d[2] = p[2] / 255.f * a; d[3] = a;
-        }
-    if (m > 0) {
-        auto k = kernel(radius);
-        blurPass(buf, w, h, k, true);
-        blurPass(buf, w, h, k, false);
-    }
+    const std::vector<float> k = m > 0 ? kernel(radius) : std::vector<float>{1.f};
     auto out = std::make_shared<Image>(w, h, source.scale());
     uint8_t* o = out->mutablePixels();
-    for (size_t i = 0; i < buf.size(); i += 4) {
-        float a = buf[i + 3];
-        for (int c = 0; c < 3; ++c) o[i + c] = a > 0 ? Color::byte(buf[i + c] / a) : 0;
-        o[i + 3] = Color::byte(a);
+    // The padded source row by row, premultiplied; then for each strip of columns, the rows' blur,
+    // then the columns' blur of that into the picture.
+    std::vector<float> row(static_cast<size_t>(w) * 4), strip(static_cast<size_t>(h) * kStripColumns * 4);
+    const int reach = static_cast<int>(k.size() / 2);
+    for (int x0 = 0; x0 < w; x0 += kStripColumns) {
+        const int columns = std::min(kStripColumns, w - x0);
+        const int from = std::max(0, x0 - reach), to = std::min(w, x0 + columns + reach);
+        for (int y = 0; y < h; ++y) {
+            const int sy = y - m;
+            for (int x = from; x < to; ++x) {
+                float* d = &row[static_cast<size_t>(x) * 4];
+                const int sx = x - m;
+                if (sy >= 0 && sy < source.pixelHeight() && sx >= 0 && sx < source.pixelWidth()) premultiplied(source.pixelAt(sx, sy), d);
+                else d[0] = d[1] = d[2] = d[3] = 0;
+            }
+            for (int i = 0; i < columns; ++i)
+                convolve(row.data(), x0 + i, w, 4, k, &strip[(static_cast<size_t>(y) * kStripColumns + i) * 4]);
+        }
+        for (int i = 0; i < columns; ++i)
+            for (int y = 0; y < h; ++y) {
+                float acc[4];
+                convolve(&strip[static_cast<size_t>(i) * 4], y, h, kStripColumns * 4, k, acc);
+                uint8_t* p = o + (static_cast<size_t>(y) * w + x0 + i) * 4;
+                float a = acc[3];
+                for (int c = 0; c < 3; ++c) p[c] = a > 0 ? Color::byte(acc[c] / a) : 0;
+                p[3] = Color::byte(a);
+            }
     }
     return out;
 }
