@@ -15,7 +15,7 @@ HeadlessRenderer::HeadlessRenderer(int pixelWidth, int pixelHeight, uint32_t pix
 {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32, pixelFormat);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_);
+    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_, surface_);
 }
 
 HeadlessRenderer::~HeadlessRenderer()

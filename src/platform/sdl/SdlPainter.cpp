@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPainter.h"
 
+#include "platform/sdl/SoftwareBlit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +58,14 @@ bool SdlPainter::fillsWholeTarget(const SDL_FRect& rect) const
     SDL_RenderGetLogicalSize(renderer_, &w, &h);
     if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= static_cast<float>(w) && rect.y + rect.h >= static_cast<float>(h);
+}
+
+SDL_Rect SdlPainter::currentClip() const
+{
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) SDL_RenderGetClipRect(renderer_, &clip);
+    else SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    return clip;
 }
 
 bool SdlPainter::beginLayer(int pixelWidth, int pixelHeight)
@@ -183,6 +193,11 @@ bool SdlPainter::drawRotatedPicture(const std::vector<Vertex>& v, const std::vec
     src.w = static_cast<int>(std::lround(v[2].uv.x * w)) - src.x;
     src.h = static_cast<int>(std::lround(v[2].uv.y * h)) - src.y;
     if (src.w <= 0 || src.h <= 0) return false;
+    if (canvas_ && layers_.empty() && canvas_->format->format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_RenderFlush(renderer_);  // what was queued lies below
+        SoftwareBlit::drawParallelogram(*canvas_, currentClip(), *image, v);
+        return true;
+    }
     const float centerX = (v[0].position.x + v[2].position.x) * 0.5f, centerY = (v[0].position.y + v[2].position.y) * 0.5f;
     SDL_FRect dst{centerX - width * 0.5f, centerY - height * 0.5f, width, height};
     const double degrees = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;

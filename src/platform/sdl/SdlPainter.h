@@ -15,7 +15,8 @@ namespace platform {
 // keeping one texture per picture's pixels.
 class SdlPainter : public Painter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With the canvas the renderer draws on (an RGBA32 surface), turned pictures are drawn into it directly.
+    explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr) : renderer_(renderer), canvas_(canvas) {}
     ~SdlPainter() override;
 
     void setClip(const std::optional<Rect>& deviceRect) override;
@@ -48,7 +49,10 @@ private:
         SDL_Rect previousClip;
         bool previousClipped;
     };
+    // The clip in device pixels, or the whole target.
+    SDL_Rect currentClip() const;
     SDL_Renderer* renderer_;
+    SDL_Surface* canvas_;
     std::optional<Color> pendingClear_;
     std::vector<Layer> layers_;
     std::unordered_map<const void*, Entry> textures_;

@@ -109,3 +109,38 @@ TEST_F(HeadlessRenderTest, OutlineLiesUnderTheFilledLetters)
     }
     EXPECT_EQ(seen, "RWR");
 }
+
+TEST_F(HeadlessRenderTest, ATurnedPictureIsFadedOverWhatLiesBelowAndStaysInsideTheAreaDrawn)
+{
+    HeadlessApp app;
+    app.window().setBackgroundColor(Color::white());
+    auto picture = std::make_shared<Image>(20, 20, 2);  // left half red, right half blue
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            uint8_t* p = picture->mutablePixels() + (static_cast<size_t>(y) * 20 + x) * 4;
+            p[x < 10 ? 0 : 2] = 255;
+            p[3] = 255;
+        }
+    auto turned = View::make<ImageView>(picture);
+    turned->setFrame({100, 100, 40, 40});
+    turned->setTransform(AffineTransform::rotation(3.14159265f / 2));  // a quarter turn: the left half on top
+    turned->setAlpha(0.5f);
+    turned->setHidden(true);
+    app.window().addSubview(turned);
+
+    HeadlessRenderer renderer(640, 1136);
+    renderer.draw(app.window(), 2, Color::black());
+    turned->setHidden(false);
+    const Rect upperHalf(200, 200, 80, 40);  // device pixels
+    auto frame = renderer.render(app.window(), 2, Color::black(), upperHalf);
+    ASSERT_NE(frame, nullptr);
+    auto near = [](Color c, int r, int g, int b) {
+        return std::abs(c.r * 255 - r) < 3 && std::abs(c.g * 255 - g) < 3 && std::abs(c.b * 255 - b) < 3;
+    };
+    EXPECT_TRUE(near(frame->colorAt(240, 216), 255, 128, 128));  // red, half faded over white
+    EXPECT_TRUE(near(frame->colorAt(240, 264), 255, 255, 255));   // the blue half lies outside the area drawn
+    EXPECT_TRUE(near(frame->colorAt(196, 216), 255, 255, 255));   // beside the picture
+
+    frame = renderer.render(app.window(), 2, Color::black());
+    EXPECT_TRUE(near(frame->colorAt(240, 264), 128, 128, 255));  // blue, half faded over white
+}
