@@ -52,14 +52,20 @@ ImagePtr Image::fromSurface(SDL_Surface* surface, float scale)
     if (!surface) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
-    auto image = std::make_shared<Image>(rgba->w, rgba->h, scale);
+    // The rows are copied into storage of the right size, never filled with zeros first: decoding
+    // pictures is much of the start-up.
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(row * rgba->h);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image->mutablePixels() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        pixels.insert(pixels.end(), from, from + row);
+    }
     SDL_UnlockSurface(rgba);
+    const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
-    return image;
+    return fromPixels(w, h, scale, std::move(pixels));
 }
 
 ImagePtr Image::fromPixels(int w, int h, float scale, std::vector<uint8_t> rgba)

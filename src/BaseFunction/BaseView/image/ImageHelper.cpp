@@ -35,14 +35,16 @@ ImageHelper::ImagePtr ImageHelper::getScreenShot()
 
 ImageHelper::ImagePtr ImageHelper::getBlurScreenShot() { return blurImage(getScreenShot(), kScreenBlurRadius); }
 
-void ImageHelper::preloadBlurAsync(float width, float height)
+void ImageHelper::preloadBlurAsync(float, float)
 {
     if (platform::Device::current().systemVersion() < kFirstBlurringSystem) return;
     auto context = SingletonCIContext::context();
     auto lock = context->hold();
     float scale = platform::Screen::scale();
-    warmUpQueue().async([width, height, scale, context, lock] {
-        platform::Image blank(static_cast<int>(width * scale), static_cast<int>(height * scale), scale);
+    warmUpQueue().async([scale, context, lock] {
+        // Our blur keeps nothing to warm and a blank picture blurs to nothing at once, so one pixel
+        // stands for the screen (a screen-sized blank cost two screen-sized allocations at the start).
+        platform::Image blank(1, 1, scale);
         context->gaussianBlur(blank, kScreenBlurRadius);
         context->release(lock);
     });
