@@ -1,6 +1,4 @@
-#include "platform/foundation/FakeClock.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -8,7 +6,7 @@
 #include "platform/ui/Window.h"
 
 #include <benchmark/benchmark.h>
-#include "support/BuildPaths.h"
+#include "bench/BenchWorld.h"
 
 using namespace platform;
 
@@ -56,17 +54,11 @@ std::shared_ptr<Window> busyScene()
     }
     return window;
 }
-
-void setUpWorld()
-{
-    Bundle::main().setRoot(brinholdBundleDir());
-    RunLoop::main().setClock(std::make_shared<FakeClock>());
-}
 }  // namespace
 
 static void BM_BusySceneFrame(benchmark::State& state)
 {
-    setUpWorld();
+    setUpBenchWorld();
     auto window = busyScene();
     HeadlessRenderer renderer(640, 1136);
     renderer.draw(*window, 2);  // text and textures made once
@@ -79,7 +71,7 @@ BENCHMARK(BM_BusySceneFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_TextLayoutParagraph(benchmark::State& state)
 {
-    setUpWorld();
+    setUpBenchWorld();
     const std::string text =
         "The tower rises above the clouds; every floor holds monsters stronger than the last. 勇者们在塔中战斗，收集卡片。 "
         "Collect cards, summon allies and climb as far as your team allows.";

@@ -1,13 +1,10 @@
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/FakeClock.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/HtmlContainer.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 
 #include <benchmark/benchmark.h>
-#include "support/BuildPaths.h"
+#include "bench/BenchWorld.h"
 
 using namespace platform;
 
@@ -33,18 +30,12 @@ std::string megabytePage()
     }
     return html + "</body></html>";
 }
-
-void setUpWorld()
-{
-    Bundle::main().setRoot(brinholdBundleDir());
-    RunLoop::main().setClock(std::make_shared<FakeClock>());
-}
 }  // namespace
 
 // Layout alone of a parsed megabyte page at phone width.
 static void BM_WebPageLayoutMegabyte(benchmark::State& state)
 {
-    setUpWorld();
+    setUpBenchWorld();
     std::string html = megabytePage();
     HtmlContainer container;
     container.setClientSize({320, 480});
@@ -59,7 +50,7 @@ BENCHMARK(BM_WebPageLayoutMegabyte)->Unit(benchmark::kMillisecond);
 // Parsing and layout together, as a web view shows a page that arrived.
 static void BM_WebPageParseAndLayoutMegabyte(benchmark::State& state)
 {
-    setUpWorld();
+    setUpBenchWorld();
     std::string html = megabytePage();
     auto web = View::make<WebView>(Rect{0, 0, 320, 480});
     for (auto _ : state) web->loadHTMLString(html);
@@ -69,7 +60,7 @@ BENCHMARK(BM_WebPageParseAndLayoutMegabyte)->Unit(benchmark::kMillisecond);
 // One frame of the laid-out page while it scrolls, at 640x1136.
 static void BM_WebPageScrollFrame(benchmark::State& state)
 {
-    setUpWorld();
+    setUpBenchWorld();
     auto window = std::make_shared<Window>();
     auto web = View::make<WebView>(Rect{0, 48, 320, 474});
     window->addSubview(web);
