@@ -30,6 +30,12 @@ protected:
         nav->view()->addSubview(bar);
         log.clear();
     }
+    void TearDown() override
+    {
+        // The window's screens disappear as it closes, while the log they write to is still whole.
+        app.reset();
+        BrinholdTest::TearDown();
+    }
     std::unique_ptr<HeadlessApp> app;
     std::vector<std::string> log;
     std::shared_ptr<Screen> root;
