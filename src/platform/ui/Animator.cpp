@@ -126,15 +126,18 @@ void Animator::tick()
     schedule(next);
 }
 
-void Animator::finishFiniteAnimations()
+bool Animator::finishFiniteAnimations()
 {
+    bool ran = false;
     for (int round = 0; round < kMostFinishRounds; ++round) {
         std::vector<std::function<void()>> callbacks;
         finishDue(std::numeric_limits<int64_t>::max(), callbacks);
         if (callbacks.empty()) break;
+        ran = true;
         for (auto& callback : callbacks) callback();
     }
     pruneMotions(nowMs());
+    return ran;
 }
 
 void Animator::schedule(int64_t dueMs)

@@ -33,8 +33,9 @@ public:
     // Ends due animations, runs their callbacks, and schedules the next due time.
     void tick();
     // Ends at once every animation that would end, as if its time had passed, running the completions
-    // (and the steps they start in turn); endless animations run on. For the end of a run.
-    void finishFiniteAnimations();
+    // (and the steps they start in turn); endless animations run on. For the end of a run. Answers
+    // whether any completion ran.
+    bool finishFiniteAnimations();
 
 private:
     // Ends the animations due by the time, gathering their callbacks; answers the next due time or -1.

@@ -198,9 +198,10 @@ TEST_F(AnimationTest, FinishingEndsFiniteAnimationsAndTheStepsTheyStartAtOnceBut
     spinner->addAnimation(spin, "rotation");
     const int64_t startMs = clock->monotonicMs();
 
-    Animator::shared()->finishFiniteAnimations();
+    EXPECT_TRUE(Animator::shared()->finishFiniteAnimations());
 
     EXPECT_EQ(log, (std::vector<std::string>{"fade yes", "move yes"}));
+    EXPECT_FALSE(Animator::shared()->finishFiniteAnimations());
     EXPECT_FALSE(view->isAnimating());
     EXPECT_EQ(spinner->animationKeys(), std::vector<std::string>{"rotation"});
     EXPECT_EQ(clock->monotonicMs(), startMs);

@@ -11,6 +11,11 @@
 
 using namespace platform;
 
+namespace {
+// A sequence of steps that starts itself again for ever is not followed further than this.
+constexpr int kMostClosingPasses = 16;
+}  // namespace
+
 HeadlessApp::HeadlessApp(Size screen, float scale)
 {
     Screen::setSize(screen, scale);
@@ -31,8 +36,11 @@ void HeadlessApp::close()
     // have run, so a test that ends mid-animation would otherwise keep its views for good.
     window_->setRootViewController(nullptr);
     for (auto& view : std::vector<std::shared_ptr<View>>(window_->subviews())) view->removeFromSuperview();
-    Animator::shared()->finishFiniteAnimations();
-    runUntilIdle();
+    // Stopped animations tell their completions on the run loop; those may start further steps.
+    for (int pass = 0; pass < kMostClosingPasses; ++pass) {
+        runUntilIdle();
+        if (!Animator::shared()->finishFiniteAnimations()) break;
+    }
 }
 
 void HeadlessApp::setRootViewController(std::shared_ptr<ViewController> controller)
