@@ -22,8 +22,10 @@ class EffectTaget : public GameBase {
 
     bool isValid = false;  // the place holds a monster
     bool isEnemy = false;
-    std::shared_ptr<void> tagetView;      // a view of the screen layer, opaque to the model
-    std::shared_ptr<void> missTagetView;
+    // Views of the screen layer, opaque to the model. The screen owns them: a floor keeps its place
+    // after its battle, and a view held from here would hold the floor in turn.
+    std::weak_ptr<void> tagetView;
+    std::weak_ptr<void> missTagetView;
     std::weak_ptr<Vorlith> sourceObject;  // the floor or slot of the place
     Point tagetStartCenter;
     Point tagetBeatenPoint;

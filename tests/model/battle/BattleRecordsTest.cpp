@@ -54,10 +54,11 @@ TEST_F(BattleRecordsTest, ClearingAPlaceDropsItsViewsAndObject)
     const auto taget = EffectTaget::create();
     const auto floor = makeFloor(100, 10);
     taget->sourceObject = floor;
-    taget->tagetView = std::make_shared<int>(1);
+    const auto view = std::make_shared<int>(1);
+    taget->tagetView = view;
     taget->clearObject();
     EXPECT_EQ(taget->sourceObject.lock(), nullptr);
-    EXPECT_EQ(taget->tagetView, nullptr);
+    EXPECT_EQ(taget->tagetView.lock(), nullptr);
 }
 
 TEST_F(BattleRecordsTest, SoundOfAPhaseByAttackType)

@@ -21,7 +21,7 @@ using platform::AffineTransform;
 using platform::View;
 
 namespace {
-std::shared_ptr<View> viewOf(const std::shared_ptr<void>& opaque) { return std::static_pointer_cast<View>(opaque); }
+std::shared_ptr<View> viewOf(const std::weak_ptr<void>& opaque) { return std::static_pointer_cast<View>(opaque.lock()); }
 
 bool isTopLevel(const EffectData& data, const EffectItem* item)
 {
