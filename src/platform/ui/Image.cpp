@@ -17,7 +17,7 @@ namespace {
 // The most recently used named pictures stay decoded up to this many bytes, for the screens a
 // player goes back to (pictures on screen are held by their views besides); past it the least
 // recently used are decoded again when next asked for.
-constexpr size_t kKeptPictureBytes = 32u << 20;
+constexpr size_t kKeptPictureBytes = 16u << 20;
 
 std::mutex cacheMutex;
 NamedImageCache& namedCache()
