@@ -114,8 +114,12 @@ TEST_F(AccountPagesTest, CheckInTicksTheDaysAndCreditsTheDaysReward)
     EXPECT_EQ(ticks(*page), (std::vector<bool>{true, true, false, false, false, false, false}));
     EXPECT_EQ(titleOf(*page->checkinButton()), text("checkInLabel"));
 
-    tapView(*page->checkinButton());
-    EXPECT_TRUE(page->checkinButton()->isHidden());
+    // The reply comes through the main run loop: until the loop runs, the button stays hidden.
+    auto& button = *page->checkinButton();
+    platform::Point at = button.convertPointToView(button.bounds().center(), &app->window());
+    app->window().touchDown(0, at);
+    app->window().touchUp(0, at);
+    EXPECT_TRUE(button.isHidden());
     waitFor([&] { return !page->checkinButton()->isHidden(); });
     app->advance(500);
     EXPECT_EQ(ticks(*page), (std::vector<bool>{true, true, true, false, false, false, false}));
