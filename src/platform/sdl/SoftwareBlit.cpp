@@ -25,14 +25,17 @@ int texelFloor(float v) { return static_cast<int>(v + 65536.f) - 65536; }
 // Narrows [from, to) to the steps x where start + x * step lies in [low, high).
 void narrowSpan(float start, float step, float low, float high, int& from, int& to)
 {
+    if (from >= to) return;
     if (step == 0) {
         if (start < low || start >= high) to = from;
         return;
     }
     float first = (low - start) / step, last = (high - start) / step;
     if (step < 0) std::swap(first, last);
-    from = std::max(from, static_cast<int>(std::floor(first)));
-    to = std::min(to, static_cast<int>(std::ceil(last)) + 1);
+    // A step near zero puts the bounds far beyond any int: they are held to the span before converting.
+    const float spanFrom = static_cast<float>(from), spanTo = static_cast<float>(to);
+    from = std::max(from, static_cast<int>(std::clamp(std::floor(first), spanFrom, spanTo)));
+    to = std::min(to, static_cast<int>(std::clamp(std::ceil(last), spanFrom - 1, spanTo - 1)) + 1);
 }
 }  // namespace
 
