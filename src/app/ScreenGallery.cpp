@@ -36,10 +36,11 @@
 
 namespace {
 
-// The object a screen number is opened with where it cannot be opened plainly.
+// The object a screen number is opened with where it cannot be opened plainly. The web page is
+// given an address the game refuses, so it shows at once the page a player sees when a page fails.
 std::any openingObject(int viewType)
 {
-    if (viewType == ViewTypeWeb) return Json::array({"http://127.0.0.1:9/", "Brinhold"});
+    if (viewType == ViewTypeWeb) return Json::array({"ftp://127.0.0.1/", "Brinhold"});
     return Json::object();
 }
 
