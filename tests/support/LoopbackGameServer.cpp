@@ -46,7 +46,8 @@ bool LoopbackGameServer::start() {
         }
     });
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        stopping_.wait(lock, [this] { return !filesHeld_ || stopped_; });
         auto found = files_.find(request.path);
         if (found == files_.end()) {
             response.status = 404;
@@ -148,6 +149,14 @@ void LoopbackGameServer::serveFile(const std::string& path, std::string content,
                                    std::string contentType) {
     std::lock_guard lock(mutex_);
     files_[path] = {status, std::move(content), std::move(location), std::move(contentType)};
+}
+
+void LoopbackGameServer::holdFiles(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        filesHeld_ = held;
+    }
+    stopping_.notify_all();
 }
 
 int LoopbackGameServer::fetchCount(const std::string& path) const {

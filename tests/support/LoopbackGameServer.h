@@ -59,6 +59,9 @@ public:
                    std::string contentType = "application/octet-stream");
     // A file sent a byte at a time with a pause of real time before each, as over a failing network.
     void trickleFile(const std::string& path, std::string content, int64_t pauseMs);
+    // While held, file answers wait until the files are let go (or the server stops), so a test
+    // can look at a page that is still loading without racing the loopback connection.
+    void holdFiles(bool held);
     // How often a served file was asked for.
     int fetchCount(const std::string& path) const;
 
@@ -90,6 +93,7 @@ private:
         int fetches = 0;
     };
     std::map<std::string, File> files_;
+    bool filesHeld_ = false;
     std::vector<ServerRequest> requests_;
     std::mutex stateMutex_;
     LoopbackGameState state_;

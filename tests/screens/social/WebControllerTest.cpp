@@ -65,9 +65,11 @@ TEST_F(WebControllerTest, AddressesAreTrimmedAndEscapedWhereNeeded)
 
 TEST_F(WebControllerTest, APageIsShownAndItsLinksLeadOnWithBackAndForwardOnTheBar)
 {
+    server.holdFiles(true);
     auto web = show(address("/page.html"));
     ASSERT_TRUE(web);
     EXPECT_TRUE(web->bottomWebView()->animationView()->isAnimatingImages());
+    server.holdFiles(false);
     waitForPage(*web);
     EXPECT_EQ(web->webView()->pageTitle(), "News");
     EXPECT_NE(web->webView()->pageText().find("Hello"), std::string::npos);
@@ -76,8 +78,10 @@ TEST_F(WebControllerTest, APageIsShownAndItsLinksLeadOnWithBackAndForwardOnTheBa
     EXPECT_FALSE(bar->btnPre()->isEnabled());
     EXPECT_FALSE(bar->animationView()->isAnimatingImages());
 
+    server.holdFiles(true);
     tapLink(*web, "#next");
     EXPECT_TRUE(bar->animationView()->isAnimatingImages());
+    server.holdFiles(false);
     waitForPage(*web);
     EXPECT_EQ(web->webView()->pageTitle(), "Second");
     EXPECT_TRUE(bar->btnBack()->isEnabled());
