@@ -66,6 +66,14 @@ void PlayThroughTest::endGame()
 
 void PlayThroughTest::startGame()
 {
+    startGameBeforeFirstFrame();
+    // As the game's window does: the first frame, then what waited for it.
+    app->render();
+    app->runUntilIdle();
+}
+
+void PlayThroughTest::startGameBeforeFirstFrame()
+{
     delegate = GameLaunch::start(app->sharedWindow());
     app->runUntilIdle();
 }

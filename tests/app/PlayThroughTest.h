@@ -31,6 +31,8 @@ protected:
 
     // Starts the game on the data folder as it stands (a fresh install when nothing was saved).
     void startGame();
+    // Starts as startGame does, but stops before the window has drawn its first frame.
+    void startGameBeforeFirstFrame();
     // Starts as a returning player who has seen the opening story and finished the tutorial;
     // `change` edits the saved player (slots, crystals, progress) before the start.
     void startReturningPlayer(const std::function<void(GameData&)>& change = {});
