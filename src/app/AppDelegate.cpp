@@ -63,12 +63,13 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<platform::
     window_->setRootViewController(manager->NavigationController());
 
     repairPlayerState();
-    manager->showView(ViewTypeLab, false);
     showOverlays();
-    grantUpdateBonus();
-    tellOfLostSave();
-
     window_->makeKeyAndVisible();
+    // The first frame shows only the start overlay: the lab it covers is built after it.
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    window_->afterFirstFrame([weak] {
+        if (auto self = weak.lock()) self->showFirstScreen();
+    });
     GameAnalytics::shareInstance()->lunachAnalytics();
     ShareProvider::shareInstance()->lunachShareService();
     return true;
@@ -106,6 +107,13 @@ void AppDelegate::showOverlays()
     auto startView = GameStartView::init();
     startView->setDelegate(shared_from_this());
     startView->showViewAnimal(false);
+}
+
+void AppDelegate::showFirstScreen()
+{
+    ViewManager::shareInstance()->showView(ViewTypeLab, false);
+    grantUpdateBonus();
+    tellOfLostSave();
 }
 
 void AppDelegate::grantUpdateBonus()

@@ -47,6 +47,8 @@ public:
 
 private:
     void repairPlayerState();
+    // The lab, and the messages shown on it at the start.
+    void showFirstScreen();
     void grantUpdateBonus();
     void tellOfLostSave();
     void showOverlays();

@@ -231,8 +231,10 @@ bool ScreenGallery::write(const std::filesystem::path& folder)
         platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
         platform::SdlApplication application({size});
         auto delegate = GameLaunch::start(application.window());
-        closePopups();
         auto& window = *application.window();
+        // As in the game's window: the first frame, then the screen it waited for.
+        platform::HeadlessRenderer::snapshot(window, 1);
+        closePopups();
         visit([&](const Page& page) {
             written = platform::HeadlessRenderer::writePng(window, folder / (page.name + "-" + sizeName(size) + ".png")) && written;
         });

@@ -61,6 +61,28 @@ TEST_F(StartupTest, AFreshInstallStartsANewGameOnTheLabWithoutUpdateBonus)
     EXPECT_NE(ServiceManager::getImageService(), nullptr);
 }
 
+TEST_F(StartupTest, TheLabHiddenBehindTheStartOverlayIsBuiltOnceTheFirstFrameIsDrawn)
+{
+    startGameBeforeFirstFrame();
+    EXPECT_EQ(currentScreen(), nullptr) << "the first frame shows the overlay alone";
+    EXPECT_NE(find<GameStartView>(), nullptr);
+    app->render();
+    app->runUntilIdle();
+    ASSERT_NE(currentScreen(), nullptr);
+    EXPECT_EQ(currentScreen()->CurrentViewType, ViewTypeLab);
+    EXPECT_TRUE(isTappable(find<GameStartView>())) << "the lab comes in under the overlay";
+}
+
+TEST_F(StartupTest, ATapOnTheStartOverlayBeforeTheFirstFrameOpensOnTheLab)
+{
+    startGameBeforeFirstFrame();
+    passStartOverlay();
+    EXPECT_EQ(find<GameStartView>(), nullptr);
+    ASSERT_NE(currentScreen(), nullptr) << describeScreen();
+    EXPECT_EQ(currentScreen()->CurrentViewType, ViewTypeLab);
+    EXPECT_NE(find<OpenStoryView>(), nullptr) << "the launch goes on as after a drawn frame";
+}
+
 TEST_F(StartupTest, AnExistingSaveIsRepairedBeforeTheFirstScreen)
 {
     const int32_t maxGrade = GameInfo::configInstance()->UpMaxMonsterGrade;

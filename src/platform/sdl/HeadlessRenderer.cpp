@@ -40,6 +40,7 @@ void HeadlessRenderer::draw(View& view, float scale, Color clear, std::optional<
     painter_->endFrame();
     SDL_RenderFlush(renderer_);
     painter_->collectTextures();
+    if (auto* window = view.asWindow()) window->didDrawFrame();
 }
 
 ImagePtr HeadlessRenderer::snapshot(View& view, float scale)

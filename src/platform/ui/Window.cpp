@@ -1,8 +1,11 @@
 #include "platform/ui/Window.h"
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -41,6 +44,24 @@ void Window::makeKeyAndVisible()
     markNeedsDisplay();
 }
 
+void Window::afterFirstFrame(std::function<void()> work)
+{
+    if (drawn_) RunLoop::main().post(std::move(work));
+    else firstFrameWork_.push_back(std::move(work));
+}
+
+void Window::didDrawFrame()
+{
+    drawn_ = true;
+    // Posted, not run here: the frame is sent to the screen before the work starts.
+    for (auto& work : std::exchange(firstFrameWork_, {})) RunLoop::main().post(std::move(work));
+}
+
+void Window::runFirstFrameWork()
+{
+    for (auto& work : std::exchange(firstFrameWork_, {})) work();
+}
+
 void Window::layoutSubviews()
 {
     if (root_) root_->view()->setFrame(bounds());
@@ -74,6 +95,7 @@ void Window::deliver(TouchPhase phase, const std::shared_ptr<Touch>& touch)
 void Window::touchDown(int64_t id, Point location)
 {
     if (touches_.count(id)) touchCancel(id);
+    runFirstFrameWork();
     layoutIfNeeded();
     auto hit = hitTest(location);
     if (!hit) return;

@@ -2,7 +2,9 @@
 
 #include "platform/ui/View.h"
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -43,9 +45,18 @@ public:
     void markNeedsDisplay() { needsDisplay_ = true; }
     void clearNeedsDisplay() { needsDisplay_ = false; }
 
+    // Work whose result the first frame does not show (what lies hidden behind a start overlay)
+    // waits until the window has been drawn once, so the first frame comes sooner. A touch that
+    // arrives before any frame runs it at once, before the touch is delivered.
+    void afterFirstFrame(std::function<void()> work);
+    // Told by the renderer each time it has drawn the window: waiting work goes to the run loop.
+    void didDrawFrame();
+
     void layoutSubviews() override;
 
 private:
+    void runFirstFrameWork();
+
     void deliver(TouchPhase phase, const std::shared_ptr<Touch>& touch);
     std::shared_ptr<View> dragCapturer(const std::shared_ptr<View>& view) const;
 
@@ -55,6 +66,8 @@ private:
     std::map<int64_t, Point> touchStarts_;
     std::weak_ptr<View> firstResponder_;
     bool needsDisplay_ = true;
+    bool drawn_ = false;
+    std::vector<std::function<void()>> firstFrameWork_;
 };
 
 }  // namespace platform
