@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 
 # Debian packages the build, the game and the tests need.
 PACKAGES := build-essential cmake pkg-config \
-	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+	libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libssl-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev \
 	libminizip-dev zlib1g-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	libcpp-httplib-dev liblitehtml-dev fonts-dejavu-core fonts-wqy-microhei openssl

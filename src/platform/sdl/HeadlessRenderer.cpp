@@ -1,6 +1,7 @@
 #include "platform/sdl/HeadlessRenderer.h"
 
 #include "platform/sdl/SdlPainter.h"
+#include "platform/ui/PngFile.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewRenderer.h"
 #include "platform/ui/Window.h"
@@ -43,19 +44,28 @@ void HeadlessRenderer::draw(View& view, float scale, Color clear, std::optional<
     if (auto* window = view.asWindow()) window->didDrawFrame();
 }
 
-ImagePtr HeadlessRenderer::snapshot(View& view, float scale)
+std::unique_ptr<HeadlessRenderer> HeadlessRenderer::sizedFor(View& view, float scale)
 {
     Size size = view.bounds().size;
-    HeadlessRenderer renderer(static_cast<int>(std::ceil(size.width * scale)), static_cast<int>(std::ceil(size.height * scale)));
-    return renderer.render(view, scale);
+    return std::make_unique<HeadlessRenderer>(static_cast<int>(std::ceil(size.width * scale)),
+                                              static_cast<int>(std::ceil(size.height * scale)));
+}
+
+ImagePtr HeadlessRenderer::snapshot(View& view, float scale)
+{
+    return sizedFor(view, scale)->render(view, scale);
 }
 
 bool HeadlessRenderer::writePng(View& view, const std::filesystem::path& path)
 {
     Window* window = view.window();
     float scale = window ? window->scale() : 2.f;
-    auto image = snapshot(view, scale);
-    return image && image->writePng(path);
+    auto renderer = sizedFor(view, scale);
+    if (!renderer->isValid()) return false;
+    renderer->draw(view, scale);
+    // Written from the drawn pixels themselves: no picture is copied out first.
+    SDL_Surface* drawn = renderer->surface();
+    return PngFile::write(path, static_cast<const uint8_t*>(drawn->pixels), drawn->w, drawn->h, drawn->pitch);
 }
 
 }  // namespace platform

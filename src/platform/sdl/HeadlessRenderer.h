@@ -42,6 +42,9 @@ public:
     static bool writePng(View& view, const std::filesystem::path& path);
 
 private:
+    // A renderer the size of the view at the scale.
+    static std::unique_ptr<HeadlessRenderer> sizedFor(View& view, float scale);
+
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;

@@ -3,6 +3,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NamedImageCache.h"
+#include "platform/ui/PngFile.h"
 
 #include <SDL_image.h>
 
@@ -157,14 +158,7 @@ ImagePtr Image::withScale(float scale) const
 
 bool Image::writePng(const std::filesystem::path& path) const
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels()), width_, height_, 32,
-                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    bool ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+    return PngFile::write(path, pixels(), width_, height_, width_ * 4);
 }
 
 }  // namespace platform
