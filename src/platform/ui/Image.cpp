@@ -51,7 +51,9 @@ Image::Image(int pixelWidth, int pixelHeight, float scale)
 ImagePtr Image::fromSurface(SDL_Surface* surface, float scale)
 {
     if (!surface) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // Most pictures decode as RGBA already: their rows are copied as they stand, not converted first.
+    const bool asItIs = surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(surface);
+    SDL_Surface* rgba = asItIs ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
     // The rows are copied into storage of the right size, never filled with zeros first: decoding
     // pictures is much of the start-up.
@@ -65,7 +67,7 @@ ImagePtr Image::fromSurface(SDL_Surface* surface, float scale)
     }
     SDL_UnlockSurface(rgba);
     const int w = rgba->w, h = rgba->h;
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
     return fromPixels(w, h, scale, std::move(pixels));
 }
 
