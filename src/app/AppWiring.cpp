@@ -22,7 +22,7 @@
 
 void AppWiring::plugAll()
 {
-    platform::SdlAudioPlayer::openAudio();
+    platform::SdlAudioPlayer::install();
     ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
     // The dungeon mode plugs its monsters and towers into the static lookups when it is made, before
     // any saved card of a dungeon monster is read.

@@ -80,6 +80,15 @@ bool SdlAudioPlayer::openAudio()
     return true;
 }
 
+void SdlAudioPlayer::install()
+{
+    AudioPlayer::setOpener([](const std::filesystem::path& file) -> std::shared_ptr<AudioPlayer> {
+        if (openAudio()) return openFile(file);
+        AudioPlayer::setOpener(nullptr);  // tried once: no device
+        return nullptr;
+    });
+}
+
 void SdlAudioPlayer::closeAudio()
 {
     auto& state = mixer();

@@ -17,6 +17,9 @@ public:
     // Opens the audio device and installs the SDL opener; false when no audio device opens
     // (the game then stays silent). closeAudio() undoes it.
     static bool openAudio();
+    // Installs an opener that opens the audio device with the first sound file (and leaves the game
+    // silent when it cannot): a start-up that plays nothing before its first frame never waits for it.
+    static void install();
     static void closeAudio();
     static std::shared_ptr<AudioPlayer> openFile(const std::filesystem::path& file);
 

@@ -102,4 +102,25 @@ TEST_F(SdlAudioPlayerTest, ReportsTheEndOfPlaybackOnTheMainRunLoop)
     EXPECT_FALSE(player->isPlaying());
 }
 
+TEST_F(SdlAudioPlayerTest, TheInstalledOpenerOpensTheDeviceWithTheFirstSoundFile)
+{
+    platform::SdlAudioPlayer::closeAudio();
+    platform::SdlAudioPlayer::install();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing played yet";
+    writeWav(dataDir / "first.wav", 220);
+    EXPECT_NE(platform::AudioPlayer::open(dataDir / "first.wav"), nullptr);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST_F(SdlAudioPlayerTest, WithoutADeviceTheInstalledOpenerLeavesTheGameSilent)
+{
+    platform::SdlAudioPlayer::closeAudio();
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::SdlAudioPlayer::install();
+    writeWav(dataDir / "first.wav", 220);
+    EXPECT_EQ(platform::AudioPlayer::open(dataDir / "first.wav"), nullptr);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(platform::AudioPlayer::open(dataDir / "first.wav"), nullptr) << "the device is tried once";
+}
+
 }  // namespace
