@@ -1,26 +1,45 @@
 #include "platform/sdl/SoftwareBlit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
 namespace {
-// Four lanes, red, green, blue and alpha, worked on at once where the processor can.
+// Four pixels side by side, one lane each: every step of the blend is worked on four pixels at once.
 using Lanes = float __attribute__((vector_size(16)));
+using Ints = int32_t __attribute__((vector_size(16)));
+using Words = uint32_t __attribute__((vector_size(16)));
 
-// A texel's colour premultiplied by its alpha, all lanes 0..255 squared.
-Lanes premultipliedTexel(const uint8_t* p)
+// Where the processor has the newer vector instructions the same steps run in them, about a tenth
+// faster; the pixels are the same (no fused multiply-adds, which would round differently).
+#if defined(__x86_64__)
+#define BRINHOLD_NEWER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define BRINHOLD_NEWER_VECTORS
+#endif
+
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+
+Lanes splat(float v) { return Lanes{v, v, v, v}; }
+Ints splat(int v) { return Ints{v, v, v, v}; }
+
+// One byte of each of four RGBA pixels (0 red .. 3 alpha).
+Lanes channel(Ints pixels, int byte) { return __builtin_convertvector((pixels >> (8 * byte)) & 0xFF, Lanes); }
+
+Ints clampLanes(Ints v, int low, int high)
 {
-    const Lanes c = {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]), 255.f};
-    return c * static_cast<float>(p[3]);
+    v = v < splat(low) ? splat(low) : v;
+    return v > splat(high) ? splat(high) : v;
 }
 
-// Rounds a value in 0..255 (and a little beyond, clamped) to a byte.
-uint8_t blendedByte(float v) { return static_cast<uint8_t>(std::min(255.f, v) + 0.5f); }
-
 // floor for the small values that texel positions take (a conversion, not a library call).
-int texelFloor(float v) { return static_cast<int>(v + 65536.f) - 65536; }
+Ints texelFloor(Lanes v) { return __builtin_convertvector(v + 65536.f, Ints) - 65536; }
+
+// Rounds lanes in 0..255 (and a little beyond, clamped) to bytes.
+Words blendedBytes(Lanes v) { return reinterpret_cast<Words>(__builtin_convertvector((v > splat(255.f) ? splat(255.f) : v) + 0.5f, Ints)); }
 
 // Narrows [from, to) to the steps x where start + x * step lies in [low, high).
 void narrowSpan(float start, float step, float low, float high, int& from, int& to)
@@ -37,9 +56,59 @@ void narrowSpan(float start, float step, float low, float high, int& from, int& 
     from = std::max(from, static_cast<int>(std::clamp(std::floor(first), spanFrom, spanTo)));
     to = std::min(to, static_cast<int>(std::clamp(std::ceil(last), spanFrom - 1, spanTo - 1)) + 1);
 }
+
+int32_t texel(const uint8_t* p)
+{
+    int32_t bytes;
+    std::memcpy(&bytes, p, 4);
+    return bytes;
+}
+
+// Colours premultiplied by their alpha, 0..255 squared in every lane.
+struct Premultiplied {
+    Lanes r{}, g{}, b{}, a{};
+
+    void add(Ints texels, Lanes weight)
+    {
+        const Lanes alpha = channel(texels, 3);
+        r += channel(texels, 0) * alpha * weight;
+        g += channel(texels, 1) * alpha * weight;
+        b += channel(texels, 2) * alpha * weight;
+        a += 255.f * alpha * weight;
+    }
+};
+
+// The texels of the picture that texture coordinates select; samples past their edge take the edge's texel.
+struct Texels {
+    const uint8_t* pixels;
+    int stride;
+    int x0, y0, x1, y1;
+
+    // Four points (in texels, centres at half steps) sampled bilinearly.
+    Premultiplied sample(Lanes x, Lanes y) const
+    {
+        const Ints column = texelFloor(x), row = texelFloor(y);
+        const Lanes wx = x - __builtin_convertvector(column, Lanes), wy = y - __builtin_convertvector(row, Lanes);
+        const Ints left = clampLanes(column, x0, x1 - 1) * 4, right = clampLanes(column + 1, x0, x1 - 1) * 4;
+        const Ints top = clampLanes(row, y0, y1 - 1), bottom = clampLanes(row + 1, y0, y1 - 1);
+        Ints topLeft, topRight, bottomLeft, bottomRight;
+        for (int k = 0; k < 4; ++k) {
+            const uint8_t* upper = pixels + static_cast<size_t>(top[k]) * stride;
+            const uint8_t* lower = pixels + static_cast<size_t>(bottom[k]) * stride;
+            topLeft[k] = texel(upper + left[k]), topRight[k] = texel(upper + right[k]);
+            bottomLeft[k] = texel(lower + left[k]), bottomRight[k] = texel(lower + right[k]);
+        }
+        Premultiplied sum;
+        sum.add(topLeft, (1 - wx) * (1 - wy));
+        sum.add(topRight, wx * (1 - wy));
+        sum.add(bottomLeft, (1 - wx) * wy);
+        sum.add(bottomRight, wx * wy);
+        return sum;
+    }
+};
 }  // namespace
 
-void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, const Image& picture, const std::vector<Vertex>& corners)
+BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, const Image& picture, const std::vector<Vertex>& corners)
 {
     if (corners.size() != 4 || picture.pixelWidth() <= 0 || picture.pixelHeight() <= 0) return;
     const Point p0 = corners[0].position;
@@ -51,9 +120,9 @@ void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, 
     const Point t0 = corners[0].uv, t1 = corners[1].uv, t3 = corners[3].uv;
     const float umin = std::min({t0.x, t1.x, corners[2].uv.x}), umax = std::max({t0.x, t1.x, corners[2].uv.x});
     const float vmin = std::min({t0.y, t3.y, corners[2].uv.y}), vmax = std::max({t0.y, t3.y, corners[2].uv.y});
-    // The texels the texture coordinates select; samples past their edge take the edge's texel.
-    const int tx0 = static_cast<int>(std::lround(umin * w)), ty0 = static_cast<int>(std::lround(vmin * h));
-    const int tx1 = std::max(tx0 + 1, static_cast<int>(std::lround(umax * w))), ty1 = std::max(ty0 + 1, static_cast<int>(std::lround(vmax * h)));
+    Texels texels{picture.pixels(), picture.pixelWidth() * 4, static_cast<int>(std::lround(umin * w)), static_cast<int>(std::lround(vmin * h)), 0, 0};
+    texels.x1 = std::max(texels.x0 + 1, static_cast<int>(std::lround(umax * w)));
+    texels.y1 = std::max(texels.y0 + 1, static_cast<int>(std::lround(vmax * h)));
 
     float minX = p0.x, maxX = p0.x, minY = p0.y, maxY = p0.y;
     for (const Vertex& v : corners) {
@@ -73,8 +142,7 @@ void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, 
     const float sxPerX = (aPerX * du + bPerX * eu) * w, syPerX = (aPerX * dv + bPerX * ev) * h;
     const Color tint = corners[0].color;
     // Texel sums are in 0..255 squared: the tint takes them to 0..255 (multiplications, not divisions, per pixel).
-    const Lanes tinted = {tint.r * tint.a / 255, tint.g * tint.a / 255, tint.b * tint.a / 255, tint.a / 255};
-    const int stride = picture.pixelWidth() * 4;
+    const float tintR = tint.r * tint.a / 255, tintG = tint.g * tint.a / 255, tintB = tint.b * tint.a / 255, tintA = tint.a / 255;
     SDL_LockSurface(&canvas);
     for (int y = y0; y < y1; ++y) {
         const float dx = x0 + 0.5f - p0.x, dy = y + 0.5f - p0.y;
@@ -85,23 +153,25 @@ void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, 
         narrowSpan(rowA, aPerX, 0, 1, from, to);
         narrowSpan(rowB, bPerX, 0, 1, from, to);
         from = std::max(0, from), to = std::min(x1 - x0, to);
-        uint8_t* d = static_cast<uint8_t*>(canvas.pixels) + static_cast<size_t>(y) * canvas.pitch + static_cast<size_t>(x0 + from) * 4;
-        for (int i = from; i < to; ++i, d += 4) {
-            const float a = rowA + i * aPerX, b = rowB + i * bPerX;
-            if (a < 0 || a >= 1 || b < 0 || b >= 1) continue;
-            const float sx = rowX + i * sxPerX, sy = rowY + i * syPerX;
-            const int ix = texelFloor(sx), iy = texelFloor(sy);
-            const float wx = sx - static_cast<float>(ix), wy = sy - static_cast<float>(iy);
-            const int xa = std::clamp(ix, tx0, tx1 - 1), xb = std::clamp(ix + 1, tx0, tx1 - 1);
-            const uint8_t* rowA0 = picture.pixels() + static_cast<size_t>(std::clamp(iy, ty0, ty1 - 1)) * stride;
-            const uint8_t* rowB0 = picture.pixels() + static_cast<size_t>(std::clamp(iy + 1, ty0, ty1 - 1)) * stride;
-            const Lanes source = (premultipliedTexel(rowA0 + xa * 4) * ((1 - wx) * (1 - wy)) + premultipliedTexel(rowA0 + xb * 4) * (wx * (1 - wy)) +
-                                  premultipliedTexel(rowB0 + xa * 4) * ((1 - wx) * wy) + premultipliedTexel(rowB0 + xb * 4) * (wx * wy)) *
-                                 tinted;
-            if (source[3] <= 0) continue;
-            const Lanes below = {static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2]), static_cast<float>(d[3])};
-            const Lanes over = source + below * (1 - source[3] * (1.f / 255));
-            for (int c = 0; c < 4; ++c) d[c] = blendedByte(over[c]);
+        uint8_t* row = static_cast<uint8_t*>(canvas.pixels) + static_cast<size_t>(y) * canvas.pitch + static_cast<size_t>(x0) * 4;
+        for (int i = from; i < to; i += 4) {
+            const Lanes step = Lanes{0, 1, 2, 3} + static_cast<float>(i);
+            const Lanes a = rowA + step * aPerX, b = rowB + step * bPerX;
+            const Ints inside = a >= 0 && a < 1 && b >= 0 && b < 1 && step < static_cast<float>(to);
+            const Premultiplied sum = texels.sample(rowX + step * sxPerX, rowY + step * syPerX);
+            const Lanes alpha = sum.a * tintA;
+            // The last few pixels of a span are read and written alone: the four lanes must not reach past the row.
+            uint8_t* pixels = row + static_cast<size_t>(i) * 4;
+            const size_t bytes = to - i >= 4 ? 16 : static_cast<size_t>(to - i) * 4;
+            Ints below{};
+            if (bytes == 16) std::memcpy(&below, pixels, 16);
+            else std::memcpy(&below, pixels, bytes);
+            const Lanes fade = 1 - alpha * (1.f / 255);
+            const Words over = blendedBytes(sum.r * tintR + channel(below, 0) * fade) | blendedBytes(sum.g * tintG + channel(below, 1) * fade) << 8 |
+                               blendedBytes(sum.b * tintB + channel(below, 2) * fade) << 16 | blendedBytes(alpha + channel(below, 3) * fade) << 24;
+            const Ints blended = inside ? reinterpret_cast<Ints>(over) : below;
+            if (bytes == 16) std::memcpy(pixels, &blended, 16);
+            else std::memcpy(pixels, &blended, bytes);
         }
     }
     SDL_UnlockSurface(&canvas);

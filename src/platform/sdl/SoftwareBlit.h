@@ -10,7 +10,8 @@ namespace platform {
 
 // Draws a turned picture straight into an RGBA canvas. The software renderer's own turned copy makes
 // a turned copy of the picture for every draw and blends it through its generic tinted path, several
-// times slower than sampling the picture once per covered pixel.
+// times slower than sampling the picture once per covered pixel. Four pixels of a row go through
+// each step together, one vector lane each.
 class SoftwareBlit {
 public:
     // The picture mapped onto the parallelogram of the four corners (top left, top right, bottom
