@@ -160,18 +160,20 @@ BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas,
             const Ints inside = a >= 0 && a < 1 && b >= 0 && b < 1 && step < static_cast<float>(to);
             const Premultiplied sum = texels.sample(rowX + step * sxPerX, rowY + step * syPerX);
             const Lanes alpha = sum.a * tintA;
-            // The last few pixels of a span are read and written alone: the four lanes must not reach past the row.
+            // The last few pixels of a span are blended in a copy: the four lanes must not reach past the row.
             uint8_t* pixels = row + static_cast<size_t>(i) * 4;
-            const size_t bytes = to - i >= 4 ? 16 : static_cast<size_t>(to - i) * 4;
-            Ints below{};
-            if (bytes == 16) std::memcpy(&below, pixels, 16);
-            else std::memcpy(&below, pixels, bytes);
+            uint8_t tail[16] = {};
+            const size_t tailBytes = to - i < 4 ? static_cast<size_t>(to - i) * 4 : 0;
+            uint8_t* target = tailBytes ? tail : pixels;
+            std::memcpy(tail, pixels, tailBytes);
+            Ints below;
+            std::memcpy(&below, target, 16);
             const Lanes fade = 1 - alpha * (1.f / 255);
             const Words over = blendedBytes(sum.r * tintR + channel(below, 0) * fade) | blendedBytes(sum.g * tintG + channel(below, 1) * fade) << 8 |
                                blendedBytes(sum.b * tintB + channel(below, 2) * fade) << 16 | blendedBytes(alpha + channel(below, 3) * fade) << 24;
             const Ints blended = inside ? reinterpret_cast<Ints>(over) : below;
-            if (bytes == 16) std::memcpy(pixels, &blended, 16);
-            else std::memcpy(pixels, &blended, bytes);
+            std::memcpy(target, &blended, 16);
+            std::memcpy(pixels, tail, tailBytes);
         }
     }
     SDL_UnlockSurface(&canvas);
