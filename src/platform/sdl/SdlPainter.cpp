@@ -7,6 +7,15 @@
 
 namespace platform {
 
+namespace {
+// The two triangles of a rectangle from its four corners (compared without making a list per draw).
+bool isQuad(const std::vector<int>& indices)
+{
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    return std::ranges::equal(indices, kQuad);
+}
+}  // namespace
+
 SdlPainter::~SdlPainter()
 {
     while (!layers_.empty()) endLayer();
@@ -135,7 +144,7 @@ bool SdlPainter::drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::ve
 {
     // Most of a frame is upright rectangles: the renderer's rectangle and copy paths are much
     // faster than its triangle path, above all in software.
-    if (v.size() != 4 || indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return false;
+    if (v.size() != 4 || !isQuad(indices)) return false;
     if (v[0].position.y != v[1].position.y || v[1].position.x != v[2].position.x || v[2].position.y != v[3].position.y ||
         v[3].position.x != v[0].position.x || !(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color))
         return false;
@@ -174,7 +183,7 @@ bool SdlPainter::drawRotatedPicture(const std::vector<Vertex>& v, const std::vec
 {
     // A turned picture is still a rectangle: the renderer's rotated copy is far cheaper than its
     // triangle path. Only unmirrored, upright-sampled pictures of one tint qualify.
-    if (!texture || v.size() != 4 || indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return false;
+    if (!texture || v.size() != 4 || !isQuad(indices)) return false;
     if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
     if (v[0].uv.y != v[1].uv.y || v[1].uv.x != v[2].uv.x || v[2].uv.y != v[3].uv.y || v[3].uv.x != v[0].uv.x) return false;
     if (v[2].uv.x <= v[0].uv.x || v[2].uv.y <= v[0].uv.y) return false;
