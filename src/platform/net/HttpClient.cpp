@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <atomic>
 #include <cctype>
@@ -27,11 +27,6 @@ constexpr int64_t kDownloadDeadlineMs = 10LL * 60 * 1000;
 constexpr int64_t kDownloadStallMs = 60000;
 constexpr long kStallBytesPerSecond = 1;
 constexpr long kMaxRedirects = 5;
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 }  // namespace
 
@@ -63,20 +58,17 @@ struct Transfer {
 
 class HttpClient::Worker {
 public:
-    explicit Worker(Poster poster) : poster_(std::move(poster)) {
-        initCurlOnce();
-        multi_ = curl_multi_init();
-        thread_ = std::thread([this] { run(); });
-    }
+    explicit Worker(Poster poster) : poster_(std::move(poster)) {}
 
     ~Worker() {
+        if (!thread_.joinable()) return;
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
+        curl_->multi_wakeup(multi_);
         thread_.join();
-        curl_multi_cleanup(multi_);
+        curl_->multi_cleanup(multi_);
     }
 
     RequestId submit(std::unique_ptr<Transfer> transfer) {
@@ -88,23 +80,40 @@ public:
             deliver(std::move(transfer->completion), std::move(response));
             return id;
         }
+        if (!started()) {
+            HttpResponse response;
+            response.error = "curl unavailable";
+            deliver(std::move(transfer->completion), std::move(response));
+            return id;
+        }
         {
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(multi_);
+        curl_->multi_wakeup(multi_);
         return id;
     }
 
     void cancel(RequestId id) {
+        if (!started()) return;  // nothing was ever under way
         {
             std::lock_guard lock(mutex_);
             cancels_.push_back(id);
         }
-        curl_multi_wakeup(multi_);
+        curl_->multi_wakeup(multi_);
     }
 
 private:
+    // The library and the thread come with the first request, not with the client.
+    bool started() {
+        std::call_once(start_, [this] {
+            curl_ = CurlLibrary::shared();
+            if (curl_) multi_ = curl_->multi_init();
+            if (multi_) thread_ = std::thread([this] { run(); });
+        });
+        return thread_.joinable();
+    }
+
     void run() {
         for (;;) {
             std::deque<std::unique_ptr<Transfer>> incoming;
@@ -126,64 +135,64 @@ private:
             for (RequestId id : cancels) cancelActive(id);
 
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            curl_->multi_perform(multi_, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 Transfer* done = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+                curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
                 complete(done->id, message->data.result);
             }
             // With nothing under way it sleeps until new work, a cancel or the end wakes it.
-            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? std::numeric_limits<int>::max() : 1000, nullptr);
+            curl_->multi_poll(multi_, nullptr, 0, active_.empty() ? std::numeric_limits<int>::max() : 1000, nullptr);
         }
     }
 
     void start(std::unique_ptr<Transfer> transfer) {
         Transfer& t = *transfer;
-        t.easy = curl_easy_init();
+        t.easy = curl_->easy_init();
         if (!t.easy || (!t.path.empty() && !openPartFile(t))) {
             HttpResponse response;
             response.error = t.easy ? "cannot write " + t.partPath.string() : "curl unavailable";
             finish(t, &response);
             return;
         }
-        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
-        curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeoutMs));
-        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
-        curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::onData);
-        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-        if (t.timeoutMs > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutMs));
+        curl_->easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+        curl_->easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+        curl_->easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+        curl_->easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_->easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_->easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_->easy_setopt(t.easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_->easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kConnectTimeoutMs));
+        curl_->easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
+        curl_->easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::onData);
+        curl_->easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+        if (t.timeoutMs > 0) curl_->easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutMs));
         if (t.method == "POST" || !t.body.empty()) {
-            curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
-            curl_easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, t.body.c_str());
+            curl_->easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            curl_->easy_setopt(t.easy, CURLOPT_COPYPOSTFIELDS, t.body.c_str());
             t.headers.push_back("Expect:");  // no 100-continue round trip for large bodies
         }
         if (!t.method.empty() && t.method != "POST")
-            curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
-        for (const auto& header : t.headers) t.headerList = curl_slist_append(t.headerList, header.c_str());
-        if (t.headerList) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
+            curl_->easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
+        for (const auto& header : t.headers) t.headerList = curl_->slist_append(t.headerList, header.c_str());
+        if (t.headerList) curl_->easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
         // An announced length over the bound is refused at once; onData counts what arrives.
-        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
+        curl_->easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
         if (!t.path.empty()) {
-            curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
-            curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((t.stallMs + 999) / 1000));
+            curl_->easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+            curl_->easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>((t.stallMs + 999) / 1000));
             if (t.progress) {
-                curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
-                curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::onProgress);
-                curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
+                curl_->easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+                curl_->easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::onProgress);
+                curl_->easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
                 t.postProgress = [this, progress = t.progress](double fraction) {
                     poster_([progress, fraction] { progress(fraction); });
                 };
             }
         }
-        curl_multi_add_handle(multi_, t.easy);
+        curl_->multi_add_handle(multi_, t.easy);
         active_[t.id] = std::move(transfer);
     }
 
@@ -209,15 +218,15 @@ private:
         if (found == active_.end()) return;
         Transfer& t = *found->second;
         HttpResponse response;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
         const char* info = nullptr;
-        if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &info) == CURLE_OK && info) response.contentType = info;
+        if (curl_->easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &info) == CURLE_OK && info) response.contentType = info;
         info = nullptr;
-        if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &info) == CURLE_OK && info) response.effectiveUrl = info;
+        if (curl_->easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &info) == CURLE_OK && info) response.effectiveUrl = info;
         if (t.tooLarge) {
             response.error = "more than " + std::to_string(t.maxBytes) + " bytes arrived; stopped";
         } else if (code != CURLE_OK) {
-            response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+            response.error = t.errorText[0] ? t.errorText : curl_->easy_strerror(code);
         } else if (t.writeFailed) {
             response.error = "cannot write " + t.partPath.string();
         } else if (response.status < 200 || response.status > 299) {
@@ -234,11 +243,11 @@ private:
     // Releases the transfer's resources and, when given a response, posts its one completion.
     void finish(Transfer& t, HttpResponse* response) {
         if (t.easy) {
-            curl_multi_remove_handle(multi_, t.easy);
-            curl_easy_cleanup(t.easy);
+            curl_->multi_remove_handle(multi_, t.easy);
+            curl_->easy_cleanup(t.easy);
             t.easy = nullptr;
         }
-        curl_slist_free_all(t.headerList);
+        curl_->slist_free_all(t.headerList);
         t.headerList = nullptr;
         if (t.file) {
             bool closed = std::fclose(t.file) == 0;
@@ -294,6 +303,8 @@ private:
     }
 
     Poster poster_;
+    std::once_flag start_;
+    const CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::thread thread_;
     std::mutex mutex_;
