@@ -202,7 +202,7 @@ bool SdlPainter::drawRotatedPicture(const std::vector<Vertex>& v, const std::vec
     src.w = static_cast<int>(std::lround(v[2].uv.x * w)) - src.x;
     src.h = static_cast<int>(std::lround(v[2].uv.y * h)) - src.y;
     if (src.w <= 0 || src.h <= 0) return false;
-    if (canvas_ && layers_.empty() && canvas_->format->format == SDL_PIXELFORMAT_RGBA32) {
+    if (canvas_ && layers_.empty() && SoftwareBlit::drawsInto(*canvas_)) {
         SDL_RenderFlush(renderer_);  // what was queued lies below
         SoftwareBlit::drawParallelogram(*canvas_, currentClip(), *image, v);
         return true;

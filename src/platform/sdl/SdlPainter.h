@@ -15,7 +15,7 @@ namespace platform {
 // keeping one texture per picture's pixels.
 class SdlPainter : public Painter {
 public:
-    // With the canvas the renderer draws on (an RGBA32 surface), turned pictures are drawn into it directly.
+    // With the canvas the renderer draws on, turned pictures are drawn into it directly where its layout allows.
     explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr) : renderer_(renderer), canvas_(canvas) {}
     ~SdlPainter() override;
 

@@ -106,11 +106,23 @@ struct Texels {
         return sum;
     }
 };
+
+// Where red lies in a canvas pixel's four bytes (0, or 2 where blue comes first), or -1 for other layouts.
+// The fourth byte is alpha, or unused.
+int redByte(const SDL_PixelFormat& format)
+{
+    if (format.BytesPerPixel != 4 || format.Gmask != 0xFF00 || (format.Amask != 0 && format.Amask != 0xFF000000)) return -1;
+    if (format.Rmask == 0xFF && format.Bmask == 0xFF0000) return 0;
+    if (format.Rmask == 0xFF0000 && format.Bmask == 0xFF) return 2;
+    return -1;
+}
 }  // namespace
+
+bool SoftwareBlit::drawsInto(const SDL_Surface& canvas) { return redByte(*canvas.format) >= 0; }
 
 BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, const Image& picture, const std::vector<Vertex>& corners)
 {
-    if (corners.size() != 4 || picture.pixelWidth() <= 0 || picture.pixelHeight() <= 0) return;
+    if (corners.size() != 4 || picture.pixelWidth() <= 0 || picture.pixelHeight() <= 0 || !drawsInto(canvas)) return;
     const Point p0 = corners[0].position;
     const float e1x = corners[1].position.x - p0.x, e1y = corners[1].position.y - p0.y;  // along the top
     const float e3x = corners[3].position.x - p0.x, e3y = corners[3].position.y - p0.y;  // down the left
@@ -143,6 +155,7 @@ BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas,
     const Color tint = corners[0].color;
     // Texel sums are in 0..255 squared: the tint takes them to 0..255 (multiplications, not divisions, per pixel).
     const float tintR = tint.r * tint.a / 255, tintG = tint.g * tint.a / 255, tintB = tint.b * tint.a / 255, tintA = tint.a / 255;
+    const int red = redByte(*canvas.format), blue = 2 - red;
     SDL_LockSurface(&canvas);
     for (int y = y0; y < y1; ++y) {
         const float dx = x0 + 0.5f - p0.x, dy = y + 0.5f - p0.y;
@@ -169,8 +182,10 @@ BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas,
             Ints below;
             std::memcpy(&below, target, 16);
             const Lanes fade = 1 - alpha * (1.f / 255);
-            const Words over = blendedBytes(sum.r * tintR + channel(below, 0) * fade) | blendedBytes(sum.g * tintG + channel(below, 1) * fade) << 8 |
-                               blendedBytes(sum.b * tintB + channel(below, 2) * fade) << 16 | blendedBytes(alpha + channel(below, 3) * fade) << 24;
+            const Words over = blendedBytes(sum.r * tintR + channel(below, red) * fade) << (8 * red) |
+                               blendedBytes(sum.g * tintG + channel(below, 1) * fade) << 8 |
+                               blendedBytes(sum.b * tintB + channel(below, blue) * fade) << (8 * blue) |
+                               blendedBytes(alpha + channel(below, 3) * fade) << 24;
             const Ints blended = inside ? reinterpret_cast<Ints>(over) : below;
             std::memcpy(target, &blended, 16);
             std::memcpy(pixels, tail, tailBytes);

@@ -4,6 +4,8 @@
 #include "support/BrinholdTest.h"
 #include "support/ui/HeadlessApp.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 
 using namespace platform;
@@ -143,4 +145,36 @@ TEST_F(HeadlessRenderTest, ATurnedPictureIsFadedOverWhatLiesBelowAndStaysInsideT
 
     frame = renderer.render(app.window(), 2, Color::black());
     EXPECT_TRUE(near(frame->colorAt(240, 264), 128, 128, 255));  // blue, half faded over white
+}
+
+TEST_F(HeadlessRenderTest, AWindowsCanvasWithBlueFirstShowsTurnedPicturesAsTheRgbaCanvasDoes)
+{
+    HeadlessApp app;
+    app.window().setBackgroundColor(Color::rgb(239, 239, 244));
+    auto picture = std::make_shared<Image>(24, 24, 2);
+    for (int i = 0; i < 24 * 24; ++i) {
+        uint8_t* p = picture->mutablePixels() + static_cast<size_t>(i) * 4;
+        p[0] = static_cast<uint8_t>(i * 7), p[1] = static_cast<uint8_t>(i * 3), p[2] = static_cast<uint8_t>(255 - i);
+        p[3] = (i / 24 + i % 24) % 3 ? 255 : 90;
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto view = View::make<ImageView>(picture);
+        view->setFrame({20.f + i * 45, 100.f + i * 30, 40, 40});
+        view->setTransform(AffineTransform::rotation(0.4f * static_cast<float>(i + 1)));
+        view->setAlpha(1 - 0.12f * static_cast<float>(i));
+        app.window().addSubview(view);
+    }
+
+    HeadlessRenderer rgba(640, 1136), window(640, 1136, SDL_PIXELFORMAT_XRGB8888);
+    auto expected = rgba.render(app.window(), 2), shown = window.render(app.window(), 2);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_NE(shown, nullptr);
+    int different = 0;
+    for (int y = 0; y < 1136; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const uint8_t* a = expected->pixels() + (static_cast<size_t>(y) * 640 + x) * 4;
+            const uint8_t* b = shown->pixels() + (static_cast<size_t>(y) * 640 + x) * 4;
+            different += std::abs(a[0] - b[0]) >= 3 || std::abs(a[1] - b[1]) >= 3 || std::abs(a[2] - b[2]) >= 3;
+        }
+    EXPECT_EQ(different, 0);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -33,9 +34,9 @@ ImagePtr speckledPicture(int width, int height)
 }
 
 // A canvas that is not one colour, partly transparent, so every lane's blend shows.
-Surface patternedCanvas(int width, int height)
+Surface patternedCanvas(int width, int height, uint32_t format)
 {
-    Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
     for (int y = 0; y < height; ++y) {
         uint8_t* p = static_cast<uint8_t*>(canvas->pixels) + static_cast<size_t>(y) * canvas->pitch;
         for (int x = 0; x < width; ++x, p += 4) {
@@ -52,11 +53,12 @@ struct Expected {
     double rgba[4] = {};
 };
 
-// What one pixel should show, worked out plainly: the centre mapped into the parallelogram, the
-// picture sampled bilinearly between premultiplied texels (clamped to the texels the coordinates
-// select), tinted and faded, laid over what was there.
-Expected expectedPixel(int x, int y, const Image& picture, const std::vector<Vertex>& corners, const uint8_t* below)
+// What one pixel should show (red, green, blue, alpha), worked out plainly: the centre mapped into the
+// parallelogram, the picture sampled bilinearly between premultiplied texels (clamped to the texels the
+// coordinates select), tinted and faded, laid over what was there (in canvas byte order, red at `red`).
+Expected expectedPixel(int x, int y, const Image& picture, const std::vector<Vertex>& corners, const uint8_t* canvasBytes, int red)
 {
+    const uint8_t below[4] = {canvasBytes[red], canvasBytes[1], canvasBytes[2 - red], canvasBytes[3]};
     const double px = x + 0.5 - corners[0].position.x, py = y + 0.5 - corners[0].position.y;
     const double e1x = corners[1].position.x - corners[0].position.x, e1y = corners[1].position.y - corners[0].position.y;
     const double e3x = corners[3].position.x - corners[0].position.x, e3y = corners[3].position.y - corners[0].position.y;
@@ -108,10 +110,17 @@ struct Case {
 };
 }  // namespace
 
+struct Layout {
+    uint32_t format;
+    int red;  // the byte red lies in
+};
+
 // The blend works four pixels at a time; every pixel of the canvas must still come out as the
-// plain per-pixel definition says, in the middle of spans, at their ends and outside them.
+// plain per-pixel definition says, in the middle of spans, at their ends and outside them, on a
+// canvas of red first (a picture's own layout) or blue first (a window's, its fourth byte unused).
 TEST(SoftwareBlitTest, TurnedPicturesMatchAPlainPerPixelBlendEverywhereOnTheCanvas)
 {
+    const Layout layouts[] = {{SDL_PIXELFORMAT_RGBA32, 0}, {SDL_PIXELFORMAT_BGRA32, 2}, {SDL_PIXELFORMAT_XRGB8888, 2}};
     const int canvasWidth = 150, canvasHeight = 120;
     const SDL_Rect whole{0, 0, canvasWidth, canvasHeight};
     const Case cases[] = {
@@ -123,37 +132,46 @@ TEST(SoftwareBlitTest, TurnedPicturesMatchAPlainPerPixelBlendEverywhereOnTheCanv
         {"partly off the canvas", -0.7f, {140, 110}, {50, 40}, {0, 0, 1, 1}, Color::white(0.6f), whole},
     };
     auto picture = speckledPicture(16, 12);
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const float c = std::cos(test.angle), s = std::sin(test.angle);
-        auto corner = [&](float along, float down, float u, float v) {
-            const float x = (along - 0.5f) * test.size.width, y = (down - 0.5f) * test.size.height;
-            return Vertex{{test.centre.x + x * c - y * s, test.centre.y + x * s + y * c},
-                          {test.uv.minX() + u * test.uv.width(), test.uv.minY() + v * test.uv.height()},
-                          test.tint};
-        };
-        const std::vector<Vertex> corners = {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(1, 1, 1, 1), corner(0, 1, 0, 1)};
-        Surface before = patternedCanvas(canvasWidth, canvasHeight), canvas = patternedCanvas(canvasWidth, canvasHeight);
-        SoftwareBlit::drawParallelogram(*canvas, test.clip, *picture, corners);
+    for (const Layout& layout : layouts) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.name + " on " + SDL_GetPixelFormatName(layout.format));
+            const float c = std::cos(test.angle), s = std::sin(test.angle);
+            auto corner = [&](float along, float down, float u, float v) {
+                const float x = (along - 0.5f) * test.size.width, y = (down - 0.5f) * test.size.height;
+                return Vertex{{test.centre.x + x * c - y * s, test.centre.y + x * s + y * c},
+                              {test.uv.minX() + u * test.uv.width(), test.uv.minY() + v * test.uv.height()},
+                              test.tint};
+            };
+            const std::vector<Vertex> corners = {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(1, 1, 1, 1), corner(0, 1, 0, 1)};
+            Surface before = patternedCanvas(canvasWidth, canvasHeight, layout.format), canvas = patternedCanvas(canvasWidth, canvasHeight, layout.format);
+            ASSERT_TRUE(SoftwareBlit::drawsInto(*canvas));
+            SoftwareBlit::drawParallelogram(*canvas, test.clip, *picture, corners);
 
-        int covered = 0, wrong = 0;
-        for (int y = 0; y < canvasHeight; ++y)
-            for (int x = 0; x < canvasWidth; ++x) {
-                const size_t offset = static_cast<size_t>(y) * canvas->pitch + static_cast<size_t>(x) * 4;
-                const uint8_t* drawn = static_cast<uint8_t*>(canvas->pixels) + offset;
-                const uint8_t* below = static_cast<uint8_t*>(before->pixels) + offset;
-                const SDL_Point point{x, y};
-                Expected expected = expectedPixel(x, y, *picture, corners, below);
-                if (!SDL_PointInRect(&point, &test.clip)) expected = {true, false, {1. * below[0], 1. * below[1], 1. * below[2], 1. * below[3]}};
-                if (!expected.decided) continue;
-                covered += expected.covered;
-                for (int k = 0; k < 4; ++k)
-                    if (std::fabs(drawn[k] - expected.rgba[k]) >= 3 || (!expected.covered && drawn[k] != below[k])) {
-                        if (++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " channel " << k << ": " << int(drawn[k]) << " against " << expected.rgba[k];
-                        break;
+            int covered = 0, wrong = 0;
+            for (int y = 0; y < canvasHeight; ++y)
+                for (int x = 0; x < canvasWidth; ++x) {
+                    const size_t offset = static_cast<size_t>(y) * canvas->pitch + static_cast<size_t>(x) * 4;
+                    const uint8_t* drawn = static_cast<uint8_t*>(canvas->pixels) + offset;
+                    const uint8_t* below = static_cast<uint8_t*>(before->pixels) + offset;
+                    const SDL_Point point{x, y};
+                    if (!SDL_PointInRect(&point, &test.clip)) {
+                        wrong += std::memcmp(drawn, below, 4) != 0;
+                        continue;
                     }
-            }
-        EXPECT_EQ(wrong, 0);
-        EXPECT_GT(covered, 30);
+                    const Expected expected = expectedPixel(x, y, *picture, corners, below, layout.red);
+                    if (!expected.decided) continue;
+                    covered += expected.covered;
+                    const int bytes[4] = {layout.red, 1, 2 - layout.red, 3};
+                    for (int k = 0; k < 4; ++k) {
+                        const uint8_t value = drawn[bytes[k]];
+                        if (std::fabs(value - expected.rgba[k]) >= 3 || (!expected.covered && value != below[bytes[k]])) {
+                            if (++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " channel " << k << ": " << int(value) << " against " << expected.rgba[k];
+                            break;
+                        }
+                    }
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(covered, 30);
+        }
     }
 }
