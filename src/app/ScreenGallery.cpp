@@ -12,6 +12,7 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameTower.h"
 #include "model/world/dungeon/DungeonItem.h"

@@ -7,6 +7,8 @@
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameRune.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"

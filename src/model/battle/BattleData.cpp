@@ -13,8 +13,11 @@
 #include "model/battle/EffectTaget.h"
 #include "model/monster/SlotInfo.h"
 #include "model/skill/SkillBase.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameTower.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 

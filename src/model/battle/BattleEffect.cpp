@@ -10,6 +10,7 @@
 #include "model/skill/SkillBase.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/MonsterEffect.h"
 
 void BattleEffect::initWithData(std::shared_ptr<GameFloor> newFloor, MonsterItemArray slots,
                                 std::shared_ptr<EffectTaget> newEnemyTaget, std::vector<std::shared_ptr<EffectTaget>> userTagets)

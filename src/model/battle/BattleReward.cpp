@@ -4,8 +4,12 @@
 #include "model/battle/BattleMath.h"
 #include "model/battle/BattleWorld.h"
 #include "model/monster/MonsterGrade.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameRune.h"
+#include "model/static/GameTower.h"
 #include "platform/foundation/RandomSource.h"
 
 namespace {

@@ -4,7 +4,10 @@
 #include "Utitily/VorlithPropertyTable.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameRune.h"
 #include "platform/foundation/NotificationCenter.h"
 
 VORLITH_PROPERTIES(MonsterData)

@@ -2,7 +2,9 @@
 
 #include "BaseFunction/RandomHelper.h"
 #include "Utitily/VorlithPropertyTable.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 
 VORLITH_PROPERTIES(MonsterGrade) {}
 

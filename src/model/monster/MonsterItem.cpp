@@ -8,7 +8,10 @@
 #include "model/skill/MonsterSkillList.h"
 #include "model/skill/SkillBase.h"
 #include "model/skill/SkillFactory.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameRune.h"
 #include "platform/foundation/NotificationCenter.h"
 
 VORLITH_PROPERTIES(MonsterItem) {}

@@ -3,6 +3,8 @@
 #include "model/player/GameDataExtend.h"
 
 #include "model/static/GameInfo.h"
+#include "model/static/GameTower.h"
+#include "model/static/GameFloor.h"
 #include "model/player/GameData.h"
 #include "platform/foundation/NotificationCenter.h"
 

@@ -7,6 +7,7 @@
 #include "BaseFunction/LocalNotifications.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/GameTimer.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"

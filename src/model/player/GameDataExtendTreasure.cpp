@@ -4,6 +4,10 @@
 #include "BaseFunction/RandomHelper.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/TowerList.h"
+#include "model/static/GameFloor.h"
+#include "model/static/GameRune.h"
 #include "model/monster/MonsterBox.h"
 #include "model/player/GameData.h"
 

@@ -5,6 +5,10 @@
 
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameFloor.h"
+#include "model/static/GameExp.h"
+#include "model/static/GameSlot.h"
 #include "model/static/TowerList.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/SlotInfo.h"

@@ -6,7 +6,9 @@
 #include "model/battle/BattleMath.h"
 #include "model/battle/EffectData.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 
 VORLITH_PROPERTIES(SkillAccel) {}
 

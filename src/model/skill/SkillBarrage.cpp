@@ -7,6 +7,7 @@
 #include "model/battle/EffectTaget.h"
 #include "model/monster/MonsterItem.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/static/MonsterEffect.h"
 
 VORLITH_PROPERTIES(SkillBarrage) {}

@@ -4,6 +4,7 @@
 #include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleEffect.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "model/static/MonsterEffect.h"
 

@@ -5,6 +5,7 @@
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleDataHelper.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillConfusion) {}

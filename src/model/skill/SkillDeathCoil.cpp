@@ -3,6 +3,7 @@
 #include "Utitily/VorlithPropertyTable.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillDeathCoil) {}

@@ -7,6 +7,7 @@
 #include "model/battle/EffectData.h"
 #include "model/battle/EffectTaget.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillDeathCome) {}

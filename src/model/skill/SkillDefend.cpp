@@ -2,6 +2,7 @@
 
 #include "Utitily/VorlithPropertyTable.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 
 VORLITH_PROPERTIES(SkillDefend) {}
 

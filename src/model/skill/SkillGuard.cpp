@@ -2,6 +2,7 @@
 
 #include "Utitily/VorlithPropertyTable.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillGuard) {}

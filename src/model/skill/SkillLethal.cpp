@@ -1,6 +1,7 @@
 #include "model/skill/SkillLethal.h"
 
 #include "Utitily/VorlithPropertyTable.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillLethal) {}

@@ -6,6 +6,7 @@
 #include "model/battle/BattleMath.h"
 #include "model/battle/EffectData.h"
 #include "model/monster/MonsterItem.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 
 VORLITH_PROPERTIES(SkillSoul) {}

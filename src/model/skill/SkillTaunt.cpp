@@ -4,6 +4,7 @@
 #include "model/battle/BattleAttack.h"
 #include "model/monster/MonsterItem.h"
 #include "model/monster/SlotInfo.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 

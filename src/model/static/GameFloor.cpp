@@ -6,7 +6,10 @@
 #include "model/battle/BattleWorld.h"
 #include "model/skill/SkillBase.h"
 #include "model/skill/SkillFactory.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameTower.h"
 #include "platform/foundation/NotificationCenter.h"
 
 VORLITH_PROPERTIES(GameFloor)

@@ -8,18 +8,24 @@
 #include <vector>
 
 #include "model/GameBase.h"
-#include "model/static/GameAchievement.h"
-#include "model/static/GameConfig.h"
-#include "model/static/GameExp.h"
-#include "model/static/GameMonster.h"
-#include "model/static/GameRecipe.h"
-#include "model/static/GameRune.h"
-#include "model/static/GameSkill.h"
-#include "model/static/GameSlot.h"
-#include "model/static/GameTitle.h"
-#include "model/static/MonsterEffect.h"
-#include "model/static/MonsterList.h"
-#include "model/static/TowerList.h"
+
+// The table types are only named here; code that reads a table includes its header.
+class GameAchievement;
+class GameConfig;
+class GameEnergy;
+class GameExp;
+class GameFloor;
+class GameMonster;
+class GameRecipe;
+class GameRune;
+class GameSkill;
+class GameSlot;
+class GameTitle;
+class GameTower;
+class MonsterEffect;
+class MonsterLevel;
+class MonsterList;
+class TowerList;
 
 // The game's static tables for the life of the process: the general data ("GC"), the towers
 // ("TC"), the nightmare towers ("NC") and the monsters ("MC"), and the balance constants.

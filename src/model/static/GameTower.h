@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "model/GameBase.h"
-#include "model/static/GameFloor.h"
+
+class GameFloor;
 
 // A tower: its floors in climbing order (the last is the boss), its rewards and drawing offsets.
 class GameTower : public GameBase {

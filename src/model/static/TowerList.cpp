@@ -1,3 +1,4 @@
+#include "model/static/GameFloor.h"
 #include "model/static/TowerList.h"
 
 #include "Utitily/VorlithPropertyTable.h"

@@ -5,7 +5,10 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "model/GameTimer.h"
 #include "model/player/GameData.h"
+#include "model/static/GameConfig.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
 

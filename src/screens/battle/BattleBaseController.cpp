@@ -15,6 +15,7 @@
 #include "model/player/GameDataExtend.h"
 #include "model/skill/SkillBase.h"
 #include "model/skill/SkillFactory.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"

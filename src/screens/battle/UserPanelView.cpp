@@ -7,6 +7,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "screens/battle/effects/BuffView.h"
 #include "screens/battle/effects/EffectImageFactory.h"

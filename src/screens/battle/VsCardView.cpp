@@ -4,6 +4,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "model/monster/SlotInfo.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "platform/foundation/NotificationCenter.h"
 
 #include <algorithm>

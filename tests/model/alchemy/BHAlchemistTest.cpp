@@ -6,6 +6,8 @@
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
+#include "model/static/GameTower.h"
 #include "support/BrinholdTest.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "model/battle/BattleDataHelper.h"
 #include "model/monster/SlotInfo.h"
 #include "model/skill/SkillBase.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "platform/foundation/ScriptedRandom.h"

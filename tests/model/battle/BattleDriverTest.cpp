@@ -8,6 +8,8 @@
 #include "model/monster/SlotInfo.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/MonsterList.h"
+#include "model/static/TowerList.h"
 #include "platform/foundation/SeededRandom.h"
 
 namespace {

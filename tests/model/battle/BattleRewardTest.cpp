@@ -5,8 +5,10 @@
 #include "model/battle/BattleReward.h"
 #include "model/monster/SlotInfo.h"
 #include "model/static/FloorReward.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/static/GameTower.h"
 #include "platform/foundation/ScriptedRandom.h"
 

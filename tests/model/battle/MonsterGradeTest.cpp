@@ -2,6 +2,7 @@
 
 #include "model/monster/MonsterGrade.h"
 #include "model/static/GameInfo.h"
+#include "model/static/MonsterList.h"
 
 class MonsterGradeTest : public BattleTest {
 protected:

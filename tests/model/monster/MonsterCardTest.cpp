@@ -2,6 +2,7 @@
 #include "model/monster/MonsterGrade.h"
 #include "model/monster/SlotInfo.h"
 #include "model/static/GameInfo.h"
+#include "model/static/MonsterLevel.h"
 #include "model/player/PlayerTest.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "model/GameSaveWriter.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/PlayerTest.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/KeyValueStore.h"

@@ -3,6 +3,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/PlayerTest.h"
+#include "model/static/GameExp.h"
 #include "model/static/GameInfo.h"
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/KeyValueStore.h"

@@ -2,7 +2,10 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/PlayerTest.h"
+#include "model/static/GameEnergy.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameSlot.h"
 #include "model/static/TowerList.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/PlayerTest.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "platform/services/LocalNotificationCenter.h"
 
 namespace {

@@ -2,6 +2,8 @@
 #include "model/monster/RuneItem.h"
 #include "model/player/PlayerTest.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
+#include "model/static/MonsterList.h"
 #include "platform/foundation/ScriptedRandom.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/battle/BattleRound.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameConfig.h"
 #include "platform/foundation/NotificationCenter.h"
 
 // Attack bonuses, rage and criticals.

@@ -6,8 +6,10 @@
 #include "model/skill/SkillBase.h"
 #include "model/skill/SkillBubble.h"
 #include "model/skill/SkillFactory.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 
 // Defence, shields and immunity.
 class SkillDefenceKindsTest : public SkillTest {

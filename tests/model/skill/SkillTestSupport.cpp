@@ -1,6 +1,7 @@
 #include "SkillTestSupport.h"
 
 #include "model/battle/EffectTaget.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "model/static/GameConfig.h"
+#include "model/static/GameExp.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
+#include "model/static/MonsterEffect.h"
+#include "model/static/MonsterList.h"
+#include "model/static/TowerList.h"
 #include "platform/foundation/Bundle.h"
 #include "support/BrinholdTest.h"
 

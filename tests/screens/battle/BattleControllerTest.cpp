@@ -14,6 +14,7 @@
 #include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameTower.h"
 #include "model/static/GameMonster.h"
 #include "platform/ui/Label.h"
 #include "screens/battle/BattleBarView.h"

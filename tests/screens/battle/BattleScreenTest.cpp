@@ -10,6 +10,7 @@
 #include "model/player/PlayerBattleWorld.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"

@@ -4,6 +4,7 @@
 #include "screens/mall/reward/RaffleIconView.h"
 
 #include "model/monster/MonsterCard.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "screens/lab/badges/StarView.h"
 

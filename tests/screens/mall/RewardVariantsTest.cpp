@@ -6,6 +6,7 @@
 
 #include "model/GameBase.h"
 #include "model/player/GameDataExtend.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/Format.h"

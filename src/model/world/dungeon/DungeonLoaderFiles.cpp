@@ -7,6 +7,7 @@
 #include "BaseFunction/ServiceManager.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/world/dungeon/DungeonDownloads.h"
 #include "model/world/dungeon/DungeonItem.h"
 #include "platform/foundation/Bundle.h"

@@ -8,6 +8,7 @@
 #include "model/monster/MonsterBox.h"
 #include "model/monster/MonsterCard.h"
 #include "model/player/GameData.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/world/dungeon/DungeonFolder.h"
 #include "model/world/dungeon/DungeonLoader.h"

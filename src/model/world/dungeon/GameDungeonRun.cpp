@@ -5,6 +5,7 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameFloor.h"
 #include "net/BHAccountClient.h"
 #include "net/GameAnalytics.h"
 #include "net/entities/BHMonster.h"

@@ -9,6 +9,7 @@
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/skill/SkillCombo.h"
+#include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"

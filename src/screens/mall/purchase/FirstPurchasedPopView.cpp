@@ -14,6 +14,7 @@
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
 #include "platform/foundation/RunLoop.h"
 
 POPUP_CLASS_REGISTER(FirstPurchasedPopView);

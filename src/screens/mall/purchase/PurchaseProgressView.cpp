@@ -14,6 +14,7 @@
 #include "model/GameBase.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
 #include "model/world/market/GameMarket.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"

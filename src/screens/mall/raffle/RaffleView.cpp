@@ -17,6 +17,7 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameFloor.h"
 #include "net/GameAnalytics.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"

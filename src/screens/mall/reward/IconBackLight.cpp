@@ -4,6 +4,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "platform/foundation/Format.h"
 
 std::shared_ptr<IconBackLight> IconBackLight::initWithRarity(int32_t rarity)

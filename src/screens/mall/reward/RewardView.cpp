@@ -16,6 +16,7 @@
 #include "model/GameBase.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
 #include "model/world/reward/GameReward.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Device.h"

@@ -1,7 +1,10 @@
 #include "model/monster/MonsterBox.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
+#include "model/static/GameTower.h"
 #include "model/world/reward/GameGM.h"
 #include "support/BrinholdTest.h"
 
