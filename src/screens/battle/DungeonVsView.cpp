@@ -37,7 +37,7 @@ using platform::Color;
 using platform::Rect;
 
 namespace {
-constexpr int kCostTag = 10000;
+constexpr int kBorrowCostTag = 10000;
 
 bool hasAccount() { return BHAccountClient::shareInstance()->me() != nullptr; }
 }  // namespace
@@ -324,7 +324,7 @@ void DungeonVsView::checkTotal(int32_t borrow)
         return;
     }
     std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-    showMessage(platform::format(GameBase::getLocalString("dungeonTokenInfo"), {borrow}), borrow, PopMsgView::CostCrystal, kCostTag,
+    showMessage(platform::format(GameBase::getLocalString("dungeonTokenInfo"), {borrow}), borrow, PopMsgView::CostCrystal, kBorrowCostTag,
                       [weak, borrow](int answer) {
                           if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
                               popup->enter(borrow);

@@ -22,7 +22,7 @@
 namespace {
 constexpr float kPhoneCard = 96;
 constexpr float kTabletCard = 174;
-constexpr double kTurnSeconds = 0.8;
+constexpr double kRaffleTurnSeconds = 0.8;
 constexpr double kNameSeconds = 0.8;
 constexpr int64_t kStarDelayMs = 50;
 constexpr float kEdgeOn = 0.01f;  // a turned card seen edge-on
@@ -189,14 +189,14 @@ void RaffleIconView::flip(bool silent)
     // A turn about the vertical axis: the back closes edge-on, then the face opens from it.
     auto self = std::static_pointer_cast<RaffleIconView>(shared_from_this());
     platform::AnimationTiming closing;
-    closing.duration = kTurnSeconds / 2;
+    closing.duration = kRaffleTurnSeconds / 2;
     closing.curve = platform::AnimationCurve::EaseIn;
     platform::View::animate(closing, [&] { _backView->setTransform(platform::AffineTransform::scale(kEdgeOn, 1)); },
                             [self, silent](bool) {
                                 self->_backView->removeFromSuperview();
                                 self->_frontView->setTransform(platform::AffineTransform::scale(kEdgeOn, 1));
                                 platform::AnimationTiming opening;
-                                opening.duration = kTurnSeconds / 2;
+                                opening.duration = kRaffleTurnSeconds / 2;
                                 opening.curve = platform::AnimationCurve::EaseOut;
                                 platform::View::animate(
                                     opening, [&] { self->_frontView->setTransform(platform::AffineTransform::identity()); },
