@@ -116,13 +116,11 @@ int redByte(const SDL_PixelFormat& format)
     if (format.Rmask == 0xFF0000 && format.Bmask == 0xFF) return 2;
     return -1;
 }
-}  // namespace
 
-bool SoftwareBlit::drawsInto(const SDL_Surface& canvas) { return redByte(*canvas.format) >= 0; }
-
-BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, const Image& picture, const std::vector<Vertex>& corners)
+// SoftwareBlit::drawParallelogram's work, called only from this file: clang 14 gives a function with
+// clones no name that other files can link to (the sanitizer and fuzzing builds use it).
+BRINHOLD_NEWER_VECTORS void blendParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, const Image& picture, const std::vector<Vertex>& corners)
 {
-    if (corners.size() != 4 || picture.pixelWidth() <= 0 || picture.pixelHeight() <= 0 || !drawsInto(canvas)) return;
     const Point p0 = corners[0].position;
     const float e1x = corners[1].position.x - p0.x, e1y = corners[1].position.y - p0.y;  // along the top
     const float e3x = corners[3].position.x - p0.x, e3y = corners[3].position.y - p0.y;  // down the left
@@ -192,6 +190,15 @@ BRINHOLD_NEWER_VECTORS void SoftwareBlit::drawParallelogram(SDL_Surface& canvas,
         }
     }
     SDL_UnlockSurface(&canvas);
+}
+}  // namespace
+
+bool SoftwareBlit::drawsInto(const SDL_Surface& canvas) { return redByte(*canvas.format) >= 0; }
+
+void SoftwareBlit::drawParallelogram(SDL_Surface& canvas, const SDL_Rect& clip, const Image& picture, const std::vector<Vertex>& corners)
+{
+    if (corners.size() != 4 || picture.pixelWidth() <= 0 || picture.pixelHeight() <= 0 || !drawsInto(canvas)) return;
+    blendParallelogram(canvas, clip, picture, corners);
 }
 
 }  // namespace platform
