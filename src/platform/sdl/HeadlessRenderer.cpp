@@ -51,6 +51,8 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::sizedFor(View& view, float s
                                               static_cast<int>(std::ceil(size.height * scale)));
 }
 
+size_t HeadlessRenderer::textureBytes() const { return painter_ ? painter_->textureBytes() : 0; }
+
 ImagePtr HeadlessRenderer::snapshot(View& view, float scale)
 {
     return sizedFor(view, scale)->render(view, scale);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     void draw(View& view, float scale, Color clear = Color::clear(), std::optional<Rect> area = std::nullopt);
     // draw, then a copy of the pixels.
     ImagePtr render(View& view, float scale, Color clear = Color::clear(), std::optional<Rect> area = std::nullopt);
+
+    // The pixel bytes held in textures of the pictures drawn lately.
+    size_t textureBytes() const;
 
     // A picture of the view at a scale (the view's size times the scale in pixels).
     static ImagePtr snapshot(View& view, float scale);

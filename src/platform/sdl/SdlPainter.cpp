@@ -116,27 +116,38 @@ ImagePtr SdlPainter::endLayer()
 SDL_Texture* SdlPainter::textureFor(const Image& image)
 {
     auto it = textures_.find(image.pixelKey());
-    if (it != textures_.end()) return it->second.texture;
+    if (it != textures_.end()) {
+        it->second.drawnInFrame = frame_;
+        return it->second.texture;
+    }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.pixelWidth(),
                                              image.pixelHeight());
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, image.pixels(), image.pixelWidth() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_[image.pixelKey()] = {image.pixelOwner(), texture};
+    textures_[image.pixelKey()] = {image.pixelOwner(), texture, static_cast<size_t>(image.pixelWidth()) * image.pixelHeight() * 4, frame_};
     return texture;
 }
 
 void SdlPainter::collectTextures()
 {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired()) {
+        if (it->second.owner.expired() || frame_ - it->second.drawnInFrame >= kFramesKeptUndrawn) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
         }
     }
+    ++frame_;
+}
+
+size_t SdlPainter::textureBytes() const
+{
+    size_t bytes = 0;
+    for (const auto& [key, entry] : textures_) bytes += entry.bytes;
+    return bytes;
 }
 
 bool SdlPainter::drawAxisAlignedQuad(const std::vector<Vertex>& v, const std::vector<int>& indices, SDL_Texture* texture,

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -12,9 +15,14 @@
 namespace platform {
 
 // Draws triangles through an SDL renderer (a window's, or a software renderer on a surface),
-// keeping one texture per picture's pixels.
+// keeping one texture per picture's pixels while the picture is drawn.
 class SdlPainter : public Painter {
 public:
+    // A texture not drawn in this many frames is let go (made again when its picture is next drawn):
+    // a software texture is a whole copy of the picture's pixels, and pictures kept decoded for later
+    // (the named picture cache, screens further down) need none until they are shown again.
+    static constexpr uint64_t kFramesKeptUndrawn = 120;
+
     // With the canvas the renderer draws on, turned pictures are drawn into it directly where its layout allows.
     explicit SdlPainter(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr) : renderer_(renderer), canvas_(canvas) {}
     ~SdlPainter() override;
@@ -29,8 +37,10 @@ public:
     void beginFrame(const Color& clear, std::optional<Rect> area = std::nullopt);
     // Does the held-back clear of a frame that drew nothing; call before presenting or reading pixels.
     void endFrame();
-    // Drops textures of pictures that are gone; call once a frame.
+    // Drops textures of pictures that are gone or were not drawn lately; call once a frame.
     void collectTextures();
+    // The pixel bytes the textures of pictures hold.
+    size_t textureBytes() const;
 
 private:
     SDL_Texture* textureFor(const Image& image);
@@ -42,6 +52,8 @@ private:
     struct Entry {
         std::weak_ptr<const void> owner;
         SDL_Texture* texture;
+        size_t bytes;
+        uint64_t drawnInFrame;
     };
     struct Layer {
         SDL_Texture* texture;
@@ -56,6 +68,7 @@ private:
     std::optional<Color> pendingClear_;
     std::vector<Layer> layers_;
     std::unordered_map<const void*, Entry> textures_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/sdl/HeadlessRenderer.h"
+#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/BrinholdTest.h"
@@ -177,4 +178,41 @@ TEST_F(HeadlessRenderTest, AWindowsCanvasWithBlueFirstShowsTurnedPicturesAsTheRg
             different += std::abs(a[0] - b[0]) >= 3 || std::abs(a[1] - b[1]) >= 3 || std::abs(a[2] - b[2]) >= 3;
         }
     EXPECT_EQ(different, 0);
+}
+
+TEST_F(HeadlessRenderTest, APictureNotDrawnForAWhileHoldsNoTextureAndIsDrawnAgainWhenShown)
+{
+    HeadlessApp app;
+    app.window().setBackgroundColor(Color::white());
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        auto picture = std::make_shared<Image>(20, 20, 2);
+        for (size_t i = 0; i < 20 * 20; ++i) {
+            uint8_t* p = picture->mutablePixels() + i * 4;
+            p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+        }
+        return picture;
+    };
+    constexpr size_t kPictureBytes = 20 * 20 * 4;
+    // Two pictures that stay alive (as a cache keeps them); the green one is hidden after the first frame.
+    auto red = View::make<ImageView>(solid(255, 0, 0));
+    red->setFrame({10, 10, 10, 10});
+    auto green = View::make<ImageView>(solid(0, 255, 0));
+    green->setFrame({40, 10, 10, 10});
+    app.window().addSubview(red);
+    app.window().addSubview(green);
+
+    HeadlessRenderer renderer(640, 1136);
+    renderer.draw(app.window(), 2);
+    EXPECT_EQ(renderer.textureBytes(), 2 * kPictureBytes);
+    green->setHidden(true);
+    for (uint64_t frame = 1; frame < SdlPainter::kFramesKeptUndrawn; ++frame) renderer.draw(app.window(), 2);
+    EXPECT_EQ(renderer.textureBytes(), 2 * kPictureBytes) << "a picture off screen for a moment keeps its texture";
+    renderer.draw(app.window(), 2);
+    EXPECT_EQ(renderer.textureBytes(), kPictureBytes);
+
+    green->setHidden(false);
+    auto shown = renderer.render(app.window(), 2);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->colorAt(90, 30), Color::rgb(0, 255, 0));
+    EXPECT_EQ(renderer.textureBytes(), 2 * kPictureBytes);
 }
