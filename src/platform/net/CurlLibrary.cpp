@@ -2,19 +2,7 @@
 
 #include "platform/foundation/Log.h"
 
-#include <dlfcn.h>
-
-
 namespace platform {
-
-namespace {
-template <class Function>
-bool find(void* handle, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
-}  // namespace
 
 const CurlLibrary* CurlLibrary::shared()
 {
@@ -30,23 +18,22 @@ const CurlLibrary* CurlLibrary::shared()
 
 std::unique_ptr<CurlLibrary> CurlLibrary::open(const char* soname)
 {
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return nullptr;
-    std::unique_ptr<CurlLibrary> library(new CurlLibrary(handle));
-    auto& l = *library;
-    const bool complete = find(handle, "curl_global_init", l.global_init) && find(handle, "curl_easy_init", l.easy_init) &&
-                          find(handle, "curl_easy_setopt", l.easy_setopt) && find(handle, "curl_easy_getinfo", l.easy_getinfo) &&
-                          find(handle, "curl_easy_strerror", l.easy_strerror) &&
-                          find(handle, "curl_easy_cleanup", l.easy_cleanup) && find(handle, "curl_slist_append", l.slist_append) &&
-                          find(handle, "curl_slist_free_all", l.slist_free_all) && find(handle, "curl_multi_init", l.multi_init) &&
-                          find(handle, "curl_multi_add_handle", l.multi_add_handle) &&
-                          find(handle, "curl_multi_remove_handle", l.multi_remove_handle) &&
-                          find(handle, "curl_multi_perform", l.multi_perform) &&
-                          find(handle, "curl_multi_info_read", l.multi_info_read) && find(handle, "curl_multi_poll", l.multi_poll) &&
-                          find(handle, "curl_multi_wakeup", l.multi_wakeup) && find(handle, "curl_multi_cleanup", l.multi_cleanup);
-    return complete ? std::move(library) : nullptr;
+    auto library = SharedLibrary::open(soname);
+    if (!library) return nullptr;
+    auto curl = std::make_unique<CurlLibrary>();
+    const SharedLibrary& l = *library;
+    const bool complete = l.find("curl_global_init", curl->global_init) && l.find("curl_easy_init", curl->easy_init) &&
+                          l.find("curl_easy_setopt", curl->easy_setopt) && l.find("curl_easy_getinfo", curl->easy_getinfo) &&
+                          l.find("curl_easy_strerror", curl->easy_strerror) && l.find("curl_easy_cleanup", curl->easy_cleanup) &&
+                          l.find("curl_slist_append", curl->slist_append) && l.find("curl_slist_free_all", curl->slist_free_all) &&
+                          l.find("curl_multi_init", curl->multi_init) && l.find("curl_multi_add_handle", curl->multi_add_handle) &&
+                          l.find("curl_multi_remove_handle", curl->multi_remove_handle) &&
+                          l.find("curl_multi_perform", curl->multi_perform) &&
+                          l.find("curl_multi_info_read", curl->multi_info_read) && l.find("curl_multi_poll", curl->multi_poll) &&
+                          l.find("curl_multi_wakeup", curl->multi_wakeup) && l.find("curl_multi_cleanup", curl->multi_cleanup);
+    if (!complete) return nullptr;
+    curl->library_ = std::move(library);
+    return curl;
 }
-
-CurlLibrary::~CurlLibrary() { dlclose(handle_); }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -10,15 +12,11 @@ namespace platform {
 // it, nor the two dozen libraries it brings along (TLS, LDAP, Kerberos, SSH, ...).
 class CurlLibrary {
 public:
-    // The game's libcurl, opened and initialised once; nullptr when it cannot be (every transfer
-    // then fails). Safe from any thread.
+    // The game's libcurl, opened and initialised once and kept for the process; nullptr when it
+    // cannot be (every transfer then fails). Safe from any thread.
     static const CurlLibrary* shared();
     // Opens the library of that name and finds every function used; nullptr when one is missing.
     static std::unique_ptr<CurlLibrary> open(const char* soname);
-
-    ~CurlLibrary();
-    CurlLibrary(const CurlLibrary&) = delete;
-    CurlLibrary& operator=(const CurlLibrary&) = delete;
 
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;
@@ -38,9 +36,7 @@ public:
     decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 
 private:
-    explicit CurlLibrary(void* handle) : handle_(handle) {}
-
-    void* handle_;
+    std::unique_ptr<SharedLibrary> library_;
 };
 
 }  // namespace platform

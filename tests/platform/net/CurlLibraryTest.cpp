@@ -15,7 +15,7 @@ TEST(CurlLibraryTest, TheGamesLibraryOpensOnceWithEveryFunctionTheClientUses)
     library->easy_cleanup(easy);
 }
 
-TEST(CurlLibraryTest, AMissingLibraryOrOneWithoutCurlsFunctionsIsNoLibrary)
+TEST(CurlLibraryTest, ALibraryWithoutCurlsFunctionsIsNoCurl)
 {
     EXPECT_EQ(platform::CurlLibrary::open("libbrinhold-no-such-curl.so.4"), nullptr);
     EXPECT_EQ(platform::CurlLibrary::open("libz.so.1"), nullptr);
