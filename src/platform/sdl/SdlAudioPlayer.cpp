@@ -2,9 +2,9 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/sdl/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
@@ -28,6 +28,9 @@ MixerState& mixer()
     return state;
 }
 
+// The mixer's functions: there are players, or an open device, only once the library was opened.
+const MixerLibrary& mix() { return *MixerLibrary::shared(); }
+
 std::shared_ptr<Mix_Chunk> loadChunk(const std::filesystem::path& file)
 {
     auto& state = mixer();
@@ -42,11 +45,11 @@ std::shared_ptr<Mix_Chunk> loadChunk(const std::filesystem::path& file)
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!stream)
         return nullptr;
-    Mix_Chunk* raw = Mix_LoadWAV_RW(stream, 0);
+    Mix_Chunk* raw = mix().LoadWAV_RW(stream, 0);
     SDL_RWclose(stream);
     if (!raw)
         return nullptr;
-    std::shared_ptr<Mix_Chunk> chunk(raw, Mix_FreeChunk);
+    std::shared_ptr<Mix_Chunk> chunk(raw, mix().FreeChunk);
     std::lock_guard lock(state.mutex);
     if (auto loadedMeanwhile = state.chunks[file.string()].lock())
         return loadedMeanwhile;
@@ -62,18 +65,19 @@ bool SdlAudioPlayer::openAudio()
         std::lock_guard lock(state.mutex);
         if (state.open)
             return true;
+        if (!MixerLibrary::shared()) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::warn(std::string("No audio: ") + SDL_GetError());
             return false;
         }
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            Log::warn(std::string("No audio device: ") + Mix_GetError());
+        mix().Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Log::warn(std::string("No audio device: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(mixerChannels);
-        Mix_ChannelFinished(&SdlAudioPlayer::channelFinished);
+        mix().AllocateChannels(mixerChannels);
+        mix().ChannelFinished(&SdlAudioPlayer::channelFinished);
         state.open = true;
     }
     AudioPlayer::setOpener(&SdlAudioPlayer::openFile);
@@ -100,10 +104,10 @@ void SdlAudioPlayer::closeAudio()
         state.playing.clear();
         state.open = false;
     }
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().ChannelFinished(nullptr);
+    mix().HaltChannel(-1);
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -122,18 +126,18 @@ SdlAudioPlayer::~SdlAudioPlayer() { releaseChannel(); }
 bool SdlAudioPlayer::play()
 {
     if (channel_ >= 0 && paused_) {
-        Mix_Resume(channel_);
+        mix().Resume(channel_);
         paused_ = false;
         return true;
     }
     if (channel_ >= 0)
         return true;
-    int channel = Mix_PlayChannel(-1, chunk_.get(), loops_);
+    int channel = mix().PlayChannelTimed(-1, chunk_.get(), loops_, -1);
     if (channel < 0)
         return false;
     channel_ = channel;
     paused_ = false;
-    Mix_Volume(channel_, static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    mix().Volume(channel_, static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     auto& state = mixer();
     std::lock_guard lock(state.mutex);
     state.playing[channel_] = weak_from_this();
@@ -143,7 +147,7 @@ bool SdlAudioPlayer::play()
 void SdlAudioPlayer::stop()
 {
     if (channel_ >= 0 && !paused_) {
-        Mix_Pause(channel_);
+        mix().Pause(channel_);
         paused_ = true;
     }
 }
@@ -162,7 +166,7 @@ void SdlAudioPlayer::setVolume(float volume)
 {
     volume_ = volume;
     if (channel_ >= 0)
-        Mix_Volume(channel_, static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        mix().Volume(channel_, static_cast<int>(std::clamp(volume_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 float SdlAudioPlayer::volume() const { return volume_; }
@@ -183,7 +187,7 @@ void SdlAudioPlayer::releaseChannel()
         open = state.open;
     }
     // A player that outlives the mixer (closed audio halted every channel) has nothing to halt.
-    if (open) Mix_HaltChannel(channel_);
+    if (open) mix().HaltChannel(channel_);
     channel_ = -1;
     paused_ = false;
 }
