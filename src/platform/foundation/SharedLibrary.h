@@ -14,6 +14,22 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
+    // What a table of a library's functions derives from: the table keeps its library open.
+    class Table {
+        friend class SharedLibrary;
+        std::unique_ptr<SharedLibrary> library_;
+    };
+    // Opens the library into a new table of its functions (a Table whose findAll(library) sets them
+    // and answers whether it found all); nullptr when the library does not open or lacks one.
+    template <class Functions>
+    static std::unique_ptr<Functions> openTable(const char* soname)
+    {
+        auto table = std::make_unique<Functions>();
+        table->library_ = open(soname);
+        if (!table->library_ || !table->findAll(*table->library_)) return nullptr;
+        return table;
+    }
+
     // Sets `function` (a pointer typed as the library's header declares the function) to the
     // function of that name; false when the library has none.
     template <class Function>

@@ -18,22 +18,27 @@ const CurlLibrary* CurlLibrary::shared()
 
 std::unique_ptr<CurlLibrary> CurlLibrary::open(const char* soname)
 {
-    auto library = SharedLibrary::open(soname);
-    if (!library) return nullptr;
-    auto curl = std::make_unique<CurlLibrary>();
-    const SharedLibrary& l = *library;
-    const bool complete = l.find("curl_global_init", curl->global_init) && l.find("curl_easy_init", curl->easy_init) &&
-                          l.find("curl_easy_setopt", curl->easy_setopt) && l.find("curl_easy_getinfo", curl->easy_getinfo) &&
-                          l.find("curl_easy_strerror", curl->easy_strerror) && l.find("curl_easy_cleanup", curl->easy_cleanup) &&
-                          l.find("curl_slist_append", curl->slist_append) && l.find("curl_slist_free_all", curl->slist_free_all) &&
-                          l.find("curl_multi_init", curl->multi_init) && l.find("curl_multi_add_handle", curl->multi_add_handle) &&
-                          l.find("curl_multi_remove_handle", curl->multi_remove_handle) &&
-                          l.find("curl_multi_perform", curl->multi_perform) &&
-                          l.find("curl_multi_info_read", curl->multi_info_read) && l.find("curl_multi_poll", curl->multi_poll) &&
-                          l.find("curl_multi_wakeup", curl->multi_wakeup) && l.find("curl_multi_cleanup", curl->multi_cleanup);
-    if (!complete) return nullptr;
-    curl->library_ = std::move(library);
-    return curl;
+    return SharedLibrary::openTable<CurlLibrary>(soname);
+}
+
+bool CurlLibrary::findAll(const SharedLibrary& library)
+{
+    return library.find("curl_global_init", global_init) &&
+           library.find("curl_easy_init", easy_init) &&
+           library.find("curl_easy_setopt", easy_setopt) &&
+           library.find("curl_easy_getinfo", easy_getinfo) &&
+           library.find("curl_easy_strerror", easy_strerror) &&
+           library.find("curl_easy_cleanup", easy_cleanup) &&
+           library.find("curl_slist_append", slist_append) &&
+           library.find("curl_slist_free_all", slist_free_all) &&
+           library.find("curl_multi_init", multi_init) &&
+           library.find("curl_multi_add_handle", multi_add_handle) &&
+           library.find("curl_multi_remove_handle", multi_remove_handle) &&
+           library.find("curl_multi_perform", multi_perform) &&
+           library.find("curl_multi_info_read", multi_info_read) &&
+           library.find("curl_multi_poll", multi_poll) &&
+           library.find("curl_multi_wakeup", multi_wakeup) &&
+           library.find("curl_multi_cleanup", multi_cleanup);
 }
 
 }  // namespace platform

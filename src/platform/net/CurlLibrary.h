@@ -10,7 +10,7 @@ namespace platform {
 
 // libcurl, opened the first time a transfer needs it: a start-up that sends no request never loads
 // it, nor the two dozen libraries it brings along (TLS, LDAP, Kerberos, SSH, ...).
-class CurlLibrary {
+class CurlLibrary : public SharedLibrary::Table {
 public:
     // The game's libcurl, opened and initialised once and kept for the process; nullptr when it
     // cannot be (every transfer then fails). Safe from any thread.
@@ -35,8 +35,8 @@ public:
     decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
     decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 
-private:
-    std::unique_ptr<SharedLibrary> library_;
+    // Finds every function above in the library; false when one is missing.
+    bool findAll(const SharedLibrary& library);
 };
 
 }  // namespace platform

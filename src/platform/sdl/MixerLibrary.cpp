@@ -17,20 +17,24 @@ const MixerLibrary* MixerLibrary::shared()
 
 std::unique_ptr<MixerLibrary> MixerLibrary::open(const char* soname)
 {
-    auto library = SharedLibrary::open(soname);
-    if (!library) return nullptr;
-    auto mixer = std::make_unique<MixerLibrary>();
-    const SharedLibrary& l = *library;
-    const bool complete = l.find("Mix_Init", mixer->Init) && l.find("Mix_Quit", mixer->Quit) &&
-                          l.find("Mix_OpenAudio", mixer->OpenAudio) && l.find("Mix_CloseAudio", mixer->CloseAudio) &&
-                          l.find("Mix_AllocateChannels", mixer->AllocateChannels) &&
-                          l.find("Mix_ChannelFinished", mixer->ChannelFinished) && l.find("Mix_LoadWAV_RW", mixer->LoadWAV_RW) &&
-                          l.find("Mix_FreeChunk", mixer->FreeChunk) && l.find("Mix_PlayChannelTimed", mixer->PlayChannelTimed) &&
-                          l.find("Mix_HaltChannel", mixer->HaltChannel) && l.find("Mix_Pause", mixer->Pause) &&
-                          l.find("Mix_Resume", mixer->Resume) && l.find("Mix_Volume", mixer->Volume);
-    if (!complete) return nullptr;
-    mixer->library_ = std::move(library);
-    return mixer;
+    return SharedLibrary::openTable<MixerLibrary>(soname);
+}
+
+bool MixerLibrary::findAll(const SharedLibrary& library)
+{
+    return library.find("Mix_Init", Init) &&
+           library.find("Mix_Quit", Quit) &&
+           library.find("Mix_OpenAudio", OpenAudio) &&
+           library.find("Mix_CloseAudio", CloseAudio) &&
+           library.find("Mix_AllocateChannels", AllocateChannels) &&
+           library.find("Mix_ChannelFinished", ChannelFinished) &&
+           library.find("Mix_LoadWAV_RW", LoadWAV_RW) &&
+           library.find("Mix_FreeChunk", FreeChunk) &&
+           library.find("Mix_PlayChannelTimed", PlayChannelTimed) &&
+           library.find("Mix_HaltChannel", HaltChannel) &&
+           library.find("Mix_Pause", Pause) &&
+           library.find("Mix_Resume", Resume) &&
+           library.find("Mix_Volume", Volume);
 }
 
 }  // namespace platform

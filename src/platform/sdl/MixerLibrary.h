@@ -10,7 +10,7 @@ namespace platform {
 
 // SDL2_mixer, opened when the audio device is: a start-up that plays nothing before its first frame
 // loads neither it nor its decoders and synthesiser (a dozen libraries).
-class MixerLibrary {
+class MixerLibrary : public SharedLibrary::Table {
 public:
     // The game's SDL2_mixer, opened once and kept for the process; nullptr when it cannot be (the
     // game is then silent). Safe from any thread.
@@ -32,8 +32,8 @@ public:
     decltype(&Mix_Resume) Resume = nullptr;
     decltype(&Mix_Volume) Volume = nullptr;
 
-private:
-    std::unique_ptr<SharedLibrary> library_;
+    // Finds every function above in the library; false when one is missing.
+    bool findAll(const SharedLibrary& library);
 };
 
 }  // namespace platform
