@@ -4,7 +4,7 @@
 #include "platform/services/LocalNotificationScheduler.h"
 #include "platform/ui/Application.h"
 
-#include <libnotify/notify.h>
+#include "platform/ui/NotifyLibrary.h"
 
 #include <mutex>
 
@@ -25,22 +25,24 @@ void DesktopNotifier::install(const std::string& appName, Sender sender)
 bool DesktopNotifier::sendToDesktop(const std::string& summary, const std::string& body)
 {
     static std::once_flag initialised;
-    static bool available = false;
+    static const NotifyLibrary* notify = nullptr;
     std::call_once(initialised, [&summary] {
-        available = notify_init(summary.c_str());
-        if (!available)
+        notify = NotifyLibrary::shared();
+        if (!notify || !notify->init(summary.c_str())) {
+            notify = nullptr;
             Log::warn("No desktop notification service; notifications show only in the game");
+        }
     });
-    if (!available)
+    if (!notify)
         return false;
-    NotifyNotification* notification = notify_notification_new(summary.c_str(), body.c_str(), nullptr);
+    NotifyNotification* notification = notify->notification_new(summary.c_str(), body.c_str(), nullptr);
     GError* error = nullptr;
-    const bool shown = notify_notification_show(notification, &error);
+    const bool shown = notify->notification_show(notification, &error);
     if (error) {
         Log::warn(std::string("Desktop notification not shown: ") + error->message);
-        g_error_free(error);
+        notify->error_free(error);
     }
-    g_object_unref(G_OBJECT(notification));
+    notify->object_unref(notification);
     return shown;
 }
 

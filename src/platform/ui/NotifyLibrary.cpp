@@ -1,0 +1,31 @@
+#include "platform/ui/NotifyLibrary.h"
+
+#include "platform/foundation/Log.h"
+
+namespace platform {
+
+const NotifyLibrary* NotifyLibrary::shared()
+{
+    static const NotifyLibrary* library = [] {
+        auto opened = open("libnotify.so.4");
+        if (!opened) Log::warn("libnotify cannot be loaded");
+        return opened.release();
+    }();
+    return library;
+}
+
+std::unique_ptr<NotifyLibrary> NotifyLibrary::open(const char* soname)
+{
+    return SharedLibrary::openTable<NotifyLibrary>(soname);
+}
+
+bool NotifyLibrary::findAll(const SharedLibrary& library)
+{
+    return library.find("notify_init", init) &&
+           library.find("notify_notification_new", notification_new) &&
+           library.find("notify_notification_show", notification_show) &&
+           library.find("g_error_free", error_free) &&
+           library.find("g_object_unref", object_unref);
+}
+
+}  // namespace platform
