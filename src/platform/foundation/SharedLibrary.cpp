@@ -1,5 +1,7 @@
 #include "platform/foundation/SharedLibrary.h"
 
+#include "platform/foundation/Log.h"
+
 #include <dlfcn.h>
 
 namespace platform {
@@ -11,6 +13,8 @@ std::unique_ptr<SharedLibrary> SharedLibrary::open(const char* soname)
 }
 
 SharedLibrary::~SharedLibrary() { dlclose(handle_); }
+
+void SharedLibrary::warnMissing(const std::string& message) { Log::warn(message); }
 
 void* SharedLibrary::symbol(const char* name) const { return dlsym(handle_, name); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -30,6 +31,16 @@ public:
         return table;
     }
 
+    // A table opened to be kept for the life of the process (its functions may be called up to its
+    // end); nullptr, and `whenMissing` logged, when it does not open.
+    template <class Functions>
+    static const Functions* keepTable(const char* soname, const std::string& whenMissing)
+    {
+        auto table = openTable<Functions>(soname);
+        if (!table) warnMissing(whenMissing);
+        return table.release();
+    }
+
     // Sets `function` (a pointer typed as the library's header declares the function) to the
     // function of that name; false when the library has none.
     template <class Function>
@@ -42,6 +53,7 @@ public:
 private:
     explicit SharedLibrary(void* handle) : handle_(handle) {}
     void* symbol(const char* name) const;
+    static void warnMissing(const std::string& message);
 
     void* handle_;
 };

@@ -1,17 +1,15 @@
 #include "platform/net/CurlLibrary.h"
 
-#include "platform/foundation/Log.h"
-
 namespace platform {
 
 const CurlLibrary* CurlLibrary::shared()
 {
     // Kept for the life of the process: a transfer may still end while the process exits.
     static const CurlLibrary* library = [] {
-        auto opened = open("libcurl.so.4");
-        if (!opened) Log::error("libcurl cannot be loaded: no request can be sent");
-        else opened->global_init(CURL_GLOBAL_DEFAULT);
-        return opened.release();
+        auto* opened = SharedLibrary::keepTable<CurlLibrary>(
+            "libcurl.so.4", "libcurl cannot be loaded: no request can be sent");
+        if (opened) opened->global_init(CURL_GLOBAL_DEFAULT);
+        return opened;
     }();
     return library;
 }

@@ -1,17 +1,12 @@
 #include "platform/sdl/MixerLibrary.h"
 
-#include "platform/foundation/Log.h"
-
 namespace platform {
 
 const MixerLibrary* MixerLibrary::shared()
 {
     // Kept for the life of the process: the audio thread may still be reporting while it exits.
-    static const MixerLibrary* library = [] {
-        auto opened = open("libSDL2_mixer-2.0.so.0");
-        if (!opened) Log::warn("SDL2_mixer cannot be loaded: the game stays silent");
-        return opened.release();
-    }();
+    static const MixerLibrary* library = SharedLibrary::keepTable<MixerLibrary>(
+        "libSDL2_mixer-2.0.so.0", "SDL2_mixer cannot be loaded: the game stays silent");
     return library;
 }
 

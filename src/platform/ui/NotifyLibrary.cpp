@@ -1,16 +1,11 @@
 #include "platform/ui/NotifyLibrary.h"
 
-#include "platform/foundation/Log.h"
-
 namespace platform {
 
 const NotifyLibrary* NotifyLibrary::shared()
 {
-    static const NotifyLibrary* library = [] {
-        auto opened = open("libnotify.so.4");
-        if (!opened) Log::warn("libnotify cannot be loaded");
-        return opened.release();
-    }();
+    static const NotifyLibrary* library = SharedLibrary::keepTable<NotifyLibrary>(
+        "libnotify.so.4", "libnotify cannot be loaded");
     return library;
 }
 
