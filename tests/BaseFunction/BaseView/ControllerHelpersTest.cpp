@@ -37,7 +37,6 @@ template <class T> std::vector<std::shared_ptr<T>> subviewsOf(View& host)
         if (auto typed = std::dynamic_pointer_cast<T>(view)) found.push_back(typed);
     return found;
 }
-}  // namespace
 
 class ControllerHelpersTest : public ImageServiceFixture {
 protected:
@@ -221,3 +220,5 @@ TEST_F(ControllerHelpersTest, BackGoesToTheLab)
     screen->backClick(nullptr);
     EXPECT_EQ(manager->getLastView(), ViewTypeLab);
 }
+
+}  // namespace

@@ -9,7 +9,6 @@ using platform::Paths;
 
 namespace {
 class BundleAndPathsTest : public BrinholdTest {};
-}  // namespace
 
 TEST_F(BundleAndPathsTest, BundleFindsResourcesInsideItsRootOnly)
 {
@@ -58,3 +57,5 @@ TEST_F(BundleAndPathsTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary)
     EXPECT_FALSE(platform::Files::writeAtomically(dataDir / "no-folder" / "x", "y"));
     EXPECT_FALSE(platform::Files::read(dataDir / "no-file"));
 }
+
+}  // namespace

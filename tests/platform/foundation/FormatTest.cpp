@@ -14,7 +14,6 @@ struct Case {
     std::string expected;
     bool warns;
 };
-}  // namespace
 
 TEST_F(FormatTest, SystemFormatsProduceTheirText)
 {
@@ -71,3 +70,5 @@ TEST_F(FormatTest, LongResultsAreNotCut)
     EXPECT_EQ(format("[%@]", {longText}), "[" + longText + "]");
     EXPECT_EQ(format("%300d", {1}).size(), 300u);
 }
+
+}  // namespace

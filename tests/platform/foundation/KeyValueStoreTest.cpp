@@ -18,7 +18,6 @@ class KeyValueStoreTest : public BrinholdTest {
 protected:
     static KeyValueStore& store() { return KeyValueStore::standard(); }
 };
-}  // namespace
 
 TEST_F(KeyValueStoreTest, StandardStoreLivesInTheDataFolder)
 {
@@ -119,8 +118,6 @@ TEST_F(KeyValueStoreTest, StoreThatCannotBeOpenedFailsEveryCallSoftly)
     EXPECT_TRUE(broken.allKeys().empty());
 }
 
-namespace {
-
 // Runs `write` with n = 1, 2, ... in a child process on its own connection to the store, and kills
 // it with SIGKILL some milliseconds after `write` reported that the store holds every entry once.
 void killWriterInBurst(const std::filesystem::path& path, int writesBeforeStarted,
@@ -147,8 +144,6 @@ void killWriterInBurst(const std::filesystem::path& path, int writesBeforeStarte
     ::close(started[1]);
     ::waitpid(child, nullptr, 0);
 }
-
-}  // namespace
 
 TEST_F(KeyValueStoreTest, KillingTheWriterAtAnyMomentLeavesEveryEntryWhole)
 {
@@ -237,3 +232,5 @@ TEST_F(KeyValueStoreTest, AnotherThreadWritesStraightThroughWhileOneHolds)
     EXPECT_EQ(disk->integerForKey("theirs"), 7);
     EXPECT_TRUE(store().takeHeldWrites().empty());
 }
+
+}  // namespace

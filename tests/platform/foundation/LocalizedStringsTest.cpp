@@ -21,7 +21,6 @@ protected:
         platform::Bundle::main().setRoot(bundle);
     }
 };
-}  // namespace
 
 TEST_F(LocalizedStringsTest, TextsComeFromTheLanguageTableWithTheKeyAsFallback)
 {
@@ -47,3 +46,5 @@ TEST_F(LocalizedStringsTest, LanguageComesFromSettingsAndMissingTablesFallBackTo
         EXPECT_EQ(LocalizedStrings::shared().text("hello"), "Hello") << language;
     }
 }
+
+}  // namespace

@@ -11,7 +11,6 @@ protected:
     static NotificationCenter& center() { return NotificationCenter::defaultCenter(); }
     std::vector<std::string> received;
 };
-}  // namespace
 
 TEST_F(NotificationCenterTest, DeliversByNameSynchronouslyWithItsPayload)
 {
@@ -64,3 +63,5 @@ TEST_F(NotificationCenterTest, ObserverRemovedByAnEarlierHandlerOfTheSamePostIsN
     center().post("N");
     EXPECT_EQ(received, std::vector<std::string>{"first"});
 }
+
+}  // namespace

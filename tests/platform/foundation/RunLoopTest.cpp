@@ -22,7 +22,6 @@ protected:
 
     int64_t startMs = platform::FakeClock::defaultMonotonicMs;
 };
-}  // namespace
 
 TEST_F(RunLoopTest, FiresDelayedCallsAndTimersInTimeOrderAtTheirDueTimes)
 {
@@ -220,3 +219,5 @@ TEST_F(RunLoopTest, RunHandsItsWaitsToTheAppsEventPump)
     loop().setEventPump({});
     EXPECT_EQ(pumped, 2);
 }
+
+}  // namespace

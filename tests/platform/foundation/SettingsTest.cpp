@@ -23,7 +23,6 @@ protected:
         platform::Bundle::main().setRoot(dataDir / "bundle");
     }
 };
-}  // namespace
 
 TEST_F(SettingsTest, ShippedDefaultsAreOverriddenKeyByKeyByThePlayersFile)
 {
@@ -102,3 +101,5 @@ TEST_F(SettingsTest, TheBuildBundleShipsASettingsFile)
     platform::Bundle::main().setRoot(brinholdBundleDir());
     EXPECT_TRUE(platform::Bundle::main().readText("settings.json"));
 }
+
+}  // namespace

@@ -15,7 +15,6 @@ struct Screen : ViewController {
     std::string name;
     std::vector<std::string>& log;
 };
-}  // namespace
 
 class NavigationTest : public BrinholdTest {
 protected:
@@ -98,3 +97,5 @@ TEST_F(NavigationTest, ModalPresentationCoversTheWindow)
     EXPECT_EQ(modal->view()->superview(), nullptr);
     EXPECT_EQ(log.back(), "root did appear");
 }
+
+}  // namespace

@@ -28,7 +28,6 @@ struct Numbers : CollectionViewDataSource {
         return cell;
     }
 };
-}  // namespace
 
 class ScrollingTest : public BrinholdTest {
 protected:
@@ -248,3 +247,5 @@ TEST_F(ScrollingTest, FixedTableStillTakesTapsOnItsRows)
     EXPECT_EQ(rows->selected, std::vector<int>{1}) << "a drag is no tap";
     EXPECT_EQ(table->contentOffset(), (Point{0, 0}));
 }
+
+}  // namespace

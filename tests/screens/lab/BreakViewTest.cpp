@@ -12,7 +12,6 @@ struct MallLog : BreakViewDelegate {
     void navigateMall() override { ++calls; }
     int calls = 0;
 };
-}  // namespace
 
 class BreakViewTest : public LabScreenTest {
 protected:
@@ -131,3 +130,5 @@ TEST_F(BreakViewTest, OneCrystalPaysForTwoRunes)
     EXPECT_EQ(gameData()->getToken(), 0);
     EXPECT_EQ(gameData()->getChip(), 80);
 }
+
+}  // namespace

@@ -20,7 +20,6 @@ std::string packagePicture()
     bytes << file.rdbuf();
     return bytes.str();
 }
-}  // namespace
 
 class MonsterHeaderViewTest : public LabScreenTest {
 protected:
@@ -96,3 +95,5 @@ TEST_F(MonsterHeaderViewTest, FetchedHeadsAreDoubleScaleHeldAndOnlyTheLastAddres
     ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return !log->results.empty(); }));
     EXPECT_EQ(log->results, (std::vector<std::pair<bool, bool>>{{false, false}}));
 }
+
+}  // namespace

@@ -21,7 +21,6 @@ public:
     }
     std::vector<std::pair<int, int>> taps;
 };
-}  // namespace
 
 class FloorViewTest : public TowerScreenTest {
 protected:
@@ -140,3 +139,5 @@ TEST_F(FloorViewTest, EndlessFloorsBelowTheRunAreMarkedPassed)
     EXPECT_TRUE(markShows(*below, "dungeon_tower_pass"));
     EXPECT_TRUE(current->markView()->image() == nullptr || current->markView()->isHidden());
 }
+
+}  // namespace

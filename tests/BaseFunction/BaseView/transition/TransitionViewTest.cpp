@@ -21,7 +21,6 @@ std::shared_ptr<platform::View> screenOf(platform::Color color)
     view->setBackgroundColor(color);
     return view;
 }
-}  // namespace
 
 class TransitionViewTest : public BrinholdTest {
 protected:
@@ -114,3 +113,5 @@ TEST_F(TransitionViewTest, CancellingATurnTellsTheDelegate)
     EXPECT_FALSE(cube->isTransitioning());
     EXPECT_EQ(cube->rotatingLayer(), nullptr);
 }
+
+}  // namespace

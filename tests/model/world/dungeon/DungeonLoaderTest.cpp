@@ -26,8 +26,6 @@ struct Report {
     float progress;
 };
 
-}  // namespace
-
 class DungeonLoaderTest : public DungeonTest {
 protected:
     std::shared_ptr<DungeonItem> listedItem(int32_t dungeonId, bool encrypted = false)
@@ -379,3 +377,5 @@ TEST_F(DungeonLoaderTest, ExtraMonstersAreMergedAndTheirAddressKeptOnlyAfterSucc
     }
     EXPECT_TRUE(fs::exists(gdFolder() / "extra.dat"));
 }
+
+}  // namespace

@@ -60,8 +60,6 @@ std::vector<int32_t> idsOf(const std::vector<std::shared_ptr<DungeonItem>>& list
     return ids;
 }
 
-}  // namespace
-
 class GameDungeonTest : public DungeonTest {
 protected:
     void SetUp() override
@@ -476,3 +474,5 @@ TEST_F(GameDungeonTest, TheModeIsSavedWithoutItsConfiguration)
     EXPECT_NE(GameInfo::shareInstance()->getGameMonster(3101), nullptr);
     EXPECT_EQ(restored->checkDungeonCD(), 2);
 }
+
+}  // namespace
