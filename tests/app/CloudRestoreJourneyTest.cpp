@@ -24,7 +24,8 @@ std::string text(const std::string& key) { return GameBase::getLocalString(key);
 class CloudRestoreJourneyTest : public PlayThroughTest {
 protected:
     // A returning player of level 5 whose account holds, as its backup, the game as it is with 777
-    // crystals (or the given payload); the start overlay is passed.
+    // crystals (or the given payload). The offer comes in front of whatever shows when the server
+    // has answered, the start overlay included, so the overlay is left alone.
     void startWithBackup(const std::optional<std::string>& payload = {})
     {
         auto& server = useGameServer();
@@ -41,7 +42,6 @@ protected:
             user->backupLevel = kBackupLevel;
             user->backupDateMs = state.dateMs - 2 * kHourMs;
         });
-        passStartOverlay();
     }
     // Plays on until the condition holds while the game server's answers come in real time.
     bool playUntilServerAnswers(const std::function<bool()>& condition)

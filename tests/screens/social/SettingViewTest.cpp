@@ -58,6 +58,24 @@ TEST_F(SettingViewTest, TheAccountButtonShowsOnceLoadedWithItsMark)
     EXPECT_FALSE(panel->accountMark()->isHidden());
 }
 
+// The lab, and this panel with it, is built after the first frame, which can be after the login.
+TEST_F(SettingViewTest, APanelMadeAfterTheLoginShowsTheAccountAndOffersTheBackup)
+{
+    panel->removeFromSuperview();
+    panel.reset();
+    serveBackup(9, 2 * kHourMs, 5);
+    login([](auto& user) { user.checkInfo = {{"can_check_in", true}, {"days", 1}}; });
+    EXPECT_TRUE(messageBoxes().empty());
+
+    panel = SettingView::initWithFrame({8, 480 - 208, 40, 132});
+    host().addSubview(panel);
+    waitFor([&] { return !server.requestsFor("QUERYBACKUPINFO").empty(); });
+    settle();
+    EXPECT_FALSE(panel->accountButton()->isHidden());
+    EXPECT_FALSE(panel->accountMark()->isHidden());
+    EXPECT_EQ(lastMessage(), platform::format(text("backupInfo1"), {9}));
+}
+
 TEST_F(SettingViewTest, NothingWaitingLeavesTheMarkOffUntilADailyQuestCompletes)
 {
     login([](auto& user) { user.checkInfo = {{"can_check_in", false}, {"days", 1}}; });

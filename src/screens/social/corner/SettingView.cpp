@@ -85,7 +85,11 @@ void SettingView::initUI()
     observe("NotifyAchievementGoal", &SettingView::achievementChanged);
     observe("NotifySoundChanaged", &SettingView::soundChanged);
     soundChanged();
-    BHAccountClient::shareInstance()->setMsgDelegate(std::static_pointer_cast<SettingView>(shared_from_this()));
+    auto account = BHAccountClient::shareInstance();
+    account->setMsgDelegate(std::static_pointer_cast<SettingView>(shared_from_this()));
+    // The panel is made with the lab, after the first frame: the account may have loaded already.
+    if (account->loadState() == BHAccountClient::loaded) onAccountLoaded();
+    onNoticeLoaded();
 }
 
 void SettingView::settingClick(bool withSound)
