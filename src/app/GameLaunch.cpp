@@ -24,6 +24,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -83,6 +84,10 @@ void GameLaunch::requestQuit()
 
 int GameLaunch::main(int argc, char** argv)
 {
+    // Pictures of half a megabyte and more get memory of their own, handed back when they go. The
+    // allocator's sliding threshold otherwise takes them from the heap after the first one is freed,
+    // and the heap keeps what screens left behind.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
     int status = run(argc, argv);
     ImageHelper::waitForWarmUp();
     // The game's objects go while the services they call on the way out still exist, never in
