@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
 #include "model/player/GameData.h"
+#include "model/world/tutorial/TutorialOption.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
@@ -110,6 +111,23 @@ TEST_F(PopMsgViewTest, ConfirmingDuringTheTutorialTellsTheOverlayAroundTheClose)
         app->advance(300);
     }
     center.removeObserver(this);
+}
+
+// The tutorial lets touches through only where its step points; when it points at a box's confirm
+// button (unlocking a lab slot), the whole button must lie in that opening.
+TEST_F(PopMsgViewTest, TheConfirmButtonLiesInTheTutorialsOpening)
+{
+    auto screen = platform::Screen::size();
+    TutorialOption::setScreenSize(screen.width, screen.height);
+    auto opening = TutorialOption::getTutorialGroup("Tutorial7")->at(2)->rect();
+    auto box = shown(PopMsgView::initCostCrystalPop("Unlock the slot?", 10));
+    auto button = box->sureButton()->frame();
+    // The opening is a little smaller than the button with its crystal.
+    constexpr float kSlack = 3;
+    EXPECT_GE(button.midX(), opening.x);
+    EXPECT_LE(button.midX(), opening.x + opening.width);
+    EXPECT_GE(button.minY(), opening.y - kSlack);
+    EXPECT_LE(button.maxY(), opening.y + opening.height + kSlack);
 }
 
 TEST_F(PopMsgViewTest, ACustomViewGetsAPanelAtLeastThePictureSize)
