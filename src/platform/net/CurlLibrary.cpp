@@ -14,11 +14,6 @@ const CurlLibrary* CurlLibrary::shared()
     return library;
 }
 
-std::unique_ptr<CurlLibrary> CurlLibrary::open(const char* soname)
-{
-    return SharedLibrary::openTable<CurlLibrary>(soname);
-}
-
 bool CurlLibrary::findAll(const SharedLibrary& library)
 {
     return library.find("curl_global_init", global_init) &&

@@ -4,8 +4,6 @@
 
 #include <curl/curl.h>
 
-#include <memory>
-
 namespace platform {
 
 // libcurl, opened the first time a transfer needs it: a start-up that sends no request never loads
@@ -15,8 +13,6 @@ public:
     // The game's libcurl, opened and initialised once and kept for the process; nullptr when it
     // cannot be (every transfer then fails). Safe from any thread.
     static const CurlLibrary* shared();
-    // Opens the library of that name and finds every function used; nullptr when one is missing.
-    static std::unique_ptr<CurlLibrary> open(const char* soname);
 
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;

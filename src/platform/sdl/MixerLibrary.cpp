@@ -10,11 +10,6 @@ const MixerLibrary* MixerLibrary::shared()
     return library;
 }
 
-std::unique_ptr<MixerLibrary> MixerLibrary::open(const char* soname)
-{
-    return SharedLibrary::openTable<MixerLibrary>(soname);
-}
-
 bool MixerLibrary::findAll(const SharedLibrary& library)
 {
     return library.find("Mix_Init", Init) &&

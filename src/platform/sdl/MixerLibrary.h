@@ -4,8 +4,6 @@
 
 #include <SDL_mixer.h>
 
-#include <memory>
-
 namespace platform {
 
 // SDL2_mixer, opened when the audio device is: a start-up that plays nothing before its first frame
@@ -15,8 +13,6 @@ public:
     // The game's SDL2_mixer, opened once and kept for the process; nullptr when it cannot be (the
     // game is then silent). Safe from any thread.
     static const MixerLibrary* shared();
-    // Opens the library of that name and finds every function used; nullptr when one is missing.
-    static std::unique_ptr<MixerLibrary> open(const char* soname);
 
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;

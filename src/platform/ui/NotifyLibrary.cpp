@@ -9,11 +9,6 @@ const NotifyLibrary* NotifyLibrary::shared()
     return library;
 }
 
-std::unique_ptr<NotifyLibrary> NotifyLibrary::open(const char* soname)
-{
-    return SharedLibrary::openTable<NotifyLibrary>(soname);
-}
-
 bool NotifyLibrary::findAll(const SharedLibrary& library)
 {
     return library.find("notify_init", init) &&

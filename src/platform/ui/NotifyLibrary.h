@@ -4,8 +4,6 @@
 
 #include <libnotify/notify.h>
 
-#include <memory>
-
 namespace platform {
 
 // libnotify, opened with the first desktop notification: the start-up loads neither it nor GLib,
@@ -15,8 +13,6 @@ public:
     // The desktop's libnotify, opened once and kept for the process; nullptr when it cannot be (the
     // notifications then show only in the game). Safe from any thread.
     static const NotifyLibrary* shared();
-    // Opens the library of that name and finds every function used; nullptr when one is missing.
-    static std::unique_ptr<NotifyLibrary> open(const char* soname);
 
     decltype(&notify_init) init = nullptr;
     decltype(&notify_notification_new) notification_new = nullptr;

@@ -17,8 +17,8 @@ TEST(CurlLibraryTest, TheGamesLibraryOpensOnceWithEveryFunctionTheClientUses)
 
 TEST(CurlLibraryTest, ALibraryWithoutCurlsFunctionsIsNoCurl)
 {
-    EXPECT_EQ(platform::CurlLibrary::open("libbrinhold-no-such-curl.so.4"), nullptr);
-    EXPECT_EQ(platform::CurlLibrary::open("libz.so.1"), nullptr);
+    EXPECT_EQ(platform::SharedLibrary::openTable<platform::CurlLibrary>("libbrinhold-no-such-curl.so.4"), nullptr);
+    EXPECT_EQ(platform::SharedLibrary::openTable<platform::CurlLibrary>("libz.so.1"), nullptr);
 }
 
 }  // namespace

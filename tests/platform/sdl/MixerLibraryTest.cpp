@@ -10,7 +10,7 @@ TEST(MixerLibraryTest, TheGamesMixerOpensOnceAndALibraryWithoutItsFunctionsIsNoM
     ASSERT_NE(mixer, nullptr);
     EXPECT_EQ(platform::MixerLibrary::shared(), mixer);
     EXPECT_NE(mixer->PlayChannelTimed, nullptr);
-    EXPECT_EQ(platform::MixerLibrary::open("libz.so.1"), nullptr);
+    EXPECT_EQ(platform::SharedLibrary::openTable<platform::MixerLibrary>("libz.so.1"), nullptr);
 }
 
 }  // namespace

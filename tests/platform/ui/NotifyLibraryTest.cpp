@@ -10,7 +10,7 @@ TEST(NotifyLibraryTest, TheDesktopsLibraryOpensWithGLibsFunctionsAndALibraryWith
     ASSERT_NE(notify, nullptr);
     EXPECT_EQ(platform::NotifyLibrary::shared(), notify);
     EXPECT_NE(notify->object_unref, nullptr);
-    EXPECT_EQ(platform::NotifyLibrary::open("libz.so.1"), nullptr);
+    EXPECT_EQ(platform::SharedLibrary::openTable<platform::NotifyLibrary>("libz.so.1"), nullptr);
 }
 
 }  // namespace
