@@ -25,7 +25,7 @@ bool LoopbackGameServer::start() {
         int status = 200;
         std::string reply;
         answerMethod(cipher->decrypt(request.body).value_or(""), request, status, reply, behaviour);
-        if (!waitOrStop(behaviour.delayMs)) return;
+        if (!waitWhileHeld() || !waitOrStop(behaviour.delayMs)) return;
         switch (behaviour.fault) {
             case Fault::status:
                 response.status = behaviour.status;
@@ -46,8 +46,8 @@ bool LoopbackGameServer::start() {
         }
     });
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        std::unique_lock lock(mutex_);
-        stopping_.wait(lock, [this] { return !filesHeld_ || stopped_; });
+        if (!waitWhileHeld()) return;
+        std::lock_guard lock(mutex_);
         auto found = files_.find(request.path);
         if (found == files_.end()) {
             response.status = 404;
@@ -151,12 +151,18 @@ void LoopbackGameServer::serveFile(const std::string& path, std::string content,
     files_[path] = {status, std::move(content), std::move(location), std::move(contentType)};
 }
 
-void LoopbackGameServer::holdFiles(bool held) {
+void LoopbackGameServer::holdAnswers(bool held) {
     {
         std::lock_guard lock(mutex_);
-        filesHeld_ = held;
+        answersHeld_ = held;
     }
     stopping_.notify_all();
+}
+
+bool LoopbackGameServer::waitWhileHeld() {
+    std::unique_lock lock(mutex_);
+    stopping_.wait(lock, [this] { return !answersHeld_ || stopped_; });
+    return !stopped_;
 }
 
 int LoopbackGameServer::fetchCount(const std::string& path) const {

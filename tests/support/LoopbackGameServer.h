@@ -59,9 +59,9 @@ public:
                    std::string contentType = "application/octet-stream");
     // A file sent a byte at a time with a pause of real time before each, as over a failing network.
     void trickleFile(const std::string& path, std::string content, int64_t pauseMs);
-    // While held, file answers wait until the files are let go (or the server stops), so a test
-    // can look at a page that is still loading without racing the loopback connection.
-    void holdFiles(bool held);
+    // While held, answers (to methods and to files) wait until they are let go or the server stops,
+    // so a test can look at a screen that is still waiting without racing the loopback connection.
+    void holdAnswers(bool held);
     // How often a served file was asked for.
     int fetchCount(const std::string& path) const;
 
@@ -75,6 +75,7 @@ private:
     void answerMethod(const std::string& plain, const httplib::Request& request, int& status, std::string& reply,
                       Behaviour& behaviour);
     bool waitOrStop(int64_t delayMs);
+    bool waitWhileHeld();
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -93,7 +94,7 @@ private:
         int fetches = 0;
     };
     std::map<std::string, File> files_;
-    bool filesHeld_ = false;
+    bool answersHeld_ = false;
     std::vector<ServerRequest> requests_;
     std::mutex stateMutex_;
     LoopbackGameState state_;

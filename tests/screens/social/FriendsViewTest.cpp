@@ -62,8 +62,10 @@ TEST_F(FriendsViewTest, CellsFollowTheRequestStateAndAGrantedRequestIsMarked)
     EXPECT_TRUE(shown[1]->requestButton()->isHidden());
     EXPECT_FALSE(shown[1]->requestedMark()->isHidden());
 
+    server.holdAnswers(true);
     tapView(*shown[0]->requestButton());
     EXPECT_FALSE(shown[0]->requestWaiting()->isHidden());
+    server.holdAnswers(false);
     waitFor([&] { return shown[0]->friendInfo->requireState == BHFriend::kCannotRequire; });
     app->advance(100);
     EXPECT_FALSE(shown[0]->requestedMark()->isHidden());

@@ -80,8 +80,10 @@ TEST_F(MessageViewTest, AcceptingCrystalsCreditsThemAndMarksTheRowDone)
     auto page = openMessages(Json::array({messageRecord(1, 6, "30,7")}));
     int32_t crystals = gameData->getToken();
     auto row = rows(*page).at(0);
+    server.holdAnswers(true);
     tapView(*row->acceptButton());
     EXPECT_TRUE(row->waitingView());
+    server.holdAnswers(false);
     waitFor([&] { return row->message->state == 1; });
     app->advance(100);
     EXPECT_EQ(gameData->getToken(), crystals + 30);

@@ -65,11 +65,11 @@ TEST_F(WebControllerTest, AddressesAreTrimmedAndEscapedWhereNeeded)
 
 TEST_F(WebControllerTest, APageIsShownAndItsLinksLeadOnWithBackAndForwardOnTheBar)
 {
-    server.holdFiles(true);
+    server.holdAnswers(true);
     auto web = show(address("/page.html"));
     ASSERT_TRUE(web);
     EXPECT_TRUE(web->bottomWebView()->animationView()->isAnimatingImages());
-    server.holdFiles(false);
+    server.holdAnswers(false);
     waitForPage(*web);
     EXPECT_EQ(web->webView()->pageTitle(), "News");
     EXPECT_NE(web->webView()->pageText().find("Hello"), std::string::npos);
@@ -78,10 +78,10 @@ TEST_F(WebControllerTest, APageIsShownAndItsLinksLeadOnWithBackAndForwardOnTheBa
     EXPECT_FALSE(bar->btnPre()->isEnabled());
     EXPECT_FALSE(bar->animationView()->isAnimatingImages());
 
-    server.holdFiles(true);
+    server.holdAnswers(true);
     tapLink(*web, "#next");
     EXPECT_TRUE(bar->animationView()->isAnimatingImages());
-    server.holdFiles(false);
+    server.holdAnswers(false);
     waitForPage(*web);
     EXPECT_EQ(web->webView()->pageTitle(), "Second");
     EXPECT_TRUE(bar->btnBack()->isEnabled());
