@@ -8,7 +8,7 @@ PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libssl-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev \
 	libminizip-dev zlib1g-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	libcpp-httplib-dev liblitehtml-dev fonts-dejavu-core fonts-wqy-microhei openssl ninja-build
+	libcpp-httplib-dev liblitehtml-dev fonts-dejavu-core fonts-wqy-microhei openssl ninja-build lld
 
 # Ninja compiles a target's files while the libraries it links are still being built, where the
 # makefile generator waits for each layer in turn. A build folder keeps the generator it was made with.
