@@ -1,8 +1,10 @@
 # Sources are compiled in batches: the headers under them are read once a batch instead of once a
 # file, which is most of a file's compile time. A batch names its files from the checkout's root, so
 # its text is the same in every checkout and the compiler cache shares its results between checkouts.
-# A batch recompiles whole when one of its files or headers changes: small batches keep a one-header
+# A batch recompiles whole when one of its files or headers changes: small batches keep a one-file
 # change cheap. The files stay in the target as headers, so editors still list them.
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeScan.cmake)
+
 function(brinhold_batches out name size)
   brinhold_batch_order(files ${ARGN})
   set(batches)
@@ -28,30 +30,73 @@ function(brinhold_batches out name size)
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
 
-# Files that include the same model headers share batches: a change to a header that much of the
-# code includes (the monster, the tables, the player's data) then recompiles fewer batches than
-# when such files are spread over batches in name order. A file's class header counts with it.
+# A change to a model header that much of the code includes recompiles every batch holding one of
+# its includers, so its includers should fill as few batches as they can. The `count` model headers
+# with the most includers in the whole build are found once; each file is then keyed by which of
+# them it reaches. Files sorted by that key in Gray-code order put the includers of the widest header
+# in one run, of the next in at most two, and so on; headers that include each other (a monster's
+# card includes its data) make the runs longer and fewer still.
+function(brinhold_find_wide_headers count)
+  set_property(GLOBAL PROPERTY BRINHOLD_INCLUDE_FOLDERS ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  file(GLOB_RECURSE files ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  set(reached)
+  foreach(file IN LISTS files)
+    brinhold_include_closure(${file} closure)
+    list(FILTER closure INCLUDE REGEX "/src/model/.*\\.h$")
+    list(APPEND reached ${closure})
+  endforeach()
+  # Counted as runs of the sorted list; "000042|header" sorts by count.
+  list(SORT reached)
+  set(counted)
+  set(previous "")
+  set(runs 0)
+  foreach(header IN LISTS reached ITEMS "")
+    if(NOT header STREQUAL previous)
+      if(runs GREATER 0)
+        brinhold_zero_padded(${runs} 6 padded)
+        list(APPEND counted "${padded}|${previous}")
+      endif()
+      set(previous ${header})
+      set(runs 0)
+    endif()
+    math(EXPR runs "${runs} + 1")
+  endforeach()
+  list(SORT counted ORDER DESCENDING)
+  list(LENGTH counted found)
+  if(found LESS count)
+    set(count ${found})
+  endif()
+  list(SUBLIST counted 0 ${count} widest)
+  list(TRANSFORM widest REPLACE "^[0-9]+\\|" "")
+  set_property(GLOBAL PROPERTY BRINHOLD_WIDE_HEADERS ${widest})
+endfunction()
+
 function(brinhold_batch_order out)
+  get_property(widest GLOBAL PROPERTY BRINHOLD_WIDE_HEADERS)
   set(keyed)
   foreach(file IN LISTS ARGN)
-    file(STRINGS ${file} includes REGEX "^#include \"model/")
-    string(REGEX REPLACE "\\.cpp$" ".h" header ${file})
-    if(NOT header STREQUAL file AND EXISTS ${header})
-      file(STRINGS ${header} more REGEX "^#include \"model/")
-      list(APPEND includes ${more})
-    endif()
-    set(key "")
-    foreach(pattern "model/(monster/|static/GameFloor|world/dungeon/)" "model/static/GameInfo\\.h"
-        "model/player/GameData\\.h" "model/")
-      if("${includes}" MATCHES "${pattern}")
-        string(APPEND key 1)
-      else()
-        string(APPEND key 0)
+    brinhold_include_closure(${file} closure)
+    # The Gray-code position of the file's bits, widest header first.
+    set(bit 0)
+    set(position 0)
+    foreach(header IN LISTS widest)
+      if(header IN_LIST closure)
+        math(EXPR bit "${bit} ^ 1")
       endif()
+      math(EXPR position "${position} * 2 + ${bit}")
     endforeach()
-    list(APPEND keyed "${key}|${file}")
+    brinhold_zero_padded(${position} 10 padded)
+    list(APPEND keyed "${padded}|${file}")
   endforeach()
   list(SORT keyed)
-  list(TRANSFORM keyed REPLACE "^[01]+\\|" "")
+  list(TRANSFORM keyed REPLACE "^[0-9]+\\|" "")
   set(${out} ${keyed} PARENT_SCOPE)
+endfunction()
+
+# Zero-padded to a fixed width, so that numbers sort as text.
+function(brinhold_zero_padded value width out)
+  string(LENGTH "${value}" digits)
+  math(EXPR zeros "${width} - ${digits}")
+  string(REPEAT "0" ${zeros} padding)
+  set(${out} "${padding}${value}" PARENT_SCOPE)
 endfunction()

@@ -12,16 +12,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "screens/mall/EditionFont.h"
 #include "screens/tower/quests/AchievementProgressBar.h"
 
 namespace {
 const platform::Color kTextColor = platform::Color::rgb(77, 68, 61);
-
-platform::Font editionFont(float english, float other, const std::string& otherName = {})
-{
-    if (UiEdition::isEnVersion()) return platform::Font(UiEdition::kEnglishFont, english);
-    return otherName.empty() ? platform::Font::systemFont(other) : platform::Font(otherName, other);
-}
 
 std::shared_ptr<platform::ImageView> achievementImageAt(platform::Point origin, const char* sizeName)
 {
