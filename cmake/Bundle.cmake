@@ -40,8 +40,11 @@ add_custom_target(bundle ALL DEPENDS ${BRINHOLD_BUNDLE_FILES})
 # A binary that needs a built target (the bundle, a program) only when it runs. With Ninja only its
 # link waits for the target's files, and its own files compile beside it: a target dependency would
 # hold its compiles back until the target and everything under it were built (the bundle waits for
-# the data tool, which links the whole model layer).
+# the data tool, which links the whole model layer). A binary that is not built is passed over.
 function(brinhold_runs_with name target)
+  if(NOT TARGET ${name})
+    return()
+  endif()
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${ARGN})
   else()
