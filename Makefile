@@ -8,7 +8,11 @@ PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libssl-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev \
 	libminizip-dev zlib1g-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	libcpp-httplib-dev liblitehtml-dev fonts-dejavu-core fonts-wqy-microhei openssl ninja-build lld
+	libcpp-httplib-dev liblitehtml-dev fonts-dejavu-core fonts-wqy-microhei openssl ninja-build lld clang
+
+# Clang compiles this code base in about two thirds of GCC's time, and the tests' precompiled header
+# (tests/CMakeLists.txt) saves another quarter of theirs; GCC builds it too.
+COMPILERS := -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 # Ninja compiles a target's files while the libraries it links are still being built, where the
 # makefile generator waits for each layer in turn. A build folder keeps the generator it was made with.
@@ -23,15 +27,17 @@ ifneq ($(CCACHE),)
 CMAKE_LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE)
 export CCACHE_BASEDIR := $(abspath $(CURDIR)/..)
 export CCACHE_NOHASHDIR := 1
+# ccache reuses compilations that read a precompiled header only when told it may.
+export CCACHE_SLOPPINESS := pch_defines,time_macros
 endif
 
-# The sanitizer and fuzzing builds need clang (and llvm-symbolizer for readable reports).
-CLANG_PACKAGES := clang llvm
+# The sanitizer and fuzzing builds need llvm-symbolizer for readable reports.
+CLANG_PACKAGES := llvm
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := SavedEntry ServerReply StaticData Archive
-CLANG_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_LAUNCHER)
+CLANG_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILERS) $(CMAKE_LAUNCHER)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -50,7 +56,7 @@ clang-deps: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="$(CLANG_PACKAGES)"
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(COMPILERS) $(CMAKE_LAUNCHER)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
