@@ -122,7 +122,11 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
     std::set<std::string> names;
     for (int viewType : ViewFactory::registeredTypes()) {
         auto probe = createScreen(viewType);
-        std::string name = probe ? platform::typeName(typeid(*probe)) : "Screen";
+        std::string name = "Screen";
+        if (probe) {
+            const auto& screen = *probe;
+            name = platform::typeName(typeid(screen));
+        }
         if (!names.insert(name).second) name += "-" + std::to_string(viewType);  // a class shown under two numbers
         pages.push_back({name, [viewType] {
                              auto unprepare = prepareScreen(viewType);
@@ -230,7 +234,7 @@ bool ScreenGallery::write(const std::filesystem::path& folder)
         GameSaveWriter::shareInstance()->waitUntilIdle();
         platform::SharedInstances::resetAll();
         platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
-        platform::SdlApplication application({size});
+        platform::SdlApplication application({.screen = size});
         auto delegate = GameLaunch::start(application.window());
         auto& window = *application.window();
         // As in the game's window: the first frame, then the screen it waited for.

@@ -101,7 +101,7 @@ void BattleDriver::applyPending(const std::shared_ptr<EffectData>& effect)
 {
     if (!effect)
         return;
-    forEachLeaf(effect->effectItems, [this](EffectItem& item) {
+    forEachLeaf(effect->effectItems, [](EffectItem& item) {
         if (item.effectType != 0)
             return;
         if (const auto unit = std::dynamic_pointer_cast<MonsterItem>(item.sourceObject.lock());

@@ -81,6 +81,8 @@ public:
     void checkComboAnimal();
     bool checkOverPotion() const;
     void setBloodMode(bool isBloodMode);
+    // The card delegate's onBloodClick (a card tapped in blood mode) is a different event.
+    using CardViewDelegate::onBloodClick;
     void onBloodClick(int32_t potionType) override;
     void onUsedPotion(int32_t potionType, int32_t count) override;
     void onItemClick(CardView& card, int32_t monsterId, int32_t cardState) override;

@@ -31,6 +31,7 @@ public:
     void loadCallView();
     void loadVsMonster();
     void onDungeonItemClick(VsCardView& card, int32_t monsterId, const std::shared_ptr<VsItem>& item) override;
+    using VsCardViewDelegate::onItemClick;
     void onItemClick(CardView& card, int32_t monsterId, int32_t cardState) override;
     void onInfoViewClosed() override;
     void AttackButtonTouch();

@@ -31,6 +31,7 @@ public:
     void setSelectTower();
     void onItemClick(VsCardView& card, int32_t monsterId) override;
     void onItemClick(CardView& card, int32_t monsterId, int32_t cardState) override;
+    using CardViewDelegate::onBloodClick;
     void onBloodClick(int32_t potionType) override;
     void btnTopClick();
     void AttackButtonTouch();

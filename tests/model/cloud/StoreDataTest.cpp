@@ -94,7 +94,7 @@ TEST_F(StoreDataTest, TextThatIsNoAcceptableSnapshotChangesNothing)
 {
     data()->setToken(77);
     GameData::extendInstance()->gotRune(21);
-    for (const std::string text : {std::string("garbage"), std::string("[1,2]"), std::string(""),
+    for (const std::string& text : {std::string("garbage"), std::string("[1,2]"), std::string(""),
                                    std::string(R"({"token": -5, "level": 3, "items": []})"),
                                    std::string(R"({"token": 5, "items": []})")}) {
         SCOPED_TRACE(text);

@@ -36,7 +36,8 @@ TEST_F(EffectImageFactoryTest, TheKeyChoosesTheClassAndItsPictureSet)
     EXPECT_EQ(suffer->imgKey, "custom_3");
     EXPECT_NE(std::dynamic_pointer_cast<EffectShield>(factory("effect_shield", true)), nullptr);
     auto plain = factory("return_small", false);
-    EXPECT_EQ(typeid(*plain), typeid(EffectImageBase));
+    const EffectImageBase& plainImage = *plain;
+    EXPECT_EQ(typeid(plainImage), typeid(EffectImageBase));
     EXPECT_FALSE(plain->animalImages.empty());
 }
 

@@ -179,7 +179,7 @@ TEST_F(DungeonScreensTest, MissingFilesOpenTheLoadingPopupWhichLeadsToTheVersusP
     manager->showView(ViewTypeDungeonList, false);
     auto screen = std::dynamic_pointer_cast<DungeonListController>(manager->getLastController());
     screen->loadAndEnter(dungeon(1, 1));
-    ASSERT_NE(screen->loadView(), nullptr);
+    ASSERT_NE(screen->loadingView(), nullptr);
     EXPECT_TRUE(manager->gameTopView()->isHidden());
     EXPECT_EQ(hostedPopup<DungeonVsView>(), nullptr);
     platform::NotificationCenter::defaultCenter().post("NotifyDungeonDataLoaded", std::make_shared<bool>(true));
@@ -191,6 +191,6 @@ TEST_F(DungeonScreensTest, MissingFilesOpenTheLoadingPopupWhichLeadsToTheVersusP
     // Shown at once, without the fade.
     EXPECT_FLOAT_EQ(versus->alpha(), 1);
     app->advance(500);
-    EXPECT_EQ(screen->loadView(), nullptr);
+    EXPECT_EQ(screen->loadingView(), nullptr);
     EXPECT_FALSE(manager->gameTopView()->isHidden());
 }

@@ -10,7 +10,7 @@
 #include "platform/foundation/Format.h"
 
 SkillHView::SkillHView(platform::Rect frame, SkillArray skillArray, int monsterId, int monsterLevel)
-    : BaseView(frame), _monsterId(monsterId), _monsterLevel(monsterLevel), _skillArray(std::move(skillArray))
+    : BaseView(frame), _skillArray(std::move(skillArray))
 {
     _monster = GameInfo::shareInstance()->getGameMonster(monsterId);
 }

@@ -30,8 +30,6 @@ public:
 
 private:
     std::shared_ptr<GameMonster> _monster;
-    int _monsterId = 0;
-    int _monsterLevel = 0;
     SkillArray _skillArray;
     std::shared_ptr<SkillPopView> _skillPopView;
     std::shared_ptr<platform::Button> _button;

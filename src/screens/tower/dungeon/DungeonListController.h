@@ -53,7 +53,7 @@ public:
     const std::shared_ptr<platform::CollectionView>& listView() const { return collectionView; }
     const std::shared_ptr<platform::View>& titleBar() const { return titleView; }
     const std::shared_ptr<platform::ImageView>& loadingWord() const { return wordImageView; }
-    const std::shared_ptr<DungeonLoadView>& loadView() const { return dungeonLoadView; }
+    const std::shared_ptr<DungeonLoadView>& loadingView() const { return dungeonLoadView; }
     int storedFee() const { return reqToken; }
 
 private:

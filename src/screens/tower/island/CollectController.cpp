@@ -299,7 +299,7 @@ void CollectController::alertForChargeFull()
     const int price = GameField::chargeEnergyPrice;
     auto box = PopMsgView::initCostCrystalPop(GameBase::getLocalString("chargeFullEnergy"), price);
     std::weak_ptr<CollectController> weak = std::static_pointer_cast<CollectController>(shared_from_this());
-    box->showView([weak, price](int answer) {
+    box->showView([weak](int answer) {
         auto screen = weak.lock();
         if (!screen || answer != PopMsgView::kAnswerSure) return;
         if (!GameField::shareInstance()->chargeEnergyFull(price)) screen->alertNeedMoreCrystal();
