@@ -10,8 +10,8 @@ PACKAGES := build-essential cmake pkg-config \
 	libminizip-dev zlib1g-dev libnotify-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	libcpp-httplib-dev liblitehtml-dev fonts-dejavu-core fonts-wqy-microhei openssl ninja-build lld clang
 
-# Clang compiles this code base in about two thirds of GCC's time, and reads the precompiled headers
-# of cmake/Precompiled.cmake with gain; GCC builds it too.
+# Clang compiles this code base in four fifths of GCC's CPU time, and in under two thirds with the
+# precompiled headers of cmake/Precompiled.cmake, which GCC gains nothing from; GCC builds it too.
 COMPILERS := -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 # Ninja compiles a target's files while the libraries it links are still being built, where the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 #include <cstdint>
 #include <string_view>

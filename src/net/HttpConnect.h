@@ -7,7 +7,7 @@
 
 #include "net/CommunicationResult.h"
 #include "net/HttpAsyncRequest.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 class HttpConnect;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 // The game's post-data encoding of the HTTP client (encoding 3): the fields as compact JSON,
 // encrypted into the Base64 envelope text that is the whole request body.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 // Shares the game on five social platforms and pays a daily crystal reward per platform: 5 for
 // the first share there and 5 for a share on a later UTC day than the last one, judged on the game

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 // The game server's clock: the "date" of the last accepted "DATE" answer plus the time elapsed
 // since on the device's monotonic clock, anchored afresh each time the application becomes active.

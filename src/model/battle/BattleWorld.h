@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/battle/BattleAttack.h"
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 class BattleReward;
 

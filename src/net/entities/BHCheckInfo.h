@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 // The daily check-in state and the seven-day reward track.
 class BHCheckInfo {

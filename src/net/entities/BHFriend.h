@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 class BHUser;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 // An avatar head. Identifiers form one number space: below 1 none, 1 to 100000 a monster head
 // (monster identifier × 3 + level index), above that a head sold by the server.

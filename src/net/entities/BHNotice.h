@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 
 // The server's notice; whether the player has read it is kept in the key/value store.
 class BHNotice {

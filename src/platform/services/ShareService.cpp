@@ -1,5 +1,6 @@
 #include "platform/services/ShareService.h"
 
+#include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SharedInstance.h"
 

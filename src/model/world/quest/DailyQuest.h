@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFwd.h"
 #include "platform/foundation/Notification.h"
 
 // One daily quest handed out by the game server: raise a named counter of BHShareData by `need`.
