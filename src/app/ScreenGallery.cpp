@@ -121,12 +121,9 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
     std::vector<Page> pages;
     std::set<std::string> names;
     for (int viewType : ViewFactory::registeredTypes()) {
-        auto probe = createScreen(viewType);
-        std::string name = "Screen";
-        if (probe) {
-            const auto& screen = *probe;
-            name = platform::typeName(typeid(screen));
-        }
+        const auto probe = createScreen(viewType);
+        const ControllerBase* screen = probe.get();
+        std::string name = screen ? platform::typeName(typeid(*screen)) : "Screen";
         if (!names.insert(name).second) name += "-" + std::to_string(viewType);  // a class shown under two numbers
         pages.push_back({name, [viewType] {
                              auto unprepare = prepareScreen(viewType);
