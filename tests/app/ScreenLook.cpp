@@ -1,11 +1,16 @@
 #include "ScreenLook.h"
 
+#include "LetterPixels.h"
+
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "platform/foundation/TypeName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "screens/lab/monster/MonsterIconView.h"
+#include "screens/lab/monster/RecipeIconView.h"
+#include "screens/mall/reward/RaffleIconView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,16 +20,14 @@ using platform::Rect;
 
 namespace {
 
-// Pixels that change by less than this when a label is taken away are its soft edges, not letters.
+// Pixels that change by less than this when a view is taken away are its soft edges, not its drawing.
 constexpr int kLetterChange = 24;
-// Letters that change fewer pixels than kLetterChange but this many by kFaintChange are drawn too
-// faint to read (a light text on a light plate), not hidden.
-constexpr int kFaintChange = 6;
-constexpr size_t kFaintPixels = 40;
-// Fewer changed pixels than this: nothing of the label can be seen.
+// Fewer changed pixels than this: nothing of the view can be seen.
 constexpr size_t kSeenPixels = 12;
-// The share of letter pixels that must reach the contrast (the strokes' cores, not their rims).
-constexpr double kLetterShare = 0.2;
+// How far (points) outlines and shadows reach out of a label's bounds.
+constexpr float kOutlineReach = 3;
+// The ellipsis that ends a text cut short.
+constexpr std::string_view kEllipsis = "\u2026";
 // A picture the control lies wholly on, or one this many times larger than the control, is the
 // ground the control stands on (a card, a panel, a backdrop), also where the control reaches over its edge.
 constexpr float kGroundArea = 4;
@@ -42,15 +45,18 @@ bool takesTaps(const platform::View& view)
     return true;
 }
 
-double channel(uint8_t value)
+// A colour far from the given one, to draw letters in when telling their fill apart.
+platform::Color probeColour(const platform::Color& colour)
 {
-    double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    const uint8_t rgba[4] = {uint8_t(colour.r * 255), uint8_t(colour.g * 255), uint8_t(colour.b * 255), 255};
+    return LetterPixels::luminance(rgba) > 0.3 ? platform::Color::black() : platform::Color::white();
 }
 
-double luminance(const uint8_t* rgba)
+std::string figure(double value)
 {
-    return 0.2126 * channel(rgba[0]) + 0.7152 * channel(rgba[1]) + 0.0722 * channel(rgba[2]);
+    std::ostringstream out;
+    out << std::round(value * 100) / 100;
+    return out.str();
 }
 
 std::string rectText(const Rect& r)
@@ -85,10 +91,10 @@ std::string ScreenLook::describe(const platform::View& view)
     return out.str();
 }
 
-double ScreenLook::contrast(const uint8_t* a, const uint8_t* b)
+bool ScreenLook::isCard(const platform::View& view)
 {
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return dynamic_cast<const RaffleIconView*>(&view) || dynamic_cast<const MonsterIconView*>(&view) ||
+           dynamic_cast<const RecipeIconView*>(&view);
 }
 
 void ScreenLook::collect(platform::View& view, Rect clip)
@@ -101,32 +107,85 @@ void ScreenLook::collect(platform::View& view, Rect clip)
     for (const auto& child : view.subviews()) collect(*child, inner);
 }
 
-double ScreenLook::letterContrast(platform::Label& label, const Rect& visible)
+platform::ImagePtr ScreenLook::renderWithout(const std::vector<platform::View*>& views)
 {
-    const float alpha = label.alpha();
-    label.setAlpha(0);
-    auto behind = renderer_.render(window_, scale_);
-    label.setAlpha(alpha);
-    const int x0 = std::max(0, int(std::floor(visible.minX() * scale_)));
-    const int y0 = std::max(0, int(std::floor(visible.minY() * scale_)));
-    const int x1 = std::min(drawn_->pixelWidth(), int(std::ceil(visible.maxX() * scale_)));
-    const int y1 = std::min(drawn_->pixelHeight(), int(std::ceil(visible.maxY() * scale_)));
-    std::vector<double> contrasts, faint;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* with = drawn_->pixelAt(x, y);
-            const uint8_t* without = behind->pixelAt(x, y);
-            int change = 0;
-            for (int c = 0; c < 3; ++c) change = std::max(change, std::abs(int(with[c]) - int(without[c])));
-            if (change >= kLetterChange) contrasts.push_back(contrast(with, without));
-            else if (change >= kFaintChange) faint.push_back(contrast(with, without));
-        }
-    // Letters that barely differ from what is behind them are there but cannot be read.
-    if (contrasts.size() < kSeenPixels) contrasts = faint.size() >= kFaintPixels ? faint : std::vector<double>{};
-    if (contrasts.size() < kSeenPixels) return 0;
-    auto share = contrasts.begin() + std::ptrdiff_t(double(contrasts.size()) * (1 - kLetterShare));
-    std::nth_element(contrasts.begin(), share, contrasts.end());
-    return *share;
+    std::vector<float> alphas;
+    for (auto* view : views) {
+        alphas.push_back(view->alpha());
+        view->setAlpha(0);
+    }
+    auto drawn = renderer_.render(window_, scale_);
+    for (size_t index = 0; index < views.size(); ++index) views[index]->setAlpha(alphas[index]);
+    return drawn;
+}
+
+void ScreenLook::checkLetters(size_t index)
+{
+    auto& label = static_cast<platform::Label&>(*shown_[index].view);
+    const Rect area = shown_[index].visible.insetBy(-kOutlineReach, -kOutlineReach);
+    auto behind = renderWithout({&label});
+    const platform::Color colour = label.textColor();
+    label.setTextColor(probeColour(colour));
+    auto recoloured = renderer_.render(window_, scale_);
+    label.setTextColor(colour);
+    const LetterPixels letters(*drawn_, *behind, *recoloured,
+                               {int(std::floor(area.minX() * scale_)), int(std::floor(area.minY() * scale_)),
+                                int(std::ceil(area.maxX() * scale_)), int(std::ceil(area.maxY() * scale_))});
+    if (letters.fillPixels() < kSeenPixels) return;  // nothing of it is seen (covered, clipped away)
+
+    const double fill = letters.framedContrast(kOutlinedFillContrast, int(std::ceil(kOutlineReach * scale_)));
+    if (fill < kMinimumContrast)
+        problems_.push_back(describe(label) + " has a contrast of " + figure(fill) + ":1 against what is behind it");
+    // A text that is only an ellipsis (someone still to speak) is whole.
+    if (label.isTruncated() || (label.text().ends_with(kEllipsis) && label.text().size() > kEllipsis.size()))
+        problems_.push_back(describe(label) + " is cut to fit " + rectText(label.bounds()));
+    // Outlined letters are the game's look for texts laid on pictures; plain ones need a plate or an
+    // even ground, as over a picture's drawn edges they are lost.
+    if (!letters.outlined() && letters.groundEdges() >= kPictureEdges) checkPicturesUnder(index, letters);
+}
+
+void ScreenLook::checkPicturesUnder(size_t labelIndex, const LetterPixels& letters)
+{
+    auto& label = *shown_[labelIndex].view;
+    const auto box = letters.letters();
+    const Rect boxRect{box.x0 / scale_, box.y0 / scale_, (box.x1 - box.x0) / scale_, (box.y1 - box.y0) / scale_};
+    for (size_t index = 0; index < labelIndex; ++index) {
+        auto picture = dynamic_cast<platform::ImageView*>(shown_[index].view);
+        const Rect& place = shown_[index].visible;
+        if (!picture || !picture->image() || place.intersection(boxRect).isEmpty()) continue;
+        const auto under = letters.differingFromGround(*renderWithout({&label, picture}));
+        if (under.size() < kSeenPixels) continue;
+        const bool holdsLetters = place.intersection(boxRect).width() >= boxRect.width() - 0.5f &&
+                                  place.intersection(boxRect).height() >= boxRect.height() - 0.5f;
+        if (holdsLetters && letters.groundEdges(under) < kPictureEdges) continue;  // its plate
+        problems_.push_back(describe(label) + " lies over " + describe(*picture) + " (" + std::to_string(under.size()) +
+                            " pixels of it under the letters)");
+    }
+}
+
+void ScreenLook::checkCard(platform::View& card)
+{
+    std::vector<platform::View*> parts;
+    for (const auto& [view, visible] : shown_)
+        if (view->isDescendantOf(&card) && !visible.isEmpty() &&
+            ((dynamic_cast<platform::ImageView*>(view) && static_cast<platform::ImageView*>(view)->image()) ||
+             (dynamic_cast<platform::Label*>(view) && !textOf(*view).empty())))
+            parts.push_back(view);
+    if (parts.empty() || !dynamic_cast<platform::ImageView*>(parts.front())) return;
+    // The back-most picture is the card's face, which its frame is drawn round.
+    const Rect frame = parts.front()->convertRectToView(parts.front()->bounds(), &window_);
+    for (size_t index = 1; index < parts.size(); ++index) {
+        auto without = renderWithout({parts[index]});
+        size_t outside = 0;
+        for (int y = 0; y < drawn_->pixelHeight(); ++y)
+            for (int x = 0; x < drawn_->pixelWidth(); ++x) {
+                const platform::Point point{(float(x) + 0.5f) / scale_, (float(y) + 0.5f) / scale_};
+                if (!frame.contains(point) && LetterPixels::change(drawn_->pixelAt(x, y), without->pixelAt(x, y)) >= kLetterChange) ++outside;
+            }
+        if (outside >= kSeenPixels)
+            problems_.push_back(describe(*parts[index]) + " reaches out of the frame of " + describe(card) + " (" + std::to_string(outside) +
+                                " pixels outside)");
+    }
 }
 
 void ScreenLook::checkControls(const platform::View& parent)
@@ -147,19 +206,9 @@ void ScreenLook::checkControls(const platform::View& parent)
 
 size_t ScreenLook::coveredPixels(platform::View& item, platform::View& control, const Rect& area)
 {
-    const float controlAlpha = control.alpha();
-    control.setAlpha(0);
-    auto uncovered = renderer_.render(window_, scale_);
-    const float itemAlpha = item.alpha();
-    item.setAlpha(0);
-    auto without = renderer_.render(window_, scale_);
-    item.setAlpha(itemAlpha);
-    control.setAlpha(controlAlpha);
-    auto differs = [](const uint8_t* a, const uint8_t* b) {
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(a[c]) - int(b[c])) >= kLetterChange) return true;
-        return false;
-    };
+    auto uncovered = renderWithout({&control});
+    auto without = renderWithout({&control, &item});
+    auto differs = [](const uint8_t* a, const uint8_t* b) { return LetterPixels::change(a, b) >= kLetterChange; };
     const int x0 = std::max(0, int(std::floor(area.minX() * scale_)));
     const int y0 = std::max(0, int(std::floor(area.minY() * scale_)));
     const int x1 = std::min(drawn_->pixelWidth(), int(std::ceil(area.maxX() * scale_)));
@@ -205,29 +254,24 @@ std::vector<std::string> ScreenLook::problems()
     window_.layoutIfNeeded();
     shown_.clear();
     problems_.clear();
-    // Under a popup the screens lie behind its veil: what is read is the front-most popup.
-    PopViewBase* front = nullptr;
+    // Under a popup the screens lie behind its veil: what is read is the front-most popup and what is
+    // drawn over it (a banner).
     collect(window_, window_.bounds());
-    for (const auto& shown : shown_)
-        if (auto popup = dynamic_cast<PopViewBase*>(shown.view)) front = popup;
-    if (front)
-        shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
-                                    [front](const Shown& s) { return s.view != front && !s.view->isDescendantOf(front); }),
-                     shown_.end());
+    size_t front = shown_.size();
+    for (size_t index = 0; index < shown_.size(); ++index)
+        if (dynamic_cast<PopViewBase*>(shown_[index].view)) front = index;
+    // In drawing order, what follows the popup is its own content or drawn over it.
+    if (front < shown_.size()) shown_.erase(shown_.begin(), shown_.begin() + std::ptrdiff_t(front));
     drawn_ = renderer_.render(window_, scale_);
     checkCovered();
-    for (const auto& [view, visible] : shown_) {
+    for (size_t index = 0; index < shown_.size(); ++index) {
+        auto* view = shown_[index].view;
+        const Rect& visible = shown_[index].visible;
         checkControls(*view);
+        if (isCard(*view)) checkCard(*view);
         if (visible.width() <= 0 || visible.height() <= 0) continue;
         if (auto label = dynamic_cast<platform::Label*>(view); label && !label->text().empty()) {
-            const double figure = letterContrast(*label, visible);
-            if (figure == 0) continue;  // nothing of it is seen
-            std::ostringstream out;
-            if (figure < kMinimumContrast) {
-                out << describe(*label) << " has a contrast of " << std::round(figure * 100) / 100 << ":1 against what is behind it";
-                problems_.push_back(out.str());
-            }
-            if (label->isTruncated()) problems_.push_back(describe(*label) + " is cut to fit " + rectText(label->bounds()));
+            checkLetters(index);
         } else if (auto picture = dynamic_cast<platform::ImageView*>(view)) {
             const bool drawsNothing = !picture->image() && picture->animationImages.empty() &&
                                       picture->backgroundColor().a <= 0 && picture->subviews().empty();

@@ -6,18 +6,27 @@
 #include <string>
 #include <vector>
 
+class LetterPixels;
+
 namespace platform {
 class Label;
 class Window;
 }  // namespace platform
 
-// What a person sees wrong on the window as drawn: text too faint against what is drawn behind it,
-// text cut where it was meant to fit, controls that take taps lying over each other, and pictures
-// that draw nothing. Each problem names the view and the figure.
+// What a person sees wrong on the window as drawn: text too faint against the pixels drawn behind
+// it, plain text laid over a picture that is not its plate, text cut where it was meant to fit (or
+// ended with an ellipsis), a card's parts reaching out of its frame, controls that take taps lying
+// over each other, and pictures that draw nothing. Each problem names the view and the figure.
 class ScreenLook {
 public:
-    // The least contrast between the letters and what is drawn behind them (as for large text).
+    // The least contrast between the letters' fill and what is drawn behind them (as for large text).
     static constexpr double kMinimumContrast = 3.0;
+    // Letters framed by an outline that stands out from the ground (by kMinimumContrast, and from the
+    // fill as much) still need a fill this unlike the ground: white on cream (1.0 to 1.2) reads as
+    // hollow rings, white on a strong yellow (1.3 and more) still reads by its outline.
+    static constexpr double kOutlinedFillContrast = 1.25;
+    // A ground with drawn edges at this share of its pixels is a picture, not a plate.
+    static constexpr double kPictureEdges = 0.02;
 
     explicit ScreenLook(platform::Window& window);
     std::vector<std::string> problems();
@@ -26,8 +35,8 @@ public:
     static std::string describe(const platform::View& view);
     // The title of a button or the text of a label; empty for other views.
     static std::string textOf(const platform::View& view);
-    // The contrast of two colours by their relative luminance, 1 to 21.
-    static double contrast(const uint8_t* a, const uint8_t* b);
+    // Whether the view is a card: a face with its picture, name plate and counts inside a frame.
+    static bool isCard(const platform::View& view);
 
 private:
     struct Shown {
@@ -35,9 +44,15 @@ private:
         platform::Rect visible;  // the part not clipped away, in window points
     };
     void collect(platform::View& view, platform::Rect clip);
-    // The contrast most of the label's letters reach against the pixels they cover, or 0 when the
-    // label draws nothing that can be seen (covered, clipped away).
-    double letterContrast(platform::Label& label, const platform::Rect& visible);
+    // The window drawn as if the views were not there.
+    platform::ImagePtr renderWithout(const std::vector<platform::View*>& views);
+    // The readability of the label's letters against the pixels behind them, whether they are cut,
+    // and, for plain letters on an uneven ground, the pictures they lie over.
+    void checkLetters(size_t index);
+    // The pictures drawn before the label whose pixels lie under its letters, except its plate.
+    void checkPicturesUnder(size_t labelIndex, const LetterPixels& letters);
+    // The card's pictures and texts that draw outside its frame (its back-most picture).
+    void checkCard(platform::View& card);
     void checkControls(const platform::View& parent);
     // Text and pictures that a control drawn over them hides in part (the ground a control stands on
     // is its place, not a problem).

@@ -130,7 +130,7 @@ def scene(c, arg, name):
             x = w * i / 6
             c.ellipse(x - 22, h * 0.4, x + 22, h * 0.6, rgba(shade(ELEMENTS[i], 1.2)), rgba((60, 40, 30)), 1)
     elif arg == "towers":
-        for i, x in enumerate((0.2, 0.45, 0.7, 0.9)):
+        for i, x in enumerate((0.14, 0.38, 0.62, 0.86)):
             th = h * (0.5 + 0.1 * (i % 3))
             col = ELEMENTS[i + 1]
             c.rounded(w * x - 16, h - th, w * x + 16, h, 2, rgba(shade(col, 0.9)), rgba((40, 30, 30)), 1)
@@ -142,13 +142,14 @@ def scene(c, arg, name):
         c.polygon([(w * 0.3, h * 0.28), (w * 0.5, 0), (w * 0.7, h * 0.28)], rgba((70, 50, 140)), rgba((40, 30, 30)), 1)
         c.glow(w * 0.82, h * 0.5, w * 0.16, (255, 230, 120), 1.0)
     elif arg == "monsters":
+        r = min(26, w * 0.078)  # five side by side in the picture's width
         for i in range(5):
-            x = w * (0.12 + i * 0.19)
+            x = w * (0.13 + i * 0.175)
             col = ELEMENTS[i + 1]
-            c.ellipse(x - 26, h * 0.45, x + 26, h * 0.85, rgba(col), rgba((40, 30, 30)), 1.5)
-            for ex in (-9, 9):
-                c.ellipse(x + ex - 5, h * 0.55, x + ex + 5, h * 0.62, rgba((255, 255, 255)))
-                c.ellipse(x + ex - 2, h * 0.57, x + ex + 2, h * 0.61, rgba((40, 30, 30)))
+            c.ellipse(x - r, h * 0.45, x + r, h * 0.85, rgba(col), rgba((40, 30, 30)), 1.5)
+            for ex in (-r * 0.35, r * 0.35):
+                c.ellipse(x + ex - r * 0.2, h * 0.55, x + ex + r * 0.2, h * 0.62, rgba((255, 255, 255)))
+                c.ellipse(x + ex - r * 0.08, h * 0.57, x + ex + r * 0.08, h * 0.61, rgba((40, 30, 30)))
     else:
         c.line([(0, h * 0.9), (w * 0.3, h * 0.7), (w * 0.6, h * 0.75), (w, h * 0.4)], rgba((230, 200, 140)), 12)
         for i in range(8):

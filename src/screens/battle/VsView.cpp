@@ -97,6 +97,8 @@ void VsView::initUI()
                                                     GameMonsterImage::getRarityColor(monster ? monster->rarity : 0).value_or(Color::white()),
                                                     14, Color::black(), 2, name, false, platform::TextAlignment::Left);
     nameLabel->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font::systemFont(13));
+    // A name longer than the room beside the icon shrinks, as the tower's names do, rather than lose its end.
+    nameLabel->setAdjustsFontSizeToFitWidth(true);
     const float measured = std::trunc(TextMeasure::getTextSize(name, nameLabel->font()).width);
     nameLabel->setFrame(Rect(162, 43, measured > 120 ? 122 : measured + 2, 16));
     bgTopView->addSubview(nameLabel);

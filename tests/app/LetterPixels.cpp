@@ -1,0 +1,162 @@
+#include "LetterPixels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A pixel the label changes by less than this (in any channel) is not drawn by it.
+constexpr int kDrawnChange = 24;
+// A pixel that the recolouring moves by this share of the most it moves any pixel is a core of the fill.
+constexpr double kCoreShare = 0.6;
+// One it moves by less than this share is not the fill: where the label still draws, it is the outline.
+constexpr double kRimShare = 0.1;
+// The share of the fill whose contrast is left out as its weakest part.
+constexpr double kWeakShare = 0.25;
+// A step between neighbouring pixels this large (in any channel) is a drawn edge, not shading.
+constexpr int kEdgeChange = 40;
+
+double channelLight(uint8_t value)
+{
+    double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+double LetterPixels::luminance(const uint8_t* rgba)
+{
+    return 0.2126 * channelLight(rgba[0]) + 0.7152 * channelLight(rgba[1]) + 0.0722 * channelLight(rgba[2]);
+}
+
+double LetterPixels::contrast(const uint8_t* a, const uint8_t* b)
+{
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int LetterPixels::change(const uint8_t* a, const uint8_t* b)
+{
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
+    return most;
+}
+
+LetterPixels::LetterPixels(const platform::Image& shown, const platform::Image& behind, const platform::Image& recoloured, Box area)
+    : shown_(shown), behind_(behind)
+{
+    area.x0 = std::max(area.x0, 0);
+    area.y0 = std::max(area.y0, 0);
+    area.x1 = std::min(area.x1, shown.pixelWidth());
+    area.y1 = std::min(area.y1, shown.pixelHeight());
+    if (area.isEmpty()) return;
+    const size_t width = size_t(shown.pixelWidth());
+    int mostMoved = 0;
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x) mostMoved = std::max(mostMoved, change(shown.pixelAt(x, y), recoloured.pixelAt(x, y)));
+    if (mostMoved < kDrawnChange) return;  // no letter of it is seen
+    letters_ = {area.x1, area.y1, area.x0, area.y0};
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x) {
+            const int moved = change(shown.pixelAt(x, y), recoloured.pixelAt(x, y));
+            const bool drawn = change(shown.pixelAt(x, y), behind.pixelAt(x, y)) >= kDrawnChange;
+            const size_t pixel = size_t(y) * width + size_t(x);
+            if (moved >= kCoreShare * mostMoved) fill_.push_back(pixel);
+            else if (moved < kRimShare * mostMoved && drawn) outline_.push_back(pixel);
+            else continue;
+            letters_ = {std::min(letters_.x0, x), std::min(letters_.y0, y), std::max(letters_.x1, x + 1), std::max(letters_.y1, y + 1)};
+        }
+}
+
+double LetterPixels::weakest(std::vector<double> contrasts)
+{
+    if (contrasts.empty()) return 0;
+    auto weak = contrasts.begin() + std::ptrdiff_t(double(contrasts.size() - 1) * kWeakShare);
+    std::nth_element(contrasts.begin(), weak, contrasts.end());
+    return *weak;
+}
+
+double LetterPixels::weakContrast(const std::vector<size_t>& pixels) const
+{
+    std::vector<double> contrasts;
+    contrasts.reserve(pixels.size());
+    for (size_t pixel : pixels) contrasts.push_back(contrast(at(shown_, pixel), at(behind_, pixel)));
+    return weakest(std::move(contrasts));
+}
+
+double LetterPixels::fillContrast() const { return weakContrast(fill_); }
+
+double LetterPixels::framedContrast(double leastFill, int reach) const
+{
+    if (outline_.empty()) return fillContrast();
+    const size_t width = size_t(shown_.pixelWidth());
+    // How much the outline stands out from the ground, pixel by pixel over the letters' box.
+    const int boxWidth = letters_.x1 - letters_.x0;
+    std::vector<double> outlineStands(letters_.area(), 0);
+    for (size_t pixel : outline_) {
+        const int x = int(pixel % width), y = int(pixel / width);
+        outlineStands[size_t(y - letters_.y0) * size_t(boxWidth) + size_t(x - letters_.x0)] = contrast(at(shown_, pixel), at(behind_, pixel));
+    }
+    const double ring = fillOnOutline();
+    std::vector<double> contrasts;
+    contrasts.reserve(fill_.size());
+    for (size_t pixel : fill_) {
+        double seen = contrast(at(shown_, pixel), at(behind_, pixel));
+        if (seen >= leastFill) {
+            const int px = int(pixel % width), py = int(pixel / width);
+            double stands = 0;
+            for (int y = std::max(letters_.y0, py - reach); y < std::min(letters_.y1, py + reach + 1); ++y)
+                for (int x = std::max(letters_.x0, px - reach); x < std::min(letters_.x1, px + reach + 1); ++x)
+                    stands = std::max(stands, outlineStands[size_t(y - letters_.y0) * size_t(boxWidth) + size_t(x - letters_.x0)]);
+            seen = std::max(seen, std::min(stands, ring));
+        }
+        contrasts.push_back(seen);
+    }
+    return weakest(std::move(contrasts));
+}
+
+double LetterPixels::fillOnOutline() const
+{
+    if (fill_.empty() || outline_.empty()) return 0;
+    auto mean = [this](const std::vector<size_t>& pixels) {
+        std::array<uint8_t, 4> colour{};
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0;
+            for (size_t pixel : pixels) sum += at(shown_, pixel)[c];
+            colour[size_t(c)] = uint8_t(std::lround(sum / double(pixels.size())));
+        }
+        return colour;
+    };
+    const auto fill = mean(fill_), outline = mean(outline_);
+    return contrast(fill.data(), outline.data());
+}
+
+double LetterPixels::groundEdges(const std::vector<size_t>& pixels) const
+{
+    const size_t width = size_t(behind_.pixelWidth()), height = size_t(behind_.pixelHeight());
+    size_t edges = 0, counted = 0;
+    auto look = [&](size_t pixel) {
+        ++counted;
+        const size_t x = pixel % width, y = pixel / width;
+        const bool right = x + 1 < width && change(at(behind_, pixel), at(behind_, pixel + 1)) >= kEdgeChange;
+        const bool down = y + 1 < height && change(at(behind_, pixel), at(behind_, pixel + width)) >= kEdgeChange;
+        if (right || down) ++edges;
+    };
+    if (!pixels.empty()) std::for_each(pixels.begin(), pixels.end(), look);
+    else
+        for (int y = letters_.y0; y < letters_.y1; ++y)
+            for (int x = letters_.x0; x < letters_.x1; ++x) look(size_t(y) * width + size_t(x));
+    return counted ? double(edges) / double(counted) : 0;
+}
+
+std::vector<size_t> LetterPixels::differingFromGround(const platform::Image& other) const
+{
+    std::vector<size_t> differing;
+    for (int y = letters_.y0; y < letters_.y1; ++y)
+        for (int x = letters_.x0; x < letters_.x1; ++x)
+            if (change(behind_.pixelAt(x, y), other.pixelAt(x, y)) >= kDrawnChange)
+                differing.push_back(size_t(y) * size_t(behind_.pixelWidth()) + size_t(x));
+    return differing;
+}
