@@ -21,7 +21,7 @@
 
 namespace {
 constexpr int32_t fragmentsPerItem = 10;
-constexpr int32_t fragmentsPerCrystal = 100;
+constexpr int32_t chipsPerToken = 100;
 const char* const potionMixKeys[] = {"PotionMixCountDown", "RebornMixCountDown", "GroupHealMixCountDown"};
 
 std::vector<int32_t> numbersOf(const std::string& text)
@@ -75,7 +75,7 @@ bool breakItems(int32_t held, int32_t count, const std::function<int32_t()>& rem
                 const std::function<int32_t(int32_t)>& dustFor)
 {
     auto gameData = GameData::shareInstance();
-    const int64_t funds = int64_t(gameData->getChip()) + int64_t(fragmentsPerCrystal) * gameData->getToken();
+    const int64_t funds = int64_t(gameData->getChip()) + int64_t(chipsPerToken) * gameData->getToken();
     const int64_t cost = int64_t(count) * fragmentsPerItem;
     if (count < 1 || count > held || cost > funds)
         return false;

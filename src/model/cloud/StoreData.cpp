@@ -75,7 +75,7 @@ StoreData::MonsterListLoader& monsterListLoader()
     return loader;
 }
 
-StoreData::EndlessBoxAdder& endlessBoxAdder()
+StoreData::EndlessBoxAdder& storeEndlessBoxAdder()
 {
     static StoreData::EndlessBoxAdder adder;
     return adder;
@@ -101,7 +101,7 @@ constexpr int32_t endlessMonsterEnd = 5000;
 
 void StoreData::setMonsterListLoader(MonsterListLoader loader) { monsterListLoader() = std::move(loader); }
 
-void StoreData::setEndlessBoxAdder(EndlessBoxAdder adder) { endlessBoxAdder() = std::move(adder); }
+void StoreData::setEndlessBoxAdder(EndlessBoxAdder adder) { storeEndlessBoxAdder() = std::move(adder); }
 
 std::string StoreData::getStoreDataString()
 {
@@ -225,8 +225,8 @@ void StoreData::resetStoreItem(const std::shared_ptr<StoreItem>& record,
                 dungeonArray.push_back(record);
                 break;
             }
-            if (record->mi >= endlessMonsterFirst && record->mi < endlessMonsterEnd && endlessBoxAdder())
-                endlessBoxAdder()(record->mi);
+            if (record->mi >= endlessMonsterFirst && record->mi < endlessMonsterEnd && storeEndlessBoxAdder())
+                storeEndlessBoxAdder()(record->mi);
             for (const auto& box : data->boxs)
                 for (const auto& card : box->monsters)
                     if (card->monsterId == record->mi) {

@@ -94,7 +94,7 @@ const char* const kEffectSoundKey = "NotifyEffectSoundChanaged";
 const char* const kStoreShowedKey = "NotifyStoreShowed";
 const char* const kEndStoreShowedKey = "NotifyEndStoreShowed";
 
-int32_t clampToInt32(double value)
+int32_t clampDoubleToInt32(double value)
 {
     if (!(value < static_cast<double>(std::numeric_limits<int32_t>::max())))
         return std::numeric_limits<int32_t>::max();
@@ -254,14 +254,14 @@ int32_t GameConfig::getBloodHp(int32_t hp) const
     if (hp < 500 || !GameData::extendInstance()->isInBattle)
         return hp;
     const float rate = hp <= 1000 ? 0.5f : bloodHpRate;
-    return clampToInt32(static_cast<double>(static_cast<float>(hp) * rate));
+    return clampDoubleToInt32(static_cast<double>(static_cast<float>(hp) * rate));
 }
 
 int32_t GameConfig::getGroupBloodHp(int32_t hp) const
 {
     if (hp < 500)
         return hp;
-    return clampToInt32(static_cast<double>(static_cast<float>(hp) * groupHpRate));
+    return clampDoubleToInt32(static_cast<double>(static_cast<float>(hp) * groupHpRate));
 }
 
 float GameConfig::getReturnBloodRate(int32_t maxHp) const
@@ -282,7 +282,7 @@ float GameConfig::getReturnBloodRate(int32_t maxHp) const
 
 int32_t GameConfig::getReturnBloodHp(int32_t maxHp) const
 {
-    return clampToInt32(static_cast<double>(static_cast<float>(maxHp) * getReturnBloodRate(maxHp)));
+    return clampDoubleToInt32(static_cast<double>(static_cast<float>(maxHp) * getReturnBloodRate(maxHp)));
 }
 
 int32_t GameConfig::getMonsterAblaity(int32_t attackType, int32_t hp, int32_t attack) const
@@ -297,7 +297,7 @@ int32_t GameConfig::getMonsterAblaity(int32_t attackType, int32_t hp, int32_t at
     }
     const float hpTerm = static_cast<float>(hp) / hpDivisor;
     const double attackTerm = attack * 4.3 / static_cast<double>(attackDivisor);
-    return clampToInt32(static_cast<double>(hpTerm) + attackTerm);
+    return clampDoubleToInt32(static_cast<double>(hpTerm) + attackTerm);
 }
 
 int32_t GameConfig::getUnloadRuneChip(int32_t rarity) const

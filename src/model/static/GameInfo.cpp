@@ -133,7 +133,7 @@ const SpecialEffect kSpecialEffects[] = {
     {{30, 34, 67, 76, 93, 6002, 6006, 1015}, 23, 34, 25, 26, 49, 28},
 };
 
-bool contains(std::initializer_list<int32_t> ids, int32_t id)
+bool isOneOf(std::initializer_list<int32_t> ids, int32_t id)
 {
     for (int32_t candidate : ids) {
         if (candidate == id)
@@ -215,7 +215,7 @@ void GameInfo::genFloorData()
         if (!monster)
             continue;
         for (const DisplayOffset& row : kDisplayOffsets) {
-            if (contains(row.monsterIds, monster->monsterId)) {
+            if (isOneOf(row.monsterIds, monster->monsterId)) {
                 monster->towerOffset = row.offset;
                 break;
             }
@@ -424,7 +424,7 @@ void GameInfo::genDefaultEffect(const std::shared_ptr<MonsterEffect>& effect) co
         effect->enemyBeatenId = effect->userBeatenId = byType->beatenId;
     }
     for (const SpecialEffect& row : kSpecialEffects) {
-        if (!contains(row.monsterIds, monsterId))
+        if (!isOneOf(row.monsterIds, monsterId))
             continue;
         effect->effectType = 1;
         effect->userStartId = row.userStartId;

@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-std::mutex openerMutex;
+std::mutex urlOpenerMutex;
 
 UrlOpener::Opener& opener() {
     static UrlOpener::Opener instance;
@@ -39,14 +39,14 @@ bool UrlOpener::open(const std::string& url) {
     if (!HttpClient::isWebUrl(url)) return false;
     Opener current;
     {
-        std::lock_guard lock(openerMutex);
+        std::lock_guard lock(urlOpenerMutex);
         current = opener();
     }
     return current ? current(url) : launchBrowser(url);
 }
 
 void UrlOpener::setOpener(Opener replacement) {
-    std::lock_guard lock(openerMutex);
+    std::lock_guard lock(urlOpenerMutex);
     opener() = std::move(replacement);
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 namespace {
-constexpr int64_t kFrameMs = 16;
+constexpr int64_t kScrollFrameMs = 16;
 constexpr int64_t kPageSettleMs = 300;
 constexpr int64_t kScrollAnimationMs = 300;
 // How a flick slows down: the distance it still travels is velocity times this many seconds.
@@ -171,7 +171,7 @@ void ScrollView::startMotion(Point target, int64_t durationMs, Motion kind, bool
     motionStartMs_ = Animator::shared()->nowMs();
     motionDurationMs_ = std::max<int64_t>(1, durationMs);
     motionEaseOut_ = easeOut;
-    timer_ = RunLoop::main().addTimer(kFrameMs, true, [weak = weak_from_this()] {
+    timer_ = RunLoop::main().addTimer(kScrollFrameMs, true, [weak = weak_from_this()] {
         if (auto self = std::static_pointer_cast<ScrollView>(weak.lock())) self->step();
     }, Owner::of(shared_from_this()));
 }

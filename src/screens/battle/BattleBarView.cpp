@@ -11,6 +11,7 @@
 #include "model/static/GameMonster.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
+#include "screens/tower/TowerLayout.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +19,7 @@
 using platform::Rect;
 
 namespace {
-platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
+using TowerLayout::imageSize;
 
 std::shared_ptr<platform::ImageView> imageView(const std::string& name, Rect frame)
 {

@@ -33,6 +33,7 @@
 #include "screens/battle/effects/ComboView.h"
 #include "screens/battle/effects/EffectView.h"
 #include "screens/lab/skill/SkillPopView.h"
+#include "screens/tower/TowerLayout.h"
 #include "screens/tower/quests/BattleTutorialView.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ using platform::Rect;
 
 namespace {
 constexpr int32_t kInvincibleSkill = 40;
-constexpr int kEndlessTowerType = 2;
+using TowerLayout::kEndlessTowerType;
 }  // namespace
 
 void BattleBaseController::after(int64_t ms, std::function<void()> step)

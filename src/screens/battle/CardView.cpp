@@ -21,7 +21,7 @@ using platform::Rect;
 namespace {
 constexpr int32_t kAngrySkill = 4;
 
-platform::Size sizeOf(const char* name)
+platform::Size cardPartSize(const char* name)
 {
     auto image = ImageService::load(name);
     return image ? image->size() : platform::Size{};
@@ -87,7 +87,7 @@ void CardView::initUI()
 
 void CardView::placeEmptyMark()
 {
-    const auto back = sizeOf("update_monster_icon_bg");
+    const auto back = cardPartSize("update_monster_icon_bg");
     const auto mark = _cardEmptyView->bounds().size;
     _cardEmptyView->setFrame(Rect((back.width - mark.width) / 2 - 3, (back.height - mark.height) / 2 - 2, mark.width, mark.height));
     auto slot = slotInfo();

@@ -18,7 +18,7 @@ std::shared_ptr<platform::ImageView> picture(const std::string& name, float x, f
     return view;
 }
 
-platform::Size sizeOf(const std::string& name)
+platform::Size comboPartSize(const std::string& name)
 {
     auto image = ImageService::load(name);
     return image ? image->size() : platform::Size{};
@@ -49,7 +49,7 @@ void ComboView::initUI()
     const float width = bounds().width(), height = 80;
     contentView = std::make_shared<platform::View>(Rect(0, 0, width, height));
     addSubview(contentView);
-    const auto digitSize = sizeOf("combo_0");
+    const auto digitSize = comboPartSize("combo_0");
     const float w = std::trunc(digitSize.width), h = std::trunc(digitSize.height);
     const std::string digits = std::to_string(std::max(0, value));
     float x = width - w;
@@ -58,10 +58,10 @@ void ComboView::initUI()
             x = x + 23 - w;
         contentView->addSubview(picture(std::string("combo_") + *it, x, std::trunc((height - h) / 2), {w, h}));
     }
-    const auto plus = sizeOf("combo_add");
+    const auto plus = comboPartSize("combo_add");
     const float plusX = x - plus.width + 8;
     contentView->addSubview(picture("combo_add", plusX, (height - plus.height) / 2 + 8, plus));
-    const auto title = sizeOf("combo_title");
+    const auto title = comboPartSize("combo_title");
     const float titleX = std::trunc(plusX) - title.width;
     contentView->addSubview(picture("combo_title", titleX, (height - title.height) / 2, title));
     contentView->setFrame(Rect(-std::trunc(titleX / 2), 0, width, height));

@@ -9,7 +9,7 @@
 using platform::AffineTransform;
 
 namespace {
-constexpr float kSwing = 0.5236f;
+constexpr float kLabInfoSwing = 0.5236f;
 }
 
 platform::Font LabInfoView::bubbleFont()
@@ -40,7 +40,7 @@ void LabInfoView::stupWithInfo(const std::string& text)
     lblSentence->setTextColor(platform::Color::rgb(128, 61, 21));
     questBackgroundView->addSubview(lblSentence);
     addSubview(questBackgroundView);
-    questBackgroundView->setTransform(AffineTransform::rotation(-kSwing));
+    questBackgroundView->setTransform(AffineTransform::rotation(-kLabInfoSwing));
     questBackgroundView->setAlpha(0);
     platform::AnimationTiming in;
     in.duration = 0.3;
@@ -59,7 +59,7 @@ void LabInfoView::closeAnimal()
     auto bubble = questBackgroundView;
     auto self = shared_from_this();
     platform::View::animate(0.3, [&] {
-        bubble->setTransform(AffineTransform::rotation(kSwing));
+        bubble->setTransform(AffineTransform::rotation(kLabInfoSwing));
         bubble->setAlpha(0);
     }, [self](bool) { self->removeFromSuperview(); });
 }

@@ -27,7 +27,7 @@
 #include "screens/lab/monster/RecipeIconView.h"
 
 namespace {
-const platform::Color kTextColor = platform::Color::rgb(83, 82, 83);
+const platform::Color kAlchemistTextColor = platform::Color::rgb(83, 82, 83);
 const platform::Rect kButtonFrame{245, 32, 64, 35};
 constexpr int kFullStars = 5;
 }  // namespace
@@ -66,7 +66,7 @@ void AlchemistItemView::buildView()
     addSubview(_txtName);
     _labDesc = std::make_shared<platform::Label>(platform::Rect{105, 39, 140, 35});
     _labDesc->setFont(english ? platform::Font(UiEdition::kEnglishFont, 10) : platform::Font::systemFont(9));
-    _labDesc->setTextColor(kTextColor);
+    _labDesc->setTextColor(kAlchemistTextColor);
     _labDesc->setNumberOfLines(0);
     _labDesc->setBackgroundColor(platform::Color::clear());
     addSubview(_labDesc);
@@ -74,12 +74,12 @@ void AlchemistItemView::buildView()
     auto attackIcon = std::make_shared<platform::ImageView>(ImageService::load("lab_icon_attack"));
     attackIcon->setFrame({0, 3, 12, 11});
     _cardInfoContainer->addSubview(attackIcon);
-    _labAttack = CreateLable::CreateSimpleLable({21, 3, 100, 10}, kTextColor, 11, "", false, platform::TextAlignment::Left);
+    _labAttack = CreateLable::CreateSimpleLable({21, 3, 100, 10}, kAlchemistTextColor, 11, "", false, platform::TextAlignment::Left);
     _cardInfoContainer->addSubview(_labAttack);
     auto hpIcon = std::make_shared<platform::ImageView>(ImageService::load("lab_icon_hp"));
     hpIcon->setFrame({0, 18, 11, 9});
     _cardInfoContainer->addSubview(hpIcon);
-    _labHp = CreateLable::CreateSimpleLable({21, 18, 100, 10}, kTextColor, 11, "", false, platform::TextAlignment::Left);
+    _labHp = CreateLable::CreateSimpleLable({21, 18, 100, 10}, kAlchemistTextColor, 11, "", false, platform::TextAlignment::Left);
     _cardInfoContainer->addSubview(_labHp);
     addSubview(_cardInfoContainer);
     std::weak_ptr<AlchemistItemView> weakSelf = self();

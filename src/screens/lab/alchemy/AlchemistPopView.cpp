@@ -24,7 +24,7 @@ POPUP_CLASS_REGISTER_WITH(AlchemistPopView, [] { return AlchemistPopView::init()
 
 namespace {
 const char* kRecipeCellId = "RecipeCell";
-constexpr float kRowHeight = 96;
+constexpr float kAlchemistRowHeight = 96;
 }  // namespace
 
 std::shared_ptr<AlchemistPopView> AlchemistPopView::init()
@@ -67,13 +67,13 @@ void AlchemistPopView::initUI()
     platform::FlowLayout layout;
     layout.minimumInteritemSpacing = 0;
     layout.minimumLineSpacing = 2;
-    layout.itemSize = {size.width, kRowHeight};
+    layout.itemSize = {size.width, kAlchemistRowHeight};
     _recipeListView = std::make_shared<platform::CollectionView>(platform::Rect{0, top, size.width, size.height - top}, layout);
     _recipeListView->setBackgroundColor(platform::Color::clear());
     _recipeListView->setContentInset({45, 0, tablet ? 106.f : 58.f, 0});
     _recipeListView->showsVerticalScrollIndicator = false;
     const float width = size.width;
-    _recipeListView->registerCell(kRecipeCellId, [width] { return AlchemistItemView::initWithFrame({0, 0, width, kRowHeight}); });
+    _recipeListView->registerCell(kRecipeCellId, [width] { return AlchemistItemView::initWithFrame({0, 0, width, kAlchemistRowHeight}); });
     _recipeListView->dataSource = std::static_pointer_cast<platform::CollectionViewDataSource>(self());
     _recipeListView->setDelegate(std::static_pointer_cast<platform::CollectionViewDelegate>(self()));
     addSubview(_recipeListView);
@@ -107,7 +107,7 @@ void AlchemistPopView::scrollToVisiblePosition()
     if (target == _recipes.end()) return;
     const float index = float(target - _recipes.begin());
     const platform::Size size = _recipeListView->bounds().size;
-    _recipeListView->scrollRectToVisible({0, kRowHeight * index - 80, size.width, size.height}, true);
+    _recipeListView->scrollRectToVisible({0, kAlchemistRowHeight * index - 80, size.width, size.height}, true);
 }
 
 void AlchemistPopView::btnCloseClick()
@@ -137,7 +137,7 @@ std::shared_ptr<platform::CollectionViewCell> AlchemistPopView::cellForItem(plat
 
 std::optional<platform::Size> AlchemistPopView::sizeForItem(platform::CollectionView& collectionView, platform::IndexPath)
 {
-    return platform::Size{collectionView.bounds().size.width, kRowHeight};
+    return platform::Size{collectionView.bounds().size.width, kAlchemistRowHeight};
 }
 
 void AlchemistPopView::scrollViewDidScroll(platform::ScrollView& scrollView)

@@ -40,7 +40,7 @@ constexpr int kDungeonBox = 10001;
 constexpr float kGridTop = 150;
 
 
-const bool registered = [] {
+const bool callRegistered = [] {
     auto controllerClass = ControllerClass::of<CallController>("CallController");
     controllerClass.createWithObject = [](const std::any& object) -> std::shared_ptr<ControllerBase> {
         if (auto* towerId = std::any_cast<int>(&object)) return ControllerBase::alloc<CallController>(*towerId);

@@ -13,7 +13,7 @@
 SCREEN_CLASS_REGISTER(ViewTypeMix, MixController);
 
 namespace {
-constexpr float kRowHeight = 96;
+constexpr float kMixRowHeight = 96;
 }  // namespace
 
 void MixController::initUI()
@@ -31,11 +31,11 @@ void MixController::initUI()
     _list->showsVerticalScrollIndicator = false;
     const auto& recipes = GameInfo::shareInstance()->recipes;
     for (size_t i = 0; i < recipes.size(); ++i) {
-        auto row = std::make_shared<RecipeView>(platform::Rect{5, kRowHeight * float(i), size.width, kRowHeight});
+        auto row = std::make_shared<RecipeView>(platform::Rect{5, kMixRowHeight * float(i), size.width, kMixRowHeight});
         row->setupWithRecipe(*recipes[i]);
         _list->addSubview(row);
     }
-    _list->setContentSize({size.width, kRowHeight * float(recipes.size())});
+    _list->setContentSize({size.width, kMixRowHeight * float(recipes.size())});
     view()->addSubview(_list);
     std::weak_ptr<MixController> weakSelf = std::static_pointer_cast<MixController>(shared_from_this());
     mixView->addSubview(CreateButton::popCloseButton(45, 270, platform::Owner::of(weakSelf), [this](platform::Control&) { buttonCloseClick(); }));

@@ -19,7 +19,7 @@ constexpr int kGiverMonster = 23;
 constexpr float kBubbleWidth = 220;
 const float kTilt = float(std::numbers::pi / 6);
 
-platform::Font sentenceFont()
+platform::Font confirmSentenceFont()
 {
     return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font::systemFont(12);
 }
@@ -72,7 +72,7 @@ bool RemoveConfirmPopView::nextSentence()
     const std::string unit = GameBase::getLocalString(_chips > 99 ? "productName1" : "crystalPiece");
     const int amount = _chips >= 100 ? _chips / 100 : _chips;
     const std::string text = platform::format(GameBase::getLocalString("downRuneInfo"), {amount, unit});
-    const platform::Font font = sentenceFont();
+    const platform::Font font = confirmSentenceFont();
     const float height = std::max(80.f, float(TextMeasure::getTextHeight(text, font, 200) + 70));
     const platform::Point figure = _questNpc->frame().origin;
     _container = platform::View::make(platform::Rect{figure.x - 50, figure.y - height + 80, kBubbleWidth, height});

@@ -42,7 +42,7 @@ POPUP_CLASS_REGISTER_WITH(UpdateExView, [] {
 });
 
 namespace {
-constexpr float kButtonHeight = 35;
+constexpr float kUpdateButtonHeight = 35;
 // The panel picture's rim, inside which the rows' texts end.
 constexpr float kPanelBorder = 6;
 constexpr float kSkillRowX = 172;
@@ -145,10 +145,10 @@ void UpdateExView::initUpdateUI()
     auto normalBg = normal ? normal->stretchable(15, 15) : nullptr;
     auto selectedBg = selected ? selected->stretchable(15, 15) : nullptr;
     const float width = screen.width - 78;
-    _firstButton = payButton({39, float(buttonTop), width, kButtonHeight}, &UpdateExView::tokenButtonTouch, "crystal_element_icon", normalBg, selectedBg);
-    _firstButton->addSubview(amountLabel({25, 0, width - 25, kButtonHeight - 4}, platform::format(" × %d", {energy->token}),
+    _firstButton = payButton({39, float(buttonTop), width, kUpdateButtonHeight}, &UpdateExView::tokenButtonTouch, "crystal_element_icon", normalBg, selectedBg);
+    _firstButton->addSubview(amountLabel({25, 0, width - 25, kUpdateButtonHeight - 4}, platform::format(" × %d", {energy->token}),
                                          energy->token > GameData::shareInstance()->getToken(), platform::TextAlignment::Center));
-    _secondButton = payButton({39, float(buttonTop + 42), width, kButtonHeight}, &UpdateExView::energy2ButtonTouch, "", normalBg, selectedBg);
+    _secondButton = payButton({39, float(buttonTop + 42), width, kUpdateButtonHeight}, &UpdateExView::energy2ButtonTouch, "", normalBg, selectedBg);
     auto energies = EnergyView::initWithData({(width - 140) / 2, 5, 170, 20}, energy);
     energies->setUserInteractionEnabled(false);
     _secondButton->addSubview(energies);
@@ -177,34 +177,34 @@ void UpdateExView::initSoulButton(int y, int grade2, const platform::ImagePtr& i
         return label->frame();
     };
 
-    _firstButton = payButton({39, float(y), width, kButtonHeight}, &UpdateExView::soulToken1ButtonTouch, "", newBgImage, img);
-    auto first = platform::View::make(platform::Rect{0, 0, width, kButtonHeight});
+    _firstButton = payButton({39, float(y), width, kUpdateButtonHeight}, &UpdateExView::soulToken1ButtonTouch, "", newBgImage, img);
+    auto first = platform::View::make(platform::Rect{0, 0, width, kUpdateButtonHeight});
     first->setUserInteractionEnabled(false);
-    const platform::Rect soulFrame = soulAmount(*first, kButtonHeight);
+    const platform::Rect soulFrame = soulAmount(*first, kUpdateButtonHeight);
     auto crystal = std::make_shared<platform::ImageView>(ImageService::load("crystal_element_icon"));
     const platform::Size crystalSize = crystal->bounds().size;
     const float crystalX = float(int(soulFrame.origin.x + soulFrame.size.width + 10));
-    crystal->setFrame({crystalX, (kButtonHeight - crystalSize.height) / 2, crystalSize.width, crystalSize.height});
+    crystal->setFrame({crystalX, (kUpdateButtonHeight - crystalSize.height) / 2, crystalSize.width, crystalSize.height});
     first->addSubview(crystal);
     const std::string tokenText = platform::format("× %d", {energy->token});
     const platform::Size tokenSize = TextMeasure::getTextSize(tokenText, font);
     const float tokenX = float(int(crystalX + crystalSize.width + 2));
-    first->addSubview(amountLabel({tokenX, (kButtonHeight - tokenSize.height) / 2, tokenSize.width + 4, tokenSize.height}, tokenText,
+    first->addSubview(amountLabel({tokenX, (kUpdateButtonHeight - tokenSize.height) / 2, tokenSize.width + 4, tokenSize.height}, tokenText,
                                   energy->token > gameData->getToken(), platform::TextAlignment::Left));
     const float firstWidth = float(int(tokenX + tokenSize.width + 4));
-    first->setFrame({(width - firstWidth) / 2, -1, firstWidth, kButtonHeight});
+    first->setFrame({(width - firstWidth) / 2, -1, firstWidth, kUpdateButtonHeight});
     _firstButton->addSubview(first);
 
-    _secondButton = payButton({39, float(y + 42), width, kButtonHeight}, &UpdateExView::soulEnergy1ButtonTouch, "", newBgImage, img);
-    auto second = platform::View::make(platform::Rect{0, 0, width, kButtonHeight});
+    _secondButton = payButton({39, float(y + 42), width, kUpdateButtonHeight}, &UpdateExView::soulEnergy1ButtonTouch, "", newBgImage, img);
+    auto second = platform::View::make(platform::Rect{0, 0, width, kUpdateButtonHeight});
     second->setUserInteractionEnabled(false);
-    const platform::Rect secondSoul = soulAmount(*second, kButtonHeight);
+    const platform::Rect secondSoul = soulAmount(*second, kUpdateButtonHeight);
     const float energyX = float(int(secondSoul.origin.x + secondSoul.size.width + 8));
     auto energies = EnergyView::initWithData({energyX, 8, 138, 20}, energy);
     energies->setUserInteractionEnabled(false);
     second->addSubview(energies);
     const float secondWidth = float(int(energyX + 138));
-    second->setFrame({(width - secondWidth) / 2, -2, secondWidth, kButtonHeight});
+    second->setFrame({(width - secondWidth) / 2, -2, secondWidth, kUpdateButtonHeight});
     _secondButton->addSubview(second);
 }
 

@@ -32,7 +32,7 @@
 SCREEN_CLASS_REGISTER(ViewTypeMall, MallController);
 
 namespace {
-constexpr int kBarHeight = 50;
+constexpr int kMallBarHeight = 50;
 // Without a server account the last three offers (soul) are not sold.
 constexpr int kAccountOnlyOffers = 3;
 }  // namespace
@@ -64,7 +64,7 @@ void MallController::buildView()
     layout.minimumInteritemSpacing = 2.5f;
     layout.minimumLineSpacing = 8;
     layout.itemSize = {100, 122};
-    scrollView = std::make_shared<platform::CollectionView>(platform::Rect{0, kBarHeight, screen.width, screen.height - kBarHeight}, layout);
+    scrollView = std::make_shared<platform::CollectionView>(platform::Rect{0, kMallBarHeight, screen.width, screen.height - kMallBarHeight}, layout);
     scrollView->showsHorizontalScrollIndicator = false;
     scrollView->showsVerticalScrollIndicator = false;
     auto self = std::static_pointer_cast<MallController>(shared_from_this());
@@ -75,7 +75,7 @@ void MallController::buildView()
     scrollView->registerCell(ProductView::kIdentifier, [] { return std::make_shared<ProductView>(); });
     view()->addSubview(scrollView);
 
-    ownItems_ = std::make_shared<OwnItemControl>(platform::Rect{0, kBarHeight, screen.width, 44});
+    ownItems_ = std::make_shared<OwnItemControl>(platform::Rect{0, kMallBarHeight, screen.width, 44});
     ownItems_->setup(true, true, true, true, true, true);
     view()->addSubview(ownItems_);
 }

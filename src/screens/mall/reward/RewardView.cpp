@@ -43,7 +43,7 @@ constexpr float kCardHeight = 102;
 const platform::Color kCounterColor = platform::Color::rgb(255, 255, 57);
 // The least room left free at either side of a row of tiles.
 constexpr float kRowMargin = 8;
-constexpr float kCardScale = 0.8f;
+constexpr float kRewardCardScale = 0.8f;
 constexpr float kOkLeft = 118;
 constexpr float kOkTop = 415;
 // The least room between a card, rune or recipe and the OK button under it.
@@ -59,7 +59,7 @@ float clearOfOk(float y, float height)
 }
 
 // A card scaled about its centre reaches this far below its frame's top.
-constexpr float kScaledCardReach = kCardHeight * (1 + kCardScale) / 2;
+constexpr float kScaledCardReach = kCardHeight * (1 + kRewardCardScale) / 2;
 
 float cardLeft(float width)
 {
@@ -199,7 +199,7 @@ void RewardView::buildMonsterCard(float y)
     }
     monsterIcon->setBattleReward(starsOf);
     monsterIcon->setupWithMonsterCard(GameData::shareInstance()->getMonsterCard(_reward->rewMonsterCard()), true);
-    monsterIcon->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
+    monsterIcon->setTransform(platform::AffineTransform::scale(kRewardCardScale, kRewardCardScale));
     _rewardView->addSubview(monsterIcon);
 }
 
@@ -243,7 +243,7 @@ void RewardView::buildRecipe(float y)
     card->setFrame({cardLeft(contentWidth()), clearOfOk(y, kScaledCardReach), kCardWidth, kCardHeight});
     card->disableFlip();
     card->setupWithRecipe();
-    card->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
+    card->setTransform(platform::AffineTransform::scale(kRewardCardScale, kRewardCardScale));
     _rewardView->addSubview(card);
 }
 

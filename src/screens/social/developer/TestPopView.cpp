@@ -21,7 +21,7 @@
 POPUP_CLASS_REGISTER(TestPopView);
 
 namespace {
-constexpr platform::Size kPanel{306, 463};
+constexpr platform::Size kTestPanel{306, 463};
 constexpr int kLevelTagBase = 10000;
 constexpr int32_t kUnbeatable = 900000;
 constexpr int32_t kLastRune = 129;
@@ -39,12 +39,12 @@ void TestPopView::initUI()
 {
     PopViewBase::initUI();
     auto panel = std::make_shared<platform::ImageView>(
-        platform::Rect{(bounds().size.width - kPanel.width) / 2, (bounds().size.height - kPanel.height) / 2, kPanel.width, kPanel.height});
+        platform::Rect{(bounds().size.width - kTestPanel.width) / 2, (bounds().size.height - kTestPanel.height) / 2, kTestPanel.width, kTestPanel.height});
     auto picture = SocialStyle::image("ach_list_bg");
     panel->setImage(picture ? picture->stretchable(30, 50) : nullptr);
     panel->setUserInteractionEnabled(true);
     auto plate = SocialStyle::imageAt("update_top_title", {0, 9});
-    plate->setCenter({kPanel.width / 2, 9 + plate->bounds().size.height / 2});
+    plate->setCenter({kTestPanel.width / 2, 9 + plate->bounds().size.height / 2});
     panel->addSubview(plate);
     auto title = std::make_shared<platform::Label>(platform::Rect{117, 9, 74, 22});
     std::string titleText = SocialStyle::text("数据修改");
@@ -55,7 +55,7 @@ void TestPopView::initUI()
     title->setText(titleText);
     panel->addSubview(title);
     auto owner = platform::Owner::of(shared_from_this());
-    panel->addSubview(CreateButton::bgButton({kPanel.width - 35, 3, 26, 27}, owner, [this](platform::Control&) { btnCloseClick(); },
+    panel->addSubview(CreateButton::bgButton({kTestPanel.width - 35, 3, 26, 27}, owner, [this](platform::Control&) { btnCloseClick(); },
                                              "pop_btn_close", "", ""));
 
     auto content = std::make_shared<platform::View>(platform::Rect{8, 40, 290, 430});

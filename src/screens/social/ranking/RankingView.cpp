@@ -18,7 +18,7 @@ POPUP_CLASS_REGISTER(RankingView);
 namespace {
 constexpr platform::Size kPanel{323, 432};
 constexpr platform::Size kList{323, 262};
-constexpr int64_t kScrollDelayMs = 50;
+constexpr int64_t kRankingScrollDelayMs = 50;
 }  // namespace
 
 void RankingView::initParam()
@@ -73,7 +73,7 @@ void RankingView::load(bool top)
     _lblRank->setText(SocialStyle::text(top ? "endlessTop30" : "endlessMyRanking"));
     std::weak_ptr<RankingView> weak = std::static_pointer_cast<RankingView>(shared_from_this());
     auto scrollLater = [weak, top] {
-        platform::RunLoop::main().after(kScrollDelayMs, [weak, top] {
+        platform::RunLoop::main().after(kRankingScrollDelayMs, [weak, top] {
             auto self = weak.lock();
             if (!self) return;
             if (top) self->scrollToTop();

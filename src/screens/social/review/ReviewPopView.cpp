@@ -17,8 +17,8 @@ POPUP_CLASS_REGISTER(ReviewPopView);
 namespace {
 constexpr const char* kSentences[] = {"reviewIfLike", "reviewYes", "reviewNo", "reviewLater"};
 constexpr int kQuestionCount = 3;
-constexpr double kSwingSeconds = 0.3;
-constexpr float kSwing = static_cast<float>(std::numbers::pi / 6);
+constexpr double kReviewSwingSeconds = 0.3;
+constexpr float kReviewSwing = static_cast<float>(std::numbers::pi / 6);
 
 platform::Font sentenceFont() { return SocialStyle::font(13, 12); }
 
@@ -76,15 +76,15 @@ void ReviewPopView::animateNPC()
 {
     auto npc = _questNpc;
     npc->setTransform(platform::AffineTransform::translation(bounds().size.width - npc->frame().x(), 0));
-    platform::View::animate(easeOut(kSwingSeconds), [npc] { npc->setTransform(platform::AffineTransform::identity()); });
+    platform::View::animate(easeOut(kReviewSwingSeconds), [npc] { npc->setTransform(platform::AffineTransform::identity()); });
 }
 
 bool ReviewPopView::nextSentence()
 {
     if (auto leaving = _container) {
-        platform::View::animate(kSwingSeconds, [leaving] {
+        platform::View::animate(kReviewSwingSeconds, [leaving] {
             leaving->setAlpha(0);
-            leaving->setTransform(platform::AffineTransform::rotation(kSwing));
+            leaving->setTransform(platform::AffineTransform::rotation(kReviewSwing));
         });
     }
     if (_sentenceIndex < 0 || _sentenceIndex >= static_cast<int>(std::size(kSentences))) return false;
@@ -122,8 +122,8 @@ bool ReviewPopView::nextSentence()
 
     auto arriving = _container;
     arriving->setAlpha(0);
-    arriving->setTransform(platform::AffineTransform::rotation(-kSwing));
-    platform::View::animate(easeOut(kSwingSeconds), [arriving] {
+    arriving->setTransform(platform::AffineTransform::rotation(-kReviewSwing));
+    platform::View::animate(easeOut(kReviewSwingSeconds), [arriving] {
         arriving->setAlpha(1);
         arriving->setTransform(platform::AffineTransform::identity());
     });
@@ -161,7 +161,7 @@ void ReviewPopView::animateOutNPC(bool close)
     auto npc = _questNpc;
     float away = bounds().size.width - npc->frame().x();
     std::weak_ptr<ReviewPopView> weak = std::static_pointer_cast<ReviewPopView>(shared_from_this());
-    platform::View::animate(kSwingSeconds, [npc, away] { npc->setTransform(platform::AffineTransform::translation(away, 0)); },
+    platform::View::animate(kReviewSwingSeconds, [npc, away] { npc->setTransform(platform::AffineTransform::translation(away, 0)); },
                             [weak, close](bool) {
                                 auto self = weak.lock();
                                 if (self && close) self->closeWithAnimal();

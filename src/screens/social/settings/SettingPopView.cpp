@@ -34,7 +34,7 @@
 POPUP_CLASS_REGISTER(SettingPopView);
 
 namespace {
-constexpr float kPanelWidth = 280;
+constexpr float kSettingPanelWidth = 280;
 constexpr float kShareButton = 46;
 constexpr float kKeyboardRoom = 270;
 const platform::Color kLineColor{38 / 255.f, 37 / 255.f, 36 / 255.f, 1};
@@ -100,32 +100,32 @@ void SettingPopView::initUI()
     _scrollView->delegate = std::static_pointer_cast<SettingPopView>(shared_from_this());
     content->addSubview(_scrollView);
 
-    _shareView = addPanel({5, 11, kPanelWidth, 142}, "share_title_bg", "sharingLabel");
+    _shareView = addPanel({5, 11, kSettingPanelWidth, 142}, "share_title_bg", "sharingLabel");
     auto rewardText = textLine({0, 46, 0, 16}, SocialStyle::text("shareTitle"));
     platform::Size textSize = TextMeasure::getTextSize(rewardText->text(), rewardText->font());
     auto crystal = SocialStyle::imageAt("crystal_element_icon", {0, 43});
     auto times = textLine({0, 46, 0, 16}, "×5");
     platform::Size timesSize = TextMeasure::getTextSize("×5", times->font());
     float total = textSize.width + 2 + crystal->bounds().size.width + 2 + timesSize.width;
-    float x = (kPanelWidth - total) / 2;
+    float x = (kSettingPanelWidth - total) / 2;
     rewardText->setFrame({x, 46, textSize.width, textSize.height});
     crystal->setFrame({x + textSize.width + 2, 43, crystal->bounds().size.width, crystal->bounds().size.height});
     times->setFrame({crystal->frame().maxX() + 2, 46, timesSize.width, timesSize.height});
     for (auto& part : std::initializer_list<std::shared_ptr<platform::View>>{rewardText, crystal, times}) _shareView->addSubview(part);
 
-    auto rating = addPanel({5, 160, kPanelWidth, 120}, "review_title_bg", "rateLabel");
-    auto rateLine = textLine({0, 46, kPanelWidth, 16}, SocialStyle::text("rateReward"));
+    auto rating = addPanel({5, 160, kSettingPanelWidth, 120}, "review_title_bg", "rateLabel");
+    auto rateLine = textLine({0, 46, kSettingPanelWidth, 16}, SocialStyle::text("rateReward"));
     rateLine->setTextAlignment(platform::TextAlignment::Center);
     rating->addSubview(rateLine);
     _btnReview = panelButton(*rating, "rateNow", &SettingPopView::btnReviewClick);
 
-    auto backup = addPanel({5, 287, kPanelWidth, 120}, "share_title_bg", "settingPopInfo1");
-    auto backupLine = textLine({0, 46, kPanelWidth, 16}, SocialStyle::text("settingPopInfo2"));
+    auto backup = addPanel({5, 287, kSettingPanelWidth, 120}, "share_title_bg", "settingPopInfo1");
+    auto backupLine = textLine({0, 46, kSettingPanelWidth, 16}, SocialStyle::text("settingPopInfo2"));
     backupLine->setTextAlignment(platform::TextAlignment::Center);
     backup->addSubview(backupLine);
     _btnBackup = panelButton(*backup, "settingPopInfo3", &SettingPopView::btnBackupClick);
 
-    auto redeem = addPanel({5, 414, kPanelWidth, 100}, "review_title_bg", "settingPopInfo5");
+    auto redeem = addPanel({5, 414, kSettingPanelWidth, 100}, "review_title_bg", "settingPopInfo5");
     _txtRedeem = std::make_shared<platform::TextField>(platform::Rect{30, 50, 133, 25});
     _txtRedeem->setBackgroundColor(platform::Color::white());
     _txtRedeem->setTextAlignment(platform::TextAlignment::Center);
@@ -224,7 +224,7 @@ void SettingPopView::initButtons()
 
 void SettingPopView::initShareButtons()
 {
-    const int width = static_cast<int>(kPanelWidth);
+    const int width = static_cast<int>(kSettingPanelWidth);
     if (GameAnalytics::shareInstance()->isServerAvailable()) {
         createShareButton("share_tw", static_cast<int>((width - kShareButton) * 0.5f), 5);
     } else if (UiEdition::isEnVersion()) {

@@ -12,11 +12,11 @@
 #include "screens/tower/bars/LvProcessView.h"
 
 namespace {
-const platform::Color kTextColor = platform::Color::rgb(240, 230, 215);
+const platform::Color kLevelTextColor = platform::Color::rgb(240, 230, 215);
 
 using TowerLayout::imageSize;
 
-std::shared_ptr<platform::ImageView> imageAt(platform::Rect frame, platform::ImagePtr image)
+std::shared_ptr<platform::ImageView> levelImageAt(platform::Rect frame, platform::ImagePtr image)
 {
     auto view = std::make_shared<platform::ImageView>(frame);
     view->setImage(std::move(image));
@@ -27,13 +27,13 @@ std::shared_ptr<platform::ImageView> imageAt(platform::Rect frame, platform::Ima
 std::shared_ptr<platform::ImageView> plate(float x, float y, float width)
 {
     auto image = ImageService::load("top_pre_bg");
-    return imageAt({x, y, width, imageSize(image).height}, image ? image->stretchable(10, 0) : nullptr);
+    return levelImageAt({x, y, width, imageSize(image).height}, image ? image->stretchable(10, 0) : nullptr);
 }
 
 std::shared_ptr<platform::ImageView> icon(float x, float y, const std::string& name)
 {
     auto image = ImageService::load(name);
-    return imageAt({{x, y}, imageSize(image)}, image);
+    return levelImageAt({{x, y}, imageSize(image)}, image);
 }
 }  // namespace
 
@@ -46,7 +46,7 @@ std::shared_ptr<TopLevelView> TopLevelView::initWithFrame(platform::Rect frame)
 
 void TopLevelView::initUI()
 {
-    labLv = CreateLable::CreateEngLable({0, 0, 31, 10}, kTextColor, 10, "", false, platform::TextAlignment::Left);
+    labLv = CreateLable::CreateEngLable({0, 0, 31, 10}, kLevelTextColor, 10, "", false, platform::TextAlignment::Left);
     addSubview(labLv);
     processView = LvProcessView::initWithFrame({32, 1, 60, 9});
     addSubview(processView);
@@ -55,13 +55,13 @@ void TopLevelView::initUI()
     imgIcon = icon(13, 12, "top_energy_6");
     addSubview(imgIcon);
     const float numberHeight = imgTokenBg->frame().height();
-    labToken = CreateLable::CreateEngLable({32, 18, 28, numberHeight}, kTextColor, 9, "", false, platform::TextAlignment::Center);
+    labToken = CreateLable::CreateEngLable({32, 18, 28, numberHeight}, kLevelTextColor, 9, "", false, platform::TextAlignment::Center);
     addSubview(labToken);
     imgChipBg = plate(69, 18, 33);
     addSubview(imgChipBg);
     imgChip = icon(65, 12, "top_energy_7");
     addSubview(imgChip);
-    labChip = CreateLable::CreateEngLable({79, 18, 20, numberHeight}, kTextColor, 9, "", false, platform::TextAlignment::Center);
+    labChip = CreateLable::CreateEngLable({79, 18, 20, numberHeight}, kLevelTextColor, 9, "", false, platform::TextAlignment::Center);
     addSubview(labChip);
 
     btnAdd = std::make_shared<platform::Button>(platform::Rect{0, 0, labChip->frame().maxX() + 5, frame().height()});

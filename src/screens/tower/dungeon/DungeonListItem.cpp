@@ -34,7 +34,7 @@ std::shared_ptr<platform::Label> plainLabel(platform::Rect frame, platform::Colo
     return label;
 }
 
-platform::Font rowFont(float englishSize, float systemSize)
+platform::Font dungeonRowFont(float englishSize, float systemSize)
 {
     return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, englishSize) : platform::Font::systemFont(systemSize);
 }
@@ -87,7 +87,7 @@ void DungeonListItem::fitDescription(const std::string& text)
     float lineHeight = 0;
     while (!fits(lines, lineHeight) && size > kSmallestDescSize) {
         size -= 1;
-        lblDesc->setFont(rowFont(size, size - 1));
+        lblDesc->setFont(dungeonRowFont(size, size - 1));
     }
     lblDesc->setNumberOfLines(lines);
     lblDesc->setFrame({105, 41, static_cast<float>(kDescWidth), lineHeight * lines});
@@ -101,13 +101,13 @@ void DungeonListItem::stepWithDungeonItem(std::shared_ptr<DungeonItem> item)
     if (!lblName) {
         lblName = plainLabel({105, 24, 138, 16}, platform::Color::black());
         lblName->setNumberOfLines(0);
-        lblName->setFont(rowFont(13, 12));
+        lblName->setFont(dungeonRowFont(13, 12));
         addSubview(lblName);
     }
     lblName->setText(_item ? _item->getDungeonName().value_or("") : "");
     if (!lblDesc) {
         lblDesc = plainLabel({105, 41, 138, 30}, platform::Color::rgb(83, 82, 83));
-        lblDesc->setFont(rowFont(11, 10));
+        lblDesc->setFont(dungeonRowFont(11, 10));
         addSubview(lblDesc);
     }
     fitDescription(_item ? _item->getDungeonDesc().value_or("") : "");

@@ -22,7 +22,7 @@ std::shared_ptr<platform::ImageView> imageAt(const platform::ImagePtr& image, pl
     return view;
 }
 
-platform::Size sizeOf(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
+using TowerLayout::imageSize;
 using TowerLayout::whole;
 }  // namespace
 
@@ -41,25 +41,25 @@ void DungeonProcessView::setupView(const std::optional<std::string>& tip)
     container->setBackgroundColor(platform::Color::clear());
 
     auto captionImage = ImageService::load("loading_text");
-    auto caption = imageAt(captionImage, {{0, 2}, sizeOf(captionImage)});
+    auto caption = imageAt(captionImage, {{0, 2}, imageSize(captionImage)});
     container->addSubview(caption);
     auto dotImage = ImageService::load("loading_dot");
     float x = caption->frame().maxX() + 2;
     for (auto* dot : {&_dot1, &_dot2, &_dot3}) {
-        *dot = imageAt(dotImage, {{x, 12}, sizeOf(dotImage)});
+        *dot = imageAt(dotImage, {{x, 12}, imageSize(dotImage)});
         container->addSubview(*dot);
         x = (*dot)->frame().maxX() + 2;
     }
 
     auto background = ImageService::load("dungeon_process_bg");
-    const float backgroundHeight = sizeOf(background).height;
+    const float backgroundHeight = imageSize(background).height;
     processBgView = imageAt(background ? background->stretchable(8, 0) : nullptr, {0, kBarTop, width, backgroundHeight});
     container->addSubview(processBgView);
     auto barImage = ImageService::load("dungeon_process");
-    processView = imageAt(barImage ? barImage->stretchable(5, 0) : nullptr, {0, kBarTop, 50, sizeOf(barImage).height});
+    processView = imageAt(barImage ? barImage->stretchable(5, 0) : nullptr, {0, kBarTop, 50, imageSize(barImage).height});
     container->addSubview(processView);
     auto lightImage = ImageService::load("dungeon_process_light");
-    const platform::Size light = sizeOf(lightImage);
+    const platform::Size light = imageSize(lightImage);
     lightView = imageAt(lightImage, {whole(processView->frame().maxX() - light.width / 2),
                                      whole(kBarTop + backgroundHeight / 2 - light.height / 2 + 1), light.width, light.height});
     container->addSubview(lightView);

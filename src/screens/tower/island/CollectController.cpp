@@ -65,7 +65,7 @@ const std::vector<IslandFloat>& islandFloats()
     return floats;
 }
 
-std::shared_ptr<platform::ImageView> imageAt(platform::Point origin, const char* name)
+std::shared_ptr<platform::ImageView> collectImageAt(platform::Point origin, const char* name)
 {
     auto image = ImageService::load(name);
     auto view = std::make_shared<platform::ImageView>(platform::Rect{origin, image ? image->size() : platform::Size{}});
@@ -104,7 +104,7 @@ void CollectController::buildView()
 void CollectController::buildView_Pad()
 {
     _root = std::make_shared<platform::View>(platform::Rect{0, 0, platform::Screen::bounds().width(), 1024});
-    _root->addSubview(imageAt({0, 0}, "ui_collect_bg"));
+    _root->addSubview(collectImageAt({0, 0}, "ui_collect_bg"));
     addIslands(true);
     if (fireIsland) fireIsland->animateAdorn();
 }
@@ -175,7 +175,7 @@ std::shared_ptr<platform::Button> CollectController::energyPanel(bool isPad)
         return made;
     };
     auto decoration = [](platform::Point origin, const char* name) {
-        auto made = imageAt(origin, name);
+        auto made = collectImageAt(origin, name);
         made->setUserInteractionEnabled(false);
         return made;
     };

@@ -19,7 +19,7 @@ POPUP_CLASS_REGISTER(AchievementListView);
 
 namespace {
 constexpr int kCloseSound = 4;
-constexpr float kRowHeight = 83;
+constexpr float kAchievementRowHeight = 83;
 const char* const kRowId = "achievementIdentifier";
 
 const std::vector<std::shared_ptr<BHAchievement>>& achievements() { return BHAchievementManager::shareInstance()->achievements; }
@@ -58,13 +58,13 @@ void AchievementListView::initUI()
     root->addSubview(btnClose);
 
     platform::FlowLayout layout;
-    layout.itemSize = {294 - 14, kRowHeight};
+    layout.itemSize = {294 - 14, kAchievementRowHeight};
     scrollView = std::make_shared<platform::CollectionView>(platform::Rect{5, 38, 294, 318}, layout);
     scrollView->setContentInset({5, 0, 5, 0});
     scrollView->setBackgroundColor(platform::Color::clear());
     scrollView->showsVerticalScrollIndicator = false;
     scrollView->showsHorizontalScrollIndicator = false;
-    scrollView->registerCell(kRowId, [] { return AchievementItem::initWithFrame({0, 0, 294 - 14, kRowHeight}); });
+    scrollView->registerCell(kRowId, [] { return AchievementItem::initWithFrame({0, 0, 294 - 14, kAchievementRowHeight}); });
     auto self = std::static_pointer_cast<AchievementListView>(shared_from_this());
     scrollView->dataSource = self;
     scrollView->setDelegate(self);

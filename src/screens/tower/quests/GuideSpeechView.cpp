@@ -11,16 +11,16 @@
 
 namespace {
 constexpr double kMoveSeconds = 0.3;
-constexpr float kTilt = static_cast<float>(std::numbers::pi / 6);
-constexpr float kBubbleWidth = 220;
+constexpr float kSpeechTilt = static_cast<float>(std::numbers::pi / 6);
+constexpr float kSpeechBubbleWidth = 220;
 constexpr int kTextWidth = 200;
 
-platform::Font sentenceFont()
+platform::Font speechSentenceFont()
 {
     return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font::systemFont(12);
 }
 
-platform::AnimationTiming easeOut(double seconds)
+platform::AnimationTiming speechEaseOut(double seconds)
 {
     platform::AnimationTiming timing;
     timing.duration = seconds;
@@ -73,7 +73,7 @@ void GuideSpeechView::animateNPC()
     if (!questNpc) return;
     questNpc->setTransform(platform::AffineTransform::translation(bounds().width() - questNpc->frame().x(), 0));
     auto npc = questNpc;
-    platform::View::animate(easeOut(kMoveSeconds), [npc] { npc->setTransform(platform::AffineTransform::identity()); });
+    platform::View::animate(speechEaseOut(kMoveSeconds), [npc] { npc->setTransform(platform::AffineTransform::identity()); });
 }
 
 void GuideSpeechView::animateOutNPC(bool close)
@@ -99,14 +99,14 @@ bool GuideSpeechView::nextSentence()
         auto old = questBackgroundView;
         platform::View::animate(kMoveSeconds, [old] {
             old->setAlpha(0);
-            old->setTransform(platform::AffineTransform::rotation(kTilt));
+            old->setTransform(platform::AffineTransform::rotation(kSpeechTilt));
         });
     }
     ++_sentenceIndex;
     auto sentence = sentenceAt(_sentenceIndex);
     if (!sentence) return false;
 
-    const platform::Font font = sentenceFont();
+    const platform::Font font = speechSentenceFont();
     const int textHeight = TextMeasure::getTextHeight(*sentence, font, kTextWidth);
     const float bubbleHeight = std::max(80.0f, static_cast<float>(textHeight + 30));
     auto image = ImageService::load("monster_panel_desc_bg");
@@ -114,7 +114,7 @@ bool GuideSpeechView::nextSentence()
     questBackgroundView->setImage(image ? image->stretchable(55, 23) : nullptr);
     questBackgroundView->setAnchorPoint({1, 1});
     const platform::Point npc = questNpc ? questNpc->frame().origin : platform::Point{};
-    questBackgroundView->setFrame({npc.x - 95, npc.y - bubbleHeight - 10, kBubbleWidth, bubbleHeight});
+    questBackgroundView->setFrame({npc.x - 95, npc.y - bubbleHeight - 10, kSpeechBubbleWidth, bubbleHeight});
     addSubview(questBackgroundView);
 
     lblSentence = std::make_shared<UIVAlignmentLabel>(platform::Rect{10, 5, static_cast<float>(kTextWidth), bubbleHeight - 10});
@@ -126,10 +126,10 @@ bool GuideSpeechView::nextSentence()
     lblSentence->setNumberOfLines(0);
     questBackgroundView->addSubview(lblSentence);
 
-    questBackgroundView->setTransform(platform::AffineTransform::rotation(-kTilt));
+    questBackgroundView->setTransform(platform::AffineTransform::rotation(-kSpeechTilt));
     questBackgroundView->setAlpha(0);
     auto bubble = questBackgroundView;
-    platform::View::animate(easeOut(kMoveSeconds), [bubble] {
+    platform::View::animate(speechEaseOut(kMoveSeconds), [bubble] {
         bubble->setTransform(platform::AffineTransform::identity());
         bubble->setAlpha(1);
     });
