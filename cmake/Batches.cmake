@@ -10,10 +10,12 @@ function(brinhold_batches out name size)
   set(batches)
   set(content "")
   set(count 0)
+  set(listed "")
   list(LENGTH files left)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${file})
     string(APPEND content "#include \"${relative}\"\n")
+    string(APPEND listed "${relative}\n")
     math(EXPR count "${count} + 1")
     math(EXPR left "${left} - 1")
     if(count EQUAL size OR left EQUAL 0)
@@ -27,59 +29,42 @@ function(brinhold_batches out name size)
     endif()
   endforeach()
   set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+  # The layer's files, from the checkout's root, for brinhold-batch-check: any grouping of them
+  # compiles only while no two give one file-scope name.
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/batches/${name}.files)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${listed}" @ONLY)
+  set_property(GLOBAL APPEND PROPERTY BRINHOLD_BATCH_LISTS ${list_file})
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
 
 # A change to a model header that much of the code includes recompiles every batch holding one of
-# its includers, so its includers should fill as few batches as they can. The `count` model headers
-# with the most includers in the whole build are found once; each file is then keyed by which of
+# its includers, so its includers should fill as few batches as they can. These are the model headers
+# with the most includers across the game and its tests, widest first; each file is keyed by which of
 # them it reaches. Files sorted by that key in Gray-code order put the includers of the widest header
-# in one run, of the next in at most two, and so on; headers that include each other (a monster's
-# card includes its data) make the runs longer and fewer still.
-function(brinhold_find_wide_headers count)
-  set_property(GLOBAL PROPERTY BRINHOLD_INCLUDE_FOLDERS ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  file(GLOB_RECURSE files ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-  set(reached)
-  foreach(file IN LISTS files)
-    brinhold_include_closure(${file} closure)
-    list(FILTER closure INCLUDE REGEX "/src/model/.*\\.h$")
-    list(APPEND reached ${closure})
-  endforeach()
-  # Counted as runs of the sorted list; "000042|header" sorts by count.
-  list(SORT reached)
-  set(counted)
-  set(previous "")
-  set(runs 0)
-  foreach(header IN LISTS reached ITEMS "")
-    if(NOT header STREQUAL previous)
-      if(runs GREATER 0)
-        brinhold_zero_padded(${runs} 6 padded)
-        list(APPEND counted "${padded}|${previous}")
-      endif()
-      set(previous ${header})
-      set(runs 0)
-    endif()
-    math(EXPR runs "${runs} + 1")
-  endforeach()
-  list(SORT counted ORDER DESCENDING)
-  list(LENGTH counted found)
-  if(found LESS count)
-    set(count ${found})
+# in one run, of the next in at most two, and so on; headers that include each other (a monster's card
+# includes its data) make the runs longer and fewer still. The headers are named, not counted at
+# configure time: a count over the whole build let a new test file reorder the game's batches, and a
+# layer's batches are to depend on its own files only.
+set(BRINHOLD_WIDE_HEADERS
+  src/model/GameBase.h src/model/player/GameData.h src/model/monster/RuneItem.h src/model/static/GameSkill.h
+  src/model/static/GameInfo.h src/model/monster/MonsterData.h src/model/monster/MonsterItem.h
+  src/model/static/GameEnergy.h)
+list(TRANSFORM BRINHOLD_WIDE_HEADERS PREPEND ${CMAKE_SOURCE_DIR}/)
+foreach(header IN LISTS BRINHOLD_WIDE_HEADERS)
+  if(NOT EXISTS ${header})
+    message(FATAL_ERROR "${header}, named in cmake/Batches.cmake as a widely included header, does not exist")
   endif()
-  list(SUBLIST counted 0 ${count} widest)
-  list(TRANSFORM widest REPLACE "^[0-9]+\\|" "")
-  set_property(GLOBAL PROPERTY BRINHOLD_WIDE_HEADERS ${widest})
-endfunction()
+endforeach()
+set_property(GLOBAL PROPERTY BRINHOLD_INCLUDE_FOLDERS ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 
 function(brinhold_batch_order out)
-  get_property(widest GLOBAL PROPERTY BRINHOLD_WIDE_HEADERS)
   set(keyed)
   foreach(file IN LISTS ARGN)
     brinhold_include_closure(${file} closure)
     # The Gray-code position of the file's bits, widest header first.
     set(bit 0)
     set(position 0)
-    foreach(header IN LISTS widest)
+    foreach(header IN LISTS BRINHOLD_WIDE_HEADERS)
       if(header IN_LIST closure)
         math(EXPR bit "${bit} ^ 1")
       endif()
