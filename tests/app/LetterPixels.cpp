@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -70,23 +71,25 @@ LetterPixels::LetterPixels(const platform::Image& shown, const platform::Image& 
         }
 }
 
-double LetterPixels::weakest(std::vector<double> contrasts)
+double LetterPixels::weakest(std::vector<double> contrasts, double share)
 {
     if (contrasts.empty()) return 0;
-    auto weak = contrasts.begin() + std::ptrdiff_t(double(contrasts.size() - 1) * kWeakShare);
+    auto weak = contrasts.begin() + std::ptrdiff_t(double(contrasts.size() - 1) * share);
     std::nth_element(contrasts.begin(), weak, contrasts.end());
     return *weak;
 }
 
-double LetterPixels::weakContrast(const std::vector<size_t>& pixels) const
+double LetterPixels::weakContrast(const std::vector<size_t>& pixels, double share) const
 {
     std::vector<double> contrasts;
     contrasts.reserve(pixels.size());
     for (size_t pixel : pixels) contrasts.push_back(contrast(at(shown_, pixel), at(behind_, pixel)));
-    return weakest(std::move(contrasts));
+    return weakest(std::move(contrasts), share);
 }
 
-double LetterPixels::fillContrast() const { return weakContrast(fill_); }
+double LetterPixels::fillContrast() const { return weakContrast(fill_, kWeakShare); }
+
+double LetterPixels::typicalFillContrast() const { return weakContrast(fill_, 0.5); }
 
 double LetterPixels::framedContrast(double leastFill, int reach) const
 {
@@ -114,7 +117,7 @@ double LetterPixels::framedContrast(double leastFill, int reach) const
         }
         contrasts.push_back(seen);
     }
-    return weakest(std::move(contrasts));
+    return weakest(std::move(contrasts), kWeakShare);
 }
 
 double LetterPixels::fillOnOutline() const
@@ -135,19 +138,29 @@ double LetterPixels::fillOnOutline() const
 
 double LetterPixels::groundEdges(const std::vector<size_t>& pixels) const
 {
-    const size_t width = size_t(behind_.pixelWidth()), height = size_t(behind_.pixelHeight());
-    size_t edges = 0, counted = 0;
-    auto look = [&](size_t pixel) {
-        ++counted;
-        const size_t x = pixel % width, y = pixel / width;
-        const bool right = x + 1 < width && change(at(behind_, pixel), at(behind_, pixel + 1)) >= kEdgeChange;
-        const bool down = y + 1 < height && change(at(behind_, pixel), at(behind_, pixel + width)) >= kEdgeChange;
-        if (right || down) ++edges;
+    const size_t width = size_t(behind_.pixelWidth());
+    const int boxWidth = letters_.x1 - letters_.x0;
+    // Only steps between two of the given pixels count: where the picture meets another, it has no edge of its own.
+    std::vector<bool> given(letters_.area(), pixels.empty());
+    auto inBox = [&](size_t pixel, int dx, int dy) -> std::optional<size_t> {
+        const int x = int(pixel % width) + dx, y = int(pixel / width) + dy;
+        if (x < letters_.x0 || x >= letters_.x1 || y < letters_.y0 || y >= letters_.y1) return std::nullopt;
+        return size_t(y - letters_.y0) * size_t(boxWidth) + size_t(x - letters_.x0);
     };
-    if (!pixels.empty()) std::for_each(pixels.begin(), pixels.end(), look);
-    else
-        for (int y = letters_.y0; y < letters_.y1; ++y)
-            for (int x = letters_.x0; x < letters_.x1; ++x) look(size_t(y) * width + size_t(x));
+    for (size_t pixel : pixels)
+        if (auto at = inBox(pixel, 0, 0)) given[*at] = true;
+    size_t edges = 0, counted = 0;
+    for (int y = letters_.y0; y < letters_.y1; ++y)
+        for (int x = letters_.x0; x < letters_.x1; ++x) {
+            const size_t pixel = size_t(y) * width + size_t(x);
+            if (!given[*inBox(pixel, 0, 0)]) continue;
+            ++counted;
+            auto steps = [&](int dx, int dy) {
+                auto next = inBox(pixel, dx, dy);
+                return next && given[*next] && change(at(behind_, pixel), at(behind_, pixel + size_t(dy) * width + size_t(dx))) >= kEdgeChange;
+            };
+            if (steps(1, 0) || steps(0, 1)) ++edges;
+        }
     return counted ? double(edges) / double(counted) : 0;
 }
 

@@ -28,6 +28,8 @@ public:
     bool outlined() const { return outline_.size() * 2 >= fill_.size() && !outline_.empty(); }
     // The contrast that all but the weakest quarter of the fill reaches against the ground behind it.
     double fillContrast() const;
+    // The contrast that half of the fill reaches against the ground behind it.
+    double typicalFillContrast() const;
     // The same where an outline frames the letters: a fill pixel reads against the ground as well as
     // the outline next to it stands out from the ground there (up to the fill's own contrast to the
     // outline), provided the fill still differs from the ground by `leastFill`.
@@ -50,8 +52,8 @@ public:
     static int change(const uint8_t* a, const uint8_t* b);
 
 private:
-    double weakContrast(const std::vector<size_t>& pixels) const;
-    static double weakest(std::vector<double> contrasts);
+    double weakContrast(const std::vector<size_t>& pixels, double share) const;
+    static double weakest(std::vector<double> contrasts, double share);
     const uint8_t* at(const platform::Image& image, size_t pixel) const { return image.pixels() + pixel * 4; }
 
     const platform::Image& shown_;

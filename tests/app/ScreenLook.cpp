@@ -133,9 +133,10 @@ void ScreenLook::checkLetters(size_t index)
                                 int(std::ceil(area.maxX() * scale_)), int(std::ceil(area.maxY() * scale_))});
     if (letters.fillPixels() < kSeenPixels) return;  // nothing of it is seen (covered, clipped away)
 
-    const double fill = letters.framedContrast(kOutlinedFillContrast, int(std::ceil(kOutlineReach * scale_)));
-    if (fill < kMinimumContrast)
-        problems_.push_back(describe(label) + " has a contrast of " + figure(fill) + ":1 against what is behind it");
+    const double framed = letters.framedContrast(kOutlinedFillContrast, int(std::ceil(kOutlineReach * scale_)));
+    const double typical = letters.typicalFillContrast();
+    if (framed < kMinimumContrast || typical < kTypicalFillContrast)
+        problems_.push_back(describe(label) + " has a contrast of " + figure(std::min(framed, typical)) + ":1 against what is behind it");
     // A text that is only an ellipsis (someone still to speak) is whole.
     if (label.isTruncated() || (label.text().ends_with(kEllipsis) && label.text().size() > kEllipsis.size()))
         problems_.push_back(describe(label) + " is cut to fit " + rectText(label.bounds()));

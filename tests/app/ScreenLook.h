@@ -21,10 +21,12 @@ class ScreenLook {
 public:
     // The least contrast between the letters' fill and what is drawn behind them (as for large text).
     static constexpr double kMinimumContrast = 3.0;
-    // Letters framed by an outline that stands out from the ground (by kMinimumContrast, and from the
-    // fill as much) still need a fill this unlike the ground: white on cream (1.0 to 1.2) reads as
-    // hollow rings, white on a strong yellow (1.3 and more) still reads by its outline.
+    // Where an outline that stands out from the ground (by kMinimumContrast, and from the fill as much)
+    // frames the letters, their fill needs only this contrast to the ground there...
     static constexpr double kOutlinedFillContrast = 1.25;
+    // ...but half of the fill needs this much: white on cream (1.0 to 1.3) reads as hollow rings even
+    // in a dark outline, while white that crosses a strong yellow on its way over a dark plate reads.
+    static constexpr double kTypicalFillContrast = 1.5;
     // A ground with drawn edges at this share of its pixels is a picture, not a plate.
     static constexpr double kPictureEdges = 0.02;
 

@@ -1,11 +1,17 @@
 #include "PlayThroughTest.h"
+#include "ScreenLook.h"
 
 #include "BaseFunction/BaseView/button/PopButton.h"
+#include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "model/GameBase.h"
 #include "model/GameTimer.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
+#include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
+#include "model/static/GameFloor.h"
+#include "model/world/quest/BHAchievement.h"
+#include "model/world/quest/BHAchievementManager.h"
 #include "model/world/market/GameProduct.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextLayout.h"
@@ -18,9 +24,13 @@
 #include "screens/mall/purchase/FirstPurchaseView.h"
 #include "screens/tower/TowerController.h"
 #include "screens/tower/island/CollectController.h"
+#include "screens/battle/VsView.h"
 #include "screens/tower/bars/BottomBarView.h"
+#include "screens/tower/floor/FloorView.h"
+#include "screens/tower/quests/AchievementPopup.h"
 #include "screens/tower/quests/TaskPopView.h"
 #include "screens/tower/select/TowerSelectView.h"
+#include "screens/tower/story/OpenStoryView.h"
 
 #include <algorithm>
 #include <vector>
@@ -57,7 +67,72 @@ protected:
         tapTag(BottomBarView::kTabTagBase + tab);
         play(1500);
     }
+    // What the look check finds wrong with the views whose description holds the piece of text.
+    std::vector<std::string> problemsOf(const std::string& piece)
+    {
+        std::vector<std::string> found;
+        for (const auto& problem : ScreenLook(app->window()).problems())
+            if (problem.find(piece) != std::string::npos) found.push_back(problem);
+        return found;
+    }
 };
+
+TEST_F(ScreenLookJourneyTest, TheOpeningStorysSentencesStandBesideItsPicturesAndReadWell)
+{
+    startGame();
+    passStartOverlay();
+    auto story = waitFor<OpenStoryView>(2000);
+    ASSERT_NE(story, nullptr) << describeScreen();
+    // Each scene's sentence stands whole from 2 s into the scene until the next one (4 s a scene, and
+    // 1.5 s more between the two groups).
+    play(3000);
+    for (int scene = 0; scene < OpenStoryView::kSceneCount; ++scene) {
+        SCOPED_TRACE(scene);
+        ASSERT_NE(story->sentenceLabel(), nullptr);
+        EXPECT_FLOAT_EQ(story->sentenceLabel()->alpha(), 1);
+        const auto problems = problemsOf("UIVAlignmentLabel");
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        play(scene == 2 ? 5500 : 4000);
+    }
+}
+
+TEST_F(ScreenLookJourneyTest, TheAchievementBannersTitleStandsOutFromItsPlate)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    play(1000);
+    auto achievement = BHAchievementManager::shareInstance()->achievements.front();
+    ASSERT_NE(achievement, nullptr);
+    // The counter it follows reaches its first star, as a win or a summon brings it.
+    BHShareData::shareInstance()->setData(achievement->reqProperty, achievement->reqNum1, true);
+    play(500);
+    ASSERT_NE(AchievementPopup::current(), nullptr) << describeScreen();
+    const auto problems = problemsOf("'" + achievement->title() + "'");
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(ScreenLookJourneyTest, TheVersusPopupShrinksALongEnemyNameToFitInsteadOfCuttingIt)
+{
+    // The third floor of the first tower holds Puff the Cloudling.
+    startReturningPlayer([](GameData& data) {
+        data.setTowerId(1);
+        data.setFloorId(3);
+    });
+    passStartOverlay();
+    openTab(BottomBarView::TabTower);
+    for (int speeches = 0; speeches < 5 && find<TaskPopView>(); ++speeches) {
+        tap(find<TaskPopView>());
+        play(1000);
+    }
+    tap(find<FloorView>([](const FloorView& view) { return view.floor() && view.floor()->floorId == 3; }));
+    auto versus = waitFor<VsView>(3000);
+    ASSERT_NE(versus, nullptr) << describeScreen();
+    play(1000);
+    auto name = findLabel(GameBase::getLocalString("GameMonsterName3"));
+    ASSERT_NE(name, nullptr) << describeScreen();
+    EXPECT_FALSE(name->isTruncated());
+    for (const auto& problem : problemsOf("'" + name->text() + "'")) EXPECT_EQ(problem.find("is cut"), std::string::npos) << problem;
+}
 
 TEST_F(ScreenLookJourneyTest, TheMallsCellsStandApartBelowTheOwnedItems)
 {

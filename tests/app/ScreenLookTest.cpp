@@ -89,6 +89,8 @@ const std::vector<Known> kStillToMend = {
     {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},
     {"DungeonLoadView", "platform::Label 'Loading the dungeon...'", "has a contrast"},
     {"RankingView", "platform::Label 'My ranking'", "has a contrast"},
+    // The island's white outlined element names cross its bright pictures.
+    {"CollectController", "UIStrokeLabel 'Thunder'", "has a contrast"},
 };
 
 bool matches(const Known& known, const std::string& page, const std::string& problem)

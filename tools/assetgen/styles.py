@@ -42,8 +42,9 @@ def _panel(c, arg, name):
     c.shadowed(lambda: c.gradient_rect(1, 1, c.w - 1, c.h - 2, top, bottom, r, rgba(shade(base, 0.45)), 1.5),
                0, 1)
     inset = min(5, c.w / 10, c.h / 10)
-    c.rounded(1 + inset, 1 + inset, c.w - 1 - inset, c.h - 2 - inset, max(1, r - inset), None,
-              rgba(shade(base, 1.4), 160), 1)
+    if arg != "tan":  # texts run over the mid-tone panels, where a light rim would cut through them
+        c.rounded(1 + inset, 1 + inset, c.w - 1 - inset, c.h - 2 - inset, max(1, r - inset), None,
+                  rgba(shade(base, 1.4), 160), 1)
     if message:
         lines = message.split("|")
         step = (c.h - 4 * inset) / len(lines)
@@ -342,8 +343,9 @@ def _island(c, arg, name):
 def _tower(c, arg, name):
     index = trailing_number(name)
     rgb = ELEMENTS[(index - 1) % 5 + 1] if index < 100 else (110, 70, 160)
-    # Dark stone: the floors' white monster names and grey level names are written on the wall.
-    stone = shade((150, 140, 130), 0.26 + 0.02 * (index % 3))
+    # Near-black stone: the floors' white and rarity-coloured monster names and mid-grey level names are
+    # written on the wall, which must stay dark and plain enough under all of them.
+    stone = shade((150, 140, 130), 0.16 + 0.02 * (index % 3))
     w, h = c.w, c.h
     x0, x1 = w * 0.18, w * 0.82
     if arg == "top":
@@ -352,12 +354,10 @@ def _tower(c, arg, name):
         c.polygon([(w / 2, h * 0.02), (w * 0.9, h * 0.42), (w * 0.6, h * 0.42)], rgba(shade(rgb, 0.75)))
         c.rounded(w * 0.42, h * 0.58, w * 0.58, h * 0.85, 6, rgba((250, 220, 120)), INK, 1)
     elif arg == "center":
-        c.gradient_rect(x0, 0, x1, h, rgba(shade(stone, 1.15)), rgba(shade(stone, 0.9)), 0, INK, 1.5)
-        for row in range(4):
+        c.gradient_rect(x0, 0, x1, h, rgba(shade(stone, 1.05)), rgba(shade(stone, 0.85)), 0, INK, 1.5)
+        for row in range(4):  # courses of stone, faint so that the names over them keep an even ground
             y = h * row / 4
-            c.line([(x0, y), (x1, y)], rgba(shade(stone, 1.3)), 1)
-        for x in (w * 0.32, w * 0.58):
-            c.rounded(x, h * 0.3, x + w * 0.1, h * 0.65, 5, rgba((24, 20, 24)), INK, 1)
+            c.line([(x0, y), (x1, y)], rgba(shade(stone, 1.08)), 1)
         c.rounded(x0, h * 0.9, x1, h, 0, rgba(rgb))
     else:
         c.polygon([(w * 0.06, h), (x0, h * 0.1), (x1, h * 0.1), (w * 0.94, h)], rgba(shade(stone, 0.9)), INK, 1.5)
