@@ -1,4 +1,5 @@
 #include "PlayThroughTest.h"
+#include "ScreenLook.h"
 
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
@@ -9,12 +10,15 @@
 #include "model/static/GameEnergy.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
+#include "model/static/GameTower.h"
+#include "model/monster/MonsterBox.h"
 #include "model/world/market/GameProduct.h"
 #include "model/world/reward/BaseReward.h"
 #include "platform/foundation/Format.h"
 #include "screens/lab/LabController.h"
 #include "screens/lab/alchemy/AlchemistPopView.h"
 #include "screens/lab/call/CallController.h"
+#include "screens/lab/call/CallTopSwitch.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/info/MonsterInfoView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
@@ -58,6 +62,17 @@ protected:
         tapTab(BottomBarView::TabLab);
     }
     void tapTab(int tab) { tapTag(BottomBarView::kTabTagBase + tab); }
+    // A returning player, `change` made to the save, opens the summoning screen from the lab.
+    std::shared_ptr<CallController> openSummoning(const std::function<void(GameData&)>& change)
+    {
+        startReturningPlayer(change);
+        passStartOverlay();
+        tapTab(BottomBarView::TabLab);
+        tapTag(LabController::kCallButtonTag);
+        EXPECT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
+        play(1500);
+        return screen<CallController>();
+    }
     // A screen may greet the player with the quest guide's speech; the player taps it away.
     void tapThroughQuestDialogues()
     {
@@ -220,13 +235,8 @@ TEST_F(LabJourneyTest, TheAlchemyLabGreetsItsFirstVisitWithATip)
 
 TEST_F(LabJourneyTest, ATreasureBoughtOnTheSummoningScreenOpensAndItsCardsJoinTheGrid)
 {
-    startReturningPlayer([](GameData& data) { data.setToken(1000); });
-    passStartOverlay();
-    tapTab(BottomBarView::TabLab);
-    tapTag(LabController::kCallButtonTag);
-    ASSERT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
-    auto call = screen<CallController>();
-    play(1500);
+    auto call = openSummoning([](GameData& data) { data.setToken(1000); });
+    ASSERT_NE(call, nullptr);
 
     // The treasure button is the last cell of the box's grid: the player swipes down to it.
     auto grid = call->collectionView();
@@ -283,4 +293,94 @@ TEST_F(LabJourneyTest, ATreasureBoughtOnTheSummoningScreenOpensAndItsCardsJoinTh
             << name << "\n" << describeScreen();
     }
     EXPECT_GT(seen, 0);
+}
+
+TEST_F(LabJourneyTest, TheLockedSlotNamesItsLevelAndPriceAndOpensForThatPrice)
+{
+    // The third slot asks for level 2 and 10 crystals; the player is well past that level.
+    startReturningPlayer([](GameData& data) {
+        data.setLevel(4);
+        data.setToken(30);
+    });
+    passStartOverlay();
+    tapTab(BottomBarView::TabLab);
+    auto lab = screen<LabController>();
+    ASSERT_NE(lab, nullptr) << describeScreen();
+    const size_t slots = player()->slotLists.size();
+    auto lock = lab->fullViews().back();
+    ASSERT_TRUE(lock->isLock());
+    for (int swipes = 0; swipes < 5 && !(lock->lockButton() && isTappable(lock->lockButton())); ++swipes) {
+        app->drag({300, 250}, {20, 250});
+        play(1000);
+    }
+    ASSERT_TRUE(lock->lockButton() && isTappable(lock->lockButton())) << describeScreen();
+    // Both terms hold at once: the level opens the slot, the crystals pay for it.
+    EXPECT_EQ(lock->lockLabel()->text(), "Opens at level 2 for 10 crystals");
+    for (const auto& problem : ScreenLook(app->window()).problems())
+        EXPECT_EQ(problem.find(lock->lockLabel()->text()), std::string::npos) << problem;
+    tap(lock->lockButton());
+    auto question = waitFor<PopMsgView>(2000);
+    ASSERT_NE(question, nullptr) << describeScreen();
+    EXPECT_EQ(question->contentLabel()->text(), platform::format(GameBase::getLocalString("unlockSlotMsg"), {10}));
+    tap(question->sureButton());
+    EXPECT_TRUE(playUntil([&] { return player()->slotLists.size() == slots + 1; }, 2000));
+    EXPECT_EQ(player()->getToken(), 20);
+}
+
+TEST_F(LabJourneyTest, AClosedBoxOnTheSummoningScreenLooksClosedAndSaysWhatOpensIt)
+{
+    // A treasure gave a card of the second tower to a player still on the first.
+    auto call = openSummoning([](GameData& data) {
+        auto card = data.getMonsterBox(2)->monsters.front();
+        card->MonsterCardState = MonsterCard::stateCollected;
+        card->isNew = true;
+    });
+    ASSERT_NE(call, nullptr);
+    const int closed = call->getTowerBoxIndex(2);
+    ASSERT_GE(closed, 0);
+    auto tab = call->topSwitch()->switchButtons()[size_t(closed)];
+    EXPECT_FALSE(call->topSwitch()->isButtonEnabled(closed));
+    EXPECT_LT(tab->alpha(), 1.0f) << "drawn as the open tabs are";
+    EXPECT_FALSE(tab->viewWithTag(CallTopSwitch::kNewBadgeTag)->isHidden());
+    const int selected = call->topSwitch()->getSelectIndex();
+
+    tap(tab);
+    auto message = waitFor<PopMsgView>(2000);
+    ASSERT_NE(message, nullptr) << "the closed tab says nothing\n" << describeScreen();
+    EXPECT_EQ(message->contentLabel()->text(),
+              platform::format(GameBase::getLocalString("callBoxLockedMsg"), {GameInfo::shareInstance()->getGameTower(2)->getTowerName()}));
+    EXPECT_EQ(call->topSwitch()->getSelectIndex(), selected);
+    tap(message->sureButton());
+    EXPECT_TRUE(playUntil([&] { return message->superview() == nullptr; }, 2000));
+}
+
+TEST_F(LabJourneyTest, TheSummoningGridsCardsKeepTheirNamePlatesAndStarsOnTheCard)
+{
+    auto call = openSummoning([](GameData& data) {
+        auto card = data.getMonsterCard(1);
+        card->MonsterCardState = MonsterCard::stateCollected;
+        card->star = 3;
+    });
+    ASSERT_NE(call, nullptr);
+    auto grid = call->collectionView();
+    const auto onScreen = [&](const platform::View& view) { return view.convertRectToView(view.bounds(), &app->window()); };
+    const auto inside = [](const platform::Rect& outer, const platform::Rect& inner) {
+        return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f && inner.minY() >= outer.minY() - 0.5f &&
+               inner.maxY() <= outer.maxY() + 0.5f;
+    };
+    const auto icons = findAll<MonsterIconStartView>([&](const MonsterIconStartView& icon) { return icon.isDescendantOf(grid.get()); });
+    ASSERT_FALSE(icons.empty()) << describeScreen();
+    bool sawStars = false;
+    for (const auto& icon : icons) {
+        // The face is the card's back-most picture; its frame is drawn round it.
+        const platform::Rect face = onScreen(*icon->frontView->subviews().front());
+        const platform::Rect plate = onScreen(*icon->monsterNameView());
+        EXPECT_TRUE(inside(face, plate)) << "the name plate overhangs the card of monster " << icon->getMonsterCard()->monsterId;
+        if (auto stars = icon->starView(); stars && !stars->isHidden()) {
+            sawStars = true;
+            for (const auto& star : stars->subviews())
+                if (!star->isHidden()) EXPECT_TRUE(inside(face, onScreen(*star))) << "a star overhangs the card";
+        }
+    }
+    EXPECT_TRUE(sawStars);
 }

@@ -9,6 +9,7 @@
 #include "model/player/GameData.h"
 #include "model/world/quest/GameQuest.h"
 #include "platform/foundation/Format.h"
+#include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Control.h"
 #include "screens/battle/BattleController.h"
 #include "screens/lab/LabController.h"
@@ -181,8 +182,29 @@ protected:
         tapWhenReady([&] { return raffle->cards()[0]; });
         ASSERT_TRUE(playUntil([&] { return raffle->cards()[0]->flipped(); }, 3000)) << describeScreen();
         play(2000);
+        // The tutorial's first floors lead nowhere further: the next-floor and replay buttons show
+        // that they do not answer.
+        for (const auto& closed : {raffle->nextButton(), raffle->rebattleButton()}) {
+            EXPECT_FALSE(closed->isEnabled());
+            EXPECT_LT(drawnWeight(*closed, false), drawnWeight(*closed, true)) << "drawn as when it answers";
+        }
         tapWhenReady([&] { return raffle->closeButton(); });
         ASSERT_TRUE(playUntil([&] { return screen<TowerController>() != nullptr; }, 3000)) << describeScreen();
+    }
+
+    // How much the button draws (the sum of its pixels' opacity), as enabled or not.
+    static uint64_t drawnWeight(platform::Button& button, bool enabled)
+    {
+        const bool was = button.isEnabled();
+        button.setEnabled(enabled);
+        button.layoutIfNeeded();
+        auto drawn = platform::HeadlessRenderer::snapshot(button, 2);
+        button.setEnabled(was);
+        button.layoutIfNeeded();
+        uint64_t weight = 0;
+        for (int y = 0; y < drawn->pixelHeight(); ++y)
+            for (int x = 0; x < drawn->pixelWidth(); ++x) weight += drawn->pixelAt(x, y)[3];
+        return weight;
     }
 
     // Takes the quest's reward: its popup shows the amounts; OK closes it, and the top bar shows the

@@ -1,4 +1,5 @@
 #include "PlayThroughTest.h"
+#include "ScreenLook.h"
 
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
@@ -19,6 +20,7 @@
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/floor/FloorView.h"
 #include "screens/tower/quests/BattleTutorialView.h"
+#include "screens/tower/select/TowerSelectView.h"
 #include "screens/tower/story/CloseStoryView.h"
 
 #include <algorithm>
@@ -197,3 +199,31 @@ TEST_F(TowerJourneyTest, TheLastFloorOfTheLastTowerEndsInTheClosingStory)
 }
 
 }  // namespace
+
+TEST_F(TowerJourneyTest, AClosedTowerInTheChoiceSaysWhatOpensIt)
+{
+    startWithTeam(1, 3, {92, 94}, 2);
+    openTowerTab();
+    auto tower = screen<TowerController>();
+    tapWhenReady([&]() -> std::shared_ptr<platform::View> { return tower->towerButton(); });
+    auto choice = waitFor<TowerSelectView>(2000);
+    ASSERT_NE(choice, nullptr) << describeScreen();
+    play(1000);
+    auto closed = std::dynamic_pointer_cast<platform::Button>(findTag(TowerSelectView::kTowerTagBase + 2));
+    ASSERT_NE(closed, nullptr) << describeScreen();
+    // Its name reads, whole, on its card.
+    const std::string name = closed->titleLabel()->text();
+    for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find(name), std::string::npos) << problem;
+    const platform::Rect card = closed->bounds();
+    const platform::Rect shown = closed->titleLabel()->frame();
+    EXPECT_TRUE(shown.minX() > card.minX() && shown.maxX() < card.maxX()) << name << " runs past its card";
+
+    tap(closed);
+    auto message = waitFor<PopMsgView>(2000);
+    ASSERT_NE(message, nullptr) << "the closed tower says nothing\n" << describeScreen();
+    EXPECT_EQ(message->contentLabel()->text(), GameBase::getLocalString("towerLockedMsg"));
+    tap(message->sureButton());
+    EXPECT_TRUE(playUntil([&] { return message->superview() == nullptr; }, 2000));
+    // The choice stays open.
+    EXPECT_NE(choice->superview(), nullptr);
+}

@@ -301,9 +301,9 @@ def _bubble(c, arg, name):
 
 
 def _lock(c, arg, name):
-    c.gradient_rect(14, 0, c.w - 14, c.h, rgba((90, 80, 76), 150), rgba((50, 44, 40), 190), 12)
+    # Only the padlock, high in the frame: the slot's dark panel under the label is the plate it reads on.
     s = min(c.w, c.h) * 0.45
-    glyphs.draw(c, "lock", c.w / 2 - s / 2, c.h * 0.55 - s / 2, c.w / 2 + s / 2, c.h * 0.55 + s / 2, color("gold"))
+    glyphs.draw(c, "lock", c.w / 2 - s / 2, c.h * 0.42 - s / 2, c.w / 2 + s / 2, c.h * 0.42 + s / 2, color("gold"))
 
 
 def _chest(c, arg, name):

@@ -76,8 +76,9 @@ void Button::stateDidChange()
     setNeedsDisplay();
 }
 
-Color Button::pressTint() const
+Color Button::stateTint() const
 {
+    if (!isEnabled()) return Color{1, 1, 1, 0.45f};
     bool pressed = isHighlighted() && adjustsImageWhenHighlighted;
     return pressed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white();
 }
@@ -107,7 +108,7 @@ void Button::layoutSubviews()
                           ia.minY() + (ia.height() - imageSize.height) * 0.5f, imageSize.width, imageSize.height});
     titleLabel_->setFrame({ta.minX() + (ta.width() - imageSize.width - titleSize.width) * 0.5f + imageSize.width,
                            ta.minY() + (ta.height() - titleSize.height) * 0.5f, titleSize.width, titleSize.height});
-    imageView_->setDrawTint(images_.count(s) != 0 ? Color::white() : pressTint());
+    imageView_->setDrawTint(images_.count(s) != 0 ? Color::white() : stateTint());
 }
 
 Size Button::sizeThatFits(Size) const
@@ -130,7 +131,7 @@ void Button::drawContent(DrawContext& context) const
     unsigned s = state();
     if (ImagePtr background = backgroundImageForState(s)) {
         bool own = backgrounds_.count(s) != 0;
-        context.drawImage(*background, presentationBounds(), own ? Color::white() : pressTint());
+        context.drawImage(*background, presentationBounds(), own ? Color::white() : stateTint());
     }
 }
 

@@ -45,7 +45,9 @@ protected:
 private:
     template <class T>
     static std::optional<T> lookup(const std::map<unsigned, T>& values, unsigned state);
-    Color pressTint() const;
+    // Pressed pictures darken; disabled ones without pictures of their own fade, so that the
+    // player sees the button will not answer.
+    Color stateTint() const;
 
     std::map<unsigned, std::string> titles_;
     std::map<unsigned, Color> titleColors_;

@@ -1,3 +1,4 @@
+#include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Button.h"
 #include "support/BrinholdTest.h"
 #include "support/ui/HeadlessApp.h"
@@ -96,4 +97,18 @@ TEST_F(ControlTest, InsetsPlacePictureAboveTitle)
     EXPECT_NEAR(image.midX(), 32, 0.5);
     EXPECT_NEAR(title.midX(), 32, 0.5);
     EXPECT_LT(image.midY(), title.minY());
+}
+
+TEST_F(ControlTest, ADisabledButtonFadesThePicturesItHasNoDisabledPicturesFor)
+{
+    button->setFrame({0, 0, 20, 10});
+    button->setBackgroundImage(Image::fromPixels(1, 1, 1, {200, 60, 40, 255}));
+    // The opacity of the middle pixel as drawn.
+    auto drawnAlpha = [&] { return int(HeadlessRenderer::snapshot(*button, 1)->pixelAt(10, 5)[3]); };
+    const int answering = drawnAlpha();
+    button->setEnabled(false);
+    EXPECT_LT(drawnAlpha(), answering);
+    // A picture of its own for the disabled state is drawn as it is.
+    button->setBackgroundImage(Image::fromPixels(1, 1, 1, {90, 90, 90, 255}), ControlState::Disabled);
+    EXPECT_EQ(drawnAlpha(), answering);
 }

@@ -70,7 +70,7 @@ TEST_F(CallControllerTest, TabsPutTheSpecialBoxesFirstAndSelectTheTowerBox)
     // Tower boxes beyond the player's progress are disabled.
     const int towerTwo = call->getTowerBoxIndex(2);
     ASSERT_GE(towerTwo, 0);
-    EXPECT_FALSE(call->topSwitch()->switchButtons()[size_t(towerTwo)]->isEnabled());
+    EXPECT_FALSE(call->topSwitch()->isButtonEnabled(towerTwo));
     // The grid: the box's cards and one treasure cell.
     const int items = call->collectionView()->numberOfItems(0);
     EXPECT_EQ(items, int(call->cards().size()) + 1);

@@ -133,7 +133,7 @@ TEST_F(CardGridAndRecipeListTest, TheDungeonBoxWithCardsOpensAndItsTilesSelect)
     ASSERT_NE(grid, nullptr);
     const int index = grid->getTowerBoxIndex(10001);
     ASSERT_GE(index, 0);
-    EXPECT_TRUE(grid->topSwitch()->switchButtons()[size_t(index)]->isEnabled());
+    EXPECT_TRUE(grid->topSwitch()->isButtonEnabled(index));
     grid->topSwitch()->setSelectIndex(index, false);
     app->advance(500);
     grid->collectionView()->layoutIfNeeded();

@@ -69,7 +69,7 @@ TEST_F(LabControllerTest, PagesThroughTheSlotsAndALockPanelForTheNextSlot)
     EXPECT_EQ(lab->getCurrentScrollIndex(), 2);
     EXPECT_EQ(lab->getSlotFromIndex(), nullptr);
     ASSERT_TRUE(panel(*lab, 2).isInit());
-    EXPECT_EQ(panel(*lab, 2).lockLabel()->text(), "Opens at level 2 or for 10 crystals");
+    EXPECT_EQ(panel(*lab, 2).lockLabel()->text(), "Opens at level 2 for 10 crystals");
 }
 
 TEST_F(LabControllerTest, AReturningPlayerSeesTheEnergyIslandOverTheLab)

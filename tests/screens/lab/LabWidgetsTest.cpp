@@ -68,7 +68,8 @@ TEST_F(LabWidgetsTest, TheTabRowOverlapsItsTabsAndEndsHalfWayIntoTheLast)
     row->showNewAtIndex(3, true);
     row->setButtonEnableIndex(-1, false);
     row->setButtonEnableIndex(0, false);
-    EXPECT_FALSE(buttons[0]->isEnabled());
+    EXPECT_FALSE(row->isButtonEnabled(0));
+    EXPECT_FALSE(row->isButtonEnabled(3));
 }
 
 TEST_F(LabWidgetsTest, TheSkillStripOpensAndClosesTheSkillList)

@@ -176,7 +176,8 @@ TEST_F(TowerControllerTest, ChoosingATowerShowsItAndSelectsTheTowerTab)
     auto* towerFour = dynamic_cast<platform::Button*>(choice->towerScroll()->viewWithTag(TowerSelectView::kTowerTagBase + 4));
     ASSERT_NE(towerTwo, nullptr);
     ASSERT_NE(towerFour, nullptr);
-    EXPECT_FALSE(towerFour->isEnabled());
+    // A closed tower is greyed out.
+    EXPECT_EQ(towerFour->titleColorForState(platform::ControlState::Normal), platform::Color::rgb(74, 74, 74));
     tapView(*towerTwo);
     EXPECT_EQ(screen->shownTower()->towerId, 2);
     EXPECT_EQ(gameData->selectTowerId, 2);
@@ -198,8 +199,8 @@ TEST_F(TowerControllerTest, TheNightmareChoiceOpensOnlyAdmittedTowers)
     ASSERT_TRUE(choice->isNightmare());
     auto* first = dynamic_cast<platform::Button*>(choice->towerScroll()->viewWithTag(TowerSelectView::kTowerTagBase + 1));
     auto* second = dynamic_cast<platform::Button*>(choice->towerScroll()->viewWithTag(TowerSelectView::kTowerTagBase + 2));
-    EXPECT_TRUE(first->isEnabled());
-    EXPECT_FALSE(second->isEnabled());
+    EXPECT_EQ(first->titleColorForState(platform::ControlState::Normal), platform::Color::white());
+    EXPECT_EQ(second->titleColorForState(platform::ControlState::Normal), platform::Color::rgb(74, 74, 74));
     tapView(*first);
     EXPECT_EQ(screen->shownTowerType(), 3);
     EXPECT_FALSE(screen->nightmareOverlay()->isHidden());

@@ -19,6 +19,7 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 #include "model/static/GameRecipe.h"
+#include "model/static/GameTower.h"
 #include "model/world/market/GameMarket.h"
 #include "model/world/market/GameProduct.h"
 #include "platform/foundation/Format.h"
@@ -498,6 +499,15 @@ void CallController::switchButtonTouch(TopSwitch*, long)
 {
     clearSelectMonster();
     resetCallScroll();
+}
+
+void CallController::lockedButtonTouch(TopSwitch*, long index)
+{
+    if (index < 0 || size_t(index) >= _boxsArray.size()) return;
+    const auto& box = _boxsArray[size_t(index)];
+    auto tower = GameInfo::shareInstance()->getGameTower(box->towerId);
+    if (box->monsters.empty() || !tower) showGameMsg("callBoxEmptyMsg", 0, PopMsgView::SureOnly, nullptr);
+    else showGameMsg(platform::format(GameBase::getLocalString("callBoxLockedMsg"), {tower->getTowerName()}), 0, PopMsgView::SureOnly, nullptr);
 }
 
 void CallController::onInfoViewClosed()

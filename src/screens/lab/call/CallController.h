@@ -2,9 +2,9 @@
 
 #include "BaseFunction/BaseView/CommonBaseController.h"
 #include "BaseFunction/BaseView/InfoViewDelegate.h"
-#include "BaseFunction/BaseView/topbar/TopSwitchDelegate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "screens/lab/call/CallTopSwitch.h"
 #include "screens/lab/card/CardInfoViewDelegate.h"
 #include "screens/lab/monster/MonsterIconViewDelegate.h"
 
@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-class CallTopSwitch;
 class CardInfoView;
 class GameProduct;
 class MonsterBox;
@@ -24,7 +23,7 @@ class MonsterIconStartView;
 class CallController : public CommonBaseController,
                        public MonsterIconViewDelegate,
                        public CardInfoViewDelegate,
-                       public TopSwitchDelegate,
+                       public CallTopSwitchDelegate,
                        public InfoViewDelegate,
                        public platform::CollectionViewDataSource,
                        public platform::CollectionViewDelegate {
@@ -60,6 +59,8 @@ public:
     void onMonsterItemClick(MonsterIconView* view, int monsterId, int cardState) override;
     void onItemClick(CardInfoView* view, const std::shared_ptr<MonsterCard>& card) override;
     void switchButtonTouch(TopSwitch* topSwitch, long index) override;
+    // A closed box's tab: says what opens it.
+    void lockedButtonTouch(TopSwitch* topSwitch, long index) override;
     void onInfoViewClosed() override;
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
 

@@ -1,7 +1,13 @@
 #include "screens/lab/call/CallTopSwitch.h"
 
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/SoundEngine.h"
+#include "BaseFunction/SoundId.h"
 #include "platform/ui/Screen.h"
+
+namespace {
+constexpr float kDisabledAlpha = 0.45f;
+}  // namespace
 
 void CallTopSwitch::initUI(const std::vector<std::string>& arrTitles, int beginx, float top, const Images& arrImgs,
                            const Images& arrSelectImgs, const Images& arrBgImgs, const Images& arrSelectBgImgs)
@@ -48,6 +54,7 @@ void CallTopSwitch::initButtonUI(const std::vector<std::string>&, int beginx, fl
     _topButtonView->addSubview(_infoView);
     Count = int(arrImgs.size());
     _switchButtons.clear();
+    _disabledTabs.assign(arrBgImgs.size(), false);
     float x = float(beginx);
     float rowWidth = x;
     std::weak_ptr<CallTopSwitch> weakSelf = std::static_pointer_cast<CallTopSwitch>(shared_from_this());
@@ -57,7 +64,7 @@ void CallTopSwitch::initButtonUI(const std::vector<std::string>&, int beginx, fl
         button->setTag(kButtonTagBase + int(i));
         button->addTarget(platform::ControlEvent::TouchUpInside,
                           [weakSelf](platform::Control& sender) {
-                              if (auto self = weakSelf.lock()) self->buttonTouch(static_cast<platform::Button&>(sender));
+                              if (auto self = weakSelf.lock()) self->tabTouch(static_cast<platform::Button&>(sender));
                           },
                           platform::Owner::of(weakSelf));
         if (i < arrImgs.size()) button->setImage(arrImgs[i]);
@@ -118,7 +125,23 @@ platform::Button* CallTopSwitch::buttonAt(long index) const
 
 void CallTopSwitch::setButtonEnableIndex(long index, bool isEnable)
 {
-    if (auto* button = buttonAt(index)) button->setEnabled(isEnable);
+    auto* button = buttonAt(index);
+    if (!button) return;
+    _disabledTabs[size_t(index)] = !isEnable;
+    button->setAlpha(isEnable ? 1.0f : kDisabledAlpha);
+}
+
+bool CallTopSwitch::isButtonEnabled(long index) const { return buttonAt(index) && !_disabledTabs[size_t(index)]; }
+
+void CallTopSwitch::tabTouch(platform::Button& button)
+{
+    const long index = button.tag() - kButtonTagBase;
+    if (isButtonEnabled(index)) {
+        buttonTouch(button);
+        return;
+    }
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
+    if (auto listener = std::dynamic_pointer_cast<CallTopSwitchDelegate>(delegate())) listener->lockedButtonTouch(this, index);
 }
 
 void CallTopSwitch::showNewAtIndex(long index, bool isShow)

@@ -6,6 +6,12 @@
 
 #include <memory>
 
+// Told when the player taps a disabled tab, which selects nothing.
+class CallTopSwitchDelegate : public TopSwitchDelegate {
+public:
+    virtual void lockedButtonTouch(TopSwitch* topSwitch, long index) = 0;
+};
+
 // The tab strip of the summon screens: one picture tab per card box in a sideways-scrolling row of
 // overlapping tabs under a thin bar; tabs can be disabled and carry a "new" badge.
 class CallTopSwitch : public TopSwitch {
@@ -20,7 +26,9 @@ public:
                       const Images& arrBgImgs, const Images& arrSelectBgImgs);
     void startAnimal();
     void setSelectIndex(long index, bool isScorll);
+    // A disabled tab is drawn faded; it still takes a tap, which tells the delegate why it is closed.
     void setButtonEnableIndex(long index, bool isEnable);
+    bool isButtonEnabled(long index) const;
     void showNewAtIndex(long index, bool isShow);
 
     const std::shared_ptr<platform::ScrollView>& topScroll() const { return _topSroll; }
@@ -28,6 +36,9 @@ public:
 
 private:
     platform::Button* buttonAt(long index) const;
+    void tabTouch(platform::Button& button);
+
+    std::vector<bool> _disabledTabs;
 
     std::shared_ptr<platform::ImageView> _topBgView;
     std::shared_ptr<platform::View> _topButtonView;

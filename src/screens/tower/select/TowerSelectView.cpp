@@ -8,6 +8,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
 #include "model/player/GameData.h"
@@ -25,6 +26,8 @@
 
 namespace {
 constexpr float kButtonStep = 105;
+// Where a tower's name lies on its card (100 by 120), inside the card's rim.
+const platform::Rect kNamePlate{7, 101, 86, 18};
 
 using TowerLayout::whole;
 
@@ -101,22 +104,32 @@ void TowerSelectView::resetTowerScroll()
         const int id = tower->towerId;
         const bool isEndless = tower->isEndlessTower();
         const bool isOpen = isEndless || (_isNightmare ? extend->checkPassNightmare(id) : gameData->getTowerId() >= id);
+        // A closed tower still takes the tap, to tell the player how it opens.
         auto button = CreateButton::bgButton(
-            {x, 0, 100, 120}, owner, [this](platform::Control& sender) { buttonTowerClick(static_cast<platform::Button&>(sender)); },
+            {x, 0, 100, 120}, owner,
+            [this, isOpen](platform::Control& sender) {
+                if (isOpen) buttonTowerClick(static_cast<platform::Button&>(sender));
+                else buttonLockedClick();
+            },
             "tower_select_btn_bg", "", tower->getTowerName());
         const float inset = isOpen && isEndless ? 6 : 11;
         auto image = ImageService::load(platform::format(isOpen ? "tower_sel_%d" : "tower_%d", {id}));
         button->setImage(image, platform::ControlState::Normal);
         if (!isOpen) {
             button->setTitleColor(platform::Color::rgb(74, 74, 74), platform::ControlState::Normal);
-            button->setTitleColor(platform::Color::rgb(74, 74, 74), platform::ControlState::Disabled);
-            button->setEnabled(false);
+            // The dark grey of a closed tower's name needs a light ground to be read on the stone card.
+            auto plate = platform::View::make(kNamePlate);
+            plate->setBackgroundColor(platform::Color::rgb(214, 208, 196));
+            plate->setCornerRadius(kNamePlate.height() / 2);
+            plate->setUserInteractionEnabled(false);
+            button->insertSubviewBelow(plate, button->titleLabel().get());
         }
         button->titleLabel()->setFont(font);
         button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
         button->setTag(kTowerTagBase + id);
         const float imageWidth = image ? image->size().width : 0;
-        button->setInsets(button->contentEdgeInsets, platform::EdgeInsets{72, -imageWidth, -28, 0},
+        // The name keeps within the card's rim, under the picture.
+        button->setInsets(button->contentEdgeInsets, platform::EdgeInsets{72, kNamePlate.minX() - imageWidth, -28, kNamePlate.minX()},
                           platform::EdgeInsets{-14, inset, 0, 0});
         towerSroll->addSubview(button);
         x += kButtonStep;
@@ -131,6 +144,12 @@ void TowerSelectView::buttonTowerClick(platform::Button& button)
     const int type = id == kEndlessTowerId ? 2 : (_isNightmare ? 3 : 0);
     if (auto listener = towerDelegate()) listener->onTowerSelected(id, type);
     closeWithAnimal();
+}
+
+void TowerSelectView::buttonLockedClick()
+{
+    SoundEngine::shareInstance()->playSound(SoundId::kClick);
+    PopMsgView::initWithSure(GameBase::getLocalString(_isNightmare ? "nightmareTowerLockedMsg" : "towerLockedMsg"))->showView();
 }
 
 void TowerSelectView::buttonCloseClick(platform::View*)

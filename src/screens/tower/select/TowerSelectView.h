@@ -23,6 +23,8 @@ public:
     void resetTowerScroll();
     void buttonTowerClick(platform::Button& button);
     void buttonCloseClick(platform::View* sender);
+    // A closed tower's button: says what opens it.
+    void buttonLockedClick();
 
     std::shared_ptr<TowerSelectViewDelegate> towerDelegate() const { return _towerDelegate.lock(); }
     void setTowerDelegate(const std::shared_ptr<TowerSelectViewDelegate>& delegate) { _towerDelegate = delegate; }
