@@ -1,10 +1,10 @@
 #include "net/NetService.h"
 
-#include "net/Encrypt3DESandBase64.h"
 #include "net/RequestBodyEncoder.h"
 #include "net/ServerSettings.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SharedInstance.h"
+#include "platform/net/EnvelopeCipher.h"
 
 std::shared_ptr<NetService> NetService::shareInstance() { return platform::SharedInstance<NetService>::get(); }
 
@@ -52,11 +52,13 @@ void NetService::downFilesOfType(const std::string& url, const std::filesystem::
 
 std::optional<Json> NetService::payloadOfReply(const std::string& body) {
     if (body.empty()) return std::nullopt;
-    auto text = Encrypt3DESandBase64::decryptStringWithKey(body);
-    if (!text) return std::nullopt;
-    Json document = Json::parse(*text, nullptr, false);
+    // The text lives only until it is parsed: one buffer per thread serves every reply, so a large
+    // one does not grow a new buffer through fresh pages each time.
+    thread_local std::string text;
+    if (!platform::EnvelopeCipher::fromSettings().decrypt(body, text)) return std::nullopt;
+    Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
     auto found = document.find("result");
     if (found == document.end()) return std::nullopt;
-    return *found;
+    return std::move(*found);
 }

@@ -41,6 +41,18 @@ TEST_F(EnvelopeTest, RoundTripCarriesUtf8AndIgnoresTheKeyArgument) {
     EXPECT_EQ(Encrypt3DESandBase64::decryptStringWithKey(body, "whatever"), text);
 }
 
+TEST_F(EnvelopeTest, LongTextsAreTheBase64OfTheirWholeCipherText) {
+    std::string key = *platform::Base64::decode("jUknzXKtMROWwEkQy5ZdXUC3osdShTrg");
+    std::string iv = *platform::Base64::decode("zCgKIRbgu+w=");
+    for (size_t length : {3070u, 3072u, 3075u, 9300u, 100000u}) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+        std::string body = Encrypt3DESandBase64::encryptStringWithKey(text);
+        EXPECT_EQ(body, platform::Base64::encode(*platform::Crypto::tripleDesCbcEncrypt(key, iv, text))) << length;
+        EXPECT_EQ(Encrypt3DESandBase64::decryptStringWithKey(body), text) << length;
+    }
+}
+
 TEST_F(EnvelopeTest, UnreadableRepliesGiveNoText) {
     std::string key = *platform::Base64::decode("jUknzXKtMROWwEkQy5ZdXUC3osdShTrg");
     std::string iv = *platform::Base64::decode("zCgKIRbgu+w=");

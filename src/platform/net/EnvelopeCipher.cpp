@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/crypto/Base64.h"
-#include "platform/crypto/Crypto.h"
+#include "platform/crypto/CipherStream.h"
 #include "platform/foundation/Settings.h"
 
 namespace platform {
@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kKeyBytes = 24;
 constexpr size_t kIvBytes = 8;
+constexpr size_t kBlockBytes = 8;
 constexpr const char* kDefaultKey = "jUknzXKtMROWwEkQy5ZdXUC3osdShTrg";
 constexpr const char* kDefaultIv = "zCgKIRbgu+w=";
 
@@ -30,17 +31,32 @@ EnvelopeCipher EnvelopeCipher::fromSettings() {
                           decodedSetting("server.cipherIv", kDefaultIv, kIvBytes));
 }
 
+// The text goes through the cipher and Base64 a slice at a time, into an answer sized once: a large
+// envelope costs little beyond its cipher, and no buffer is zero-filled only to be overwritten.
 std::string EnvelopeCipher::encrypt(std::string_view plain) const {
-    auto cipher = Crypto::tripleDesCbcEncrypt(key_, iv_, plain);
-    return cipher ? Base64::encode(*cipher) : std::string();
+    auto stream = CipherStream::tripleDesCbc(true, key_, iv_);
+    std::string text;
+    if (!stream) return text;
+    text.reserve(Base64::encodedLength(plain.size() + kBlockBytes));
+    // Every slice before the last is whole groups of 3 bytes, so each is encoded as it leaves.
+    if (!stream->pass(plain, [&](std::string_view cipher) { Base64::append(text, cipher); })) return {};
+    return text;
 }
 
 std::optional<std::string> EnvelopeCipher::decrypt(std::string_view base64) const {
-    auto cipher = Base64::decode(base64);
-    if (!cipher) return std::nullopt;
-    auto plain = Crypto::tripleDesCbcDecrypt(key_, iv_, *cipher);
-    if (!plain || !isValidUtf8(*plain)) return std::nullopt;
+    std::string plain;
+    if (!decrypt(base64, plain)) return std::nullopt;
     return plain;
+}
+
+bool EnvelopeCipher::decrypt(std::string_view base64, std::string& plain) const {
+    auto stream = CipherStream::tripleDesCbc(false, key_, iv_);
+    if (!stream) return false;
+    plain.clear();
+    plain.reserve(base64.size() / 4 * 3);
+    auto keep = [&](std::string_view opened) { plain.append(opened); };
+    auto open = [&](std::string_view cipher) { return stream->update(cipher, keep); };
+    return Base64::decodeSlices(base64, open) && stream->finish(keep) && isValidUtf8(plain);
 }
 
 bool EnvelopeCipher::isValidUtf8(std::string_view bytes) {

@@ -19,6 +19,9 @@ public:
     std::string encrypt(std::string_view plain) const;
     // Nothing when the text is not Base64, does not decrypt, or does not decrypt to UTF-8.
     std::optional<std::string> decrypt(std::string_view base64) const;
+    // The same into `plain`, whose buffer serves again: false (and `plain` unspecified) where the
+    // other answers nothing.
+    bool decrypt(std::string_view base64, std::string& plain) const;
 
     static bool isValidUtf8(std::string_view bytes);
 

@@ -2,6 +2,7 @@
 #include "platform/crypto/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 using platform::Crypto;
 
@@ -12,6 +13,31 @@ std::string unhex(std::string_view hex)
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return bytes;
+}
+
+// Triple DES and Base64 in one OpenSSL call over the whole text, as a yardstick for texts long
+// enough to be handled in slices.
+std::string wholeTripleDes(const std::string& key, const std::string& iv, const std::string& plain)
+{
+    std::string cipher(plain.size() + 8, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(cipher.data());
+    int written = 0, last = 0;
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, EVP_des_ede3_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                       reinterpret_cast<const unsigned char*>(iv.data()));
+    EVP_EncryptUpdate(context, out, &written, reinterpret_cast<const unsigned char*>(plain.data()), int(plain.size()));
+    EVP_EncryptFinal_ex(context, out + written, &last);
+    EVP_CIPHER_CTX_free(context);
+    cipher.resize(size_t(written + last));
+    return cipher;
+}
+
+std::string wholeBase64(const std::string& bytes)
+{
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    text.resize(size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                       reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()))));
+    return text;
 }
 }  // namespace
 
@@ -53,6 +79,23 @@ TEST(CryptoTest, CiphersRoundTripAndRefuseBadInput)
     EXPECT_FALSE(Crypto::aes256CbcDecrypt(aesKey, aesIv, "not a multiple of 16"));
     auto cipher = *Crypto::aes256CbcEncrypt(aesKey, aesIv, "hello");
     EXPECT_FALSE(Crypto::aes256CbcDecrypt(std::string(32, 'w'), aesIv, cipher));  // padding check fails
+}
+
+TEST(CryptoTest, LongTextsComeOutAsFromOneWholePass)
+{
+    std::string key(24, 'd'), iv(8, 'v');
+    for (size_t length : {3071u, 3072u, 3073u, 4096u, 10001u}) {
+        std::string plain;
+        for (size_t i = 0; i < length; ++i)
+            plain += static_cast<char>(i * 7 % 251);
+        auto cipher = Crypto::tripleDesCbcEncrypt(key, iv, plain);
+        ASSERT_TRUE(cipher);
+        EXPECT_EQ(*cipher, wholeTripleDes(key, iv, plain)) << length;
+        EXPECT_EQ(Crypto::tripleDesCbcDecrypt(key, iv, *cipher), plain) << length;
+        std::string text = platform::Base64::encode(plain);
+        EXPECT_EQ(text, wholeBase64(plain)) << length;
+        EXPECT_EQ(platform::Base64::decode(text), plain) << length;
+    }
 }
 
 TEST(CryptoTest, TripleDesMatchesAKnownVector)
