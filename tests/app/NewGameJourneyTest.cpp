@@ -11,13 +11,16 @@
 #include "platform/foundation/Format.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ShapeView.h"
 #include "screens/battle/BattleController.h"
+#include "screens/battle/TopBloodView.h"
 #include "screens/lab/LabController.h"
 #include "screens/mall/raffle/RaffleView.h"
 #include "screens/mall/reward/QuestRewardView.h"
 #include "platform/ui/ImageView.h"
 #include "screens/mall/reward/RaffleIconView.h"
 #include "screens/mall/reward/UpgradeView.h"
+#include "screens/lab/skill/SkillHView.h"
 #include "screens/social/review/ReviewPopView.h"
 #include "screens/tower/TowerController.h"
 #include "screens/tower/bars/BottomBarView.h"
@@ -207,6 +210,30 @@ protected:
         return weight;
     }
 
+    // The second battle greets a new player with a tip whose text speaks of what it leaves clear of
+    // its dimming: the enemy's skills, which a tap on the enemy's strip lists.
+    void readSecondBattleTip()
+    {
+        std::shared_ptr<BattleController> battle;
+        ASSERT_TRUE(playUntil([&] { return (battle = screen<BattleController>()) != nullptr; }, 3000)) << describeScreen();
+        auto tip = waitFor<BattleTutorialView>(3000);
+        ASSERT_NE(tip, nullptr) << describeScreen();
+        // The skill row slides in under the enemy's HP bar.
+        play(1500);
+        const auto row = battle->bloodView->skillView();
+        ASSERT_NE(row, nullptr);
+        std::shared_ptr<platform::ImageView> icon;
+        for (const auto& view : row->tapButton()->subviews())
+            if (auto picture = std::dynamic_pointer_cast<platform::ImageView>(view); !icon && picture && picture->image() &&
+                                                                                    picture != row->tapButton()->imageView())
+                icon = picture;
+        ASSERT_NE(icon, nullptr) << "the enemy shows no skill\n" << describeScreen();
+        const auto spot = icon->convertPointToView(icon->bounds().center(), tip->dimming().get());
+        EXPECT_FALSE(tip->dimming()->containsPoint(spot)) << "the tip leaves the enemy's skill row dimmed";
+        const std::string text = tip->textLabel()->text();
+        EXPECT_NE(text.find("skills"), std::string::npos) << text;
+    }
+
     // Takes the quest's reward: its popup shows the amounts; OK closes it, and the top bar shows the
     // crystals it added to those shown before.
     void takeReward(const QuestStep& quest, int crystalsBefore)
@@ -303,6 +330,7 @@ TEST_F(NewGameJourneyTest, ANewPlayerIsToldTheStoryAndLedThroughTheTutorialQuest
         winBattle();
         if (HasFatalFailure()) return;
         followTutorial();
+        readSecondBattleTip();
         winBattle();
         if (HasFatalFailure()) return;
         finishQuest({6, -1, {"+5", "+2"}, 5});

@@ -227,6 +227,12 @@ int64_t PlayThroughTest::lookStep(const BattleBarView& bar)
     return moved > 0 ? std::clamp<int64_t>(static_cast<int64_t>(5 / moved), 1, 50) : 50;
 }
 
+bool PlayThroughTest::waitForPointerAt(const BattleBarView& bar, float x)
+{
+    // One sweep takes a few seconds: the pointer passes any point of the bar well within twenty.
+    return playUntil([&] { return std::floor(bar.pointView()->center().x) == std::floor(x); }, 20000, lookStep(bar));
+}
+
 void PlayThroughTest::fight(const std::shared_ptr<BattleController>& battle, const std::function<bool()>& ended)
 {
     ASSERT_NE(battle, nullptr) << describeScreen();
@@ -238,9 +244,7 @@ void PlayThroughTest::fight(const std::shared_ptr<BattleController>& battle, con
             return bar->isPointAnimal() || ended();
         }, 60000)) << describeScreen();
         if (ended()) return;
-        // One sweep takes a few seconds: the pointer passes the centre well within twenty.
-        ASSERT_TRUE(playUntil([&] { return std::floor(bar->pointView()->center().x) == middle; }, 20000, lookStep(*bar)))
-            << "the pointer never passed the bar's centre\n" << describeScreen();
+        ASSERT_TRUE(waitForPointerAt(*bar, middle)) << "the pointer never passed the bar's centre\n" << describeScreen();
         tap(battle->battleView, platform::Point{160, 200});
     }
     ASSERT_TRUE(playUntil(ended, 10000)) << describeScreen();

@@ -89,6 +89,9 @@ protected:
     // Plays a battle with a sure hand: each round waits for the pointer to pass the bar's centre and
     // taps, until `ended` says the battle shows its ending.
     void fight(const std::shared_ptr<BattleController>& battle, const std::function<bool()>& ended);
+    // Watches the moving pointer until its centre passes x (in the bar's points); answers whether it
+    // did within one sweep's time.
+    bool waitForPointerAt(const BattleBarView& bar, float x);
 
     // Lets game time pass on the fake clock.
     void play(int64_t ms);

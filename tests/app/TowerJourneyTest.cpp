@@ -1,6 +1,9 @@
+#include "LetterPixels.h"
 #include "PlayThroughTest.h"
 #include "ScreenLook.h"
 
+#include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
 #include "model/monster/SlotInfo.h"
@@ -12,6 +15,7 @@
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/battle/BloodPanel.h"
 #include "screens/battle/VsCardView.h"
 #include "screens/battle/VsView.h"
 #include "screens/mall/raffle/RaffleView.h"
@@ -22,10 +26,12 @@
 #include "screens/tower/quests/BattleTutorialView.h"
 #include "screens/tower/select/TowerSelectView.h"
 #include "screens/tower/story/CloseStoryView.h"
+#include "platform/sdl/HeadlessRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,7 +81,8 @@ protected:
         if (!versus)
             return nullptr;
         for (const auto& card : findAll<VsCardView>())
-            tap(card);
+            if (!card->isSelected())
+                tap(card);
         tapButton(GameBase::getLocalString("VsAttackText"));
         // A party of two from the third floor on is asked about first.
         if (auto question = find<PopMsgView>())
@@ -83,6 +90,43 @@ protected:
         std::shared_ptr<BattleController> battle;
         EXPECT_TRUE(playUntil([&] { return (battle = screen<BattleController>()) != nullptr; }, 3000)) << describeScreen();
         return battle;
+    }
+
+    // The rating that a stop of the bar has just put over the battle: the picture laid on the
+    // navigation view since `before`, named after the score.
+    std::shared_ptr<platform::ImageView> shownRating(const std::vector<std::shared_ptr<platform::View>>& before, int32_t score,
+                                                     std::string& name)
+    {
+        name = score >= 20 ? "battle_perfect" : score >= 15 ? "battle_great" : score >= 1 ? "battle_good" : "battle_bad";
+        for (const auto& view : ViewManager::shareInstance()->NavigationController()->view()->subviews())
+            if (auto picture = std::dynamic_pointer_cast<platform::ImageView>(view);
+                picture && std::find(before.begin(), before.end(), view) == before.end())
+                return picture;
+        return nullptr;
+    }
+
+    // The contrast that most of the rating's pixels reach against the battle drawn behind them.
+    double ratingContrast(platform::ImageView& rating)
+    {
+        auto& window = app->window();
+        platform::HeadlessRenderer renderer(int(std::lround(window.bounds().width() * window.scale())),
+                                            int(std::lround(window.bounds().height() * window.scale())));
+        const auto shown = renderer.render(window, window.scale());
+        rating.setHidden(true);
+        const auto behind = renderer.render(window, window.scale());
+        rating.setHidden(false);
+        std::vector<double> contrasts;
+        for (int y = 0; y < shown->pixelHeight(); ++y)
+            for (int x = 0; x < shown->pixelWidth(); ++x) {
+                const uint8_t* with = shown->pixelAt(x, y);
+                const uint8_t* without = behind->pixelAt(x, y);
+                if (LetterPixels::change(with, without) >= 24)
+                    contrasts.push_back(LetterPixels::contrast(with, without));
+            }
+        if (contrasts.empty())
+            return 0;
+        std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
+        return contrasts[contrasts.size() / 2];
     }
 
     // Turns the first card of the raffle (a new round lays out new cards) and answers it once its
@@ -168,6 +212,108 @@ TEST_F(TowerJourneyTest, ALostBattleShowsTheLossAndReturnsToTheTower)
     EXPECT_EQ(find<BattleResultView>(), nullptr);
     EXPECT_EQ(player()->getFloorId(), 19);
     EXPECT_EQ(player()->getToken(), crystals);
+}
+
+// The player stops the bar by tapping the bar itself, on the pointer as it passes. Such a tap never
+// reaches a potion, however close the potion buttons stand above the bar: the potions are spent only
+// by a tap on them, and a team too weak for the floor loses. Each stop's rating stands out from the
+// battle behind it and floats up under the potion counts.
+TEST_F(TowerJourneyTest, TapsOnTheBarStopItAndNeverSpendAPotion)
+{
+    startWithTeam(1, 19, {1}, 0);
+    auto data = player();
+    data->setPotion(3);
+    data->setPotion2(3);
+    data->setPotion3(3);
+    openTowerTab();
+    auto battle = attackFloor(19);
+    ASSERT_NE(battle, nullptr);
+    const auto bar = battle->battleBarView;
+    const auto lost = [&] { return find<BattleResultView>() != nullptr; };
+    ASSERT_TRUE(playUntil([&] { return bar->isPointAnimal(); }, 3000)) << describeScreen();
+
+    auto& window = app->window();
+    const auto barArea = bar->convertRectToView(bar->bounds(), &window);
+    for (float y = barArea.minY(); y < barArea.maxY(); y += 1)
+        for (float x = barArea.minX(); x < barArea.maxX(); x += 1) {
+            const auto hit = window.hitTest({x + 0.5f, y + 0.5f});
+            for (auto* view = hit.get(); view; view = view->superview())
+                ASSERT_EQ(dynamic_cast<BloodButtonBase*>(view), nullptr) << "a tap on the bar at (" << x << ", " << y << ") reaches a potion";
+        }
+
+    std::vector<platform::Rect> counts;
+    for (const auto& button : findAll<BloodButtonBase>())
+        counts.push_back(button->labCount->convertRectToView(button->labCount->bounds(), &window));
+    ASSERT_EQ(counts.size(), 3u) << describeScreen();
+    // A miss, a fair stop, then the centre.
+    const float middle = std::floor(bar->bounds().width() / 2);
+    const float radius = static_cast<float>(bar->monster()->size / 2);
+    const std::vector<float> aims = {middle - radius - 4, middle - radius / 2, middle};
+    std::vector<std::string> ratings;
+    for (size_t round = 0; round < 60 && !lost(); ++round) {
+        ASSERT_TRUE(playUntil([&] { return bar->isPointAnimal() || lost(); }, 60000)) << describeScreen();
+        if (lost())
+            break;
+        ASSERT_TRUE(waitForPointerAt(*bar, aims[std::min(round, aims.size() - 1)])) << describeScreen();
+        const auto pointer = bar->pointView()->convertRectToView(bar->pointView()->bounds(), &window);
+        const auto before = ViewManager::shareInstance()->NavigationController()->view()->subviews();
+        tapAt({pointer.midX(), barArea.minY() + 1});
+        EXPECT_FALSE(bar->isPointAnimal()) << "round " << round << ": the tap did not stop the bar";
+        EXPECT_EQ(data->getPotion(), 3);
+        EXPECT_EQ(data->getPotion2(), 3);
+        EXPECT_EQ(data->getPotion3(), 3) << "round " << round;
+        std::string name;
+        if (auto rating = shownRating(before, bar->attackPercent(), name); rating && round < aims.size()) {
+            SCOPED_TRACE(name + " at " + ScreenLook::describe(*rating));
+            ratings.push_back(name);
+            EXPECT_GE(ratingContrast(*rating), ScreenLook::kMinimumContrast);
+            // Where it floats to (the perfect stop's grows as it floats instead).
+            if (name != "battle_perfect")
+                for (const auto& count : counts)
+                    EXPECT_FALSE(rating->frame().intersects(count)) << "the rating floats over a potion count";
+        }
+    }
+    ASSERT_TRUE(playUntil(lost, 10000)) << describeScreen();
+    EXPECT_FALSE(find<BattleResultView>()->isWin);
+    // The team may fall before the stop in the centre.
+    ASSERT_GE(ratings.size(), 2u);
+    EXPECT_EQ(ratings[0], "battle_bad");
+    EXPECT_EQ(ratings[1], "battle_good");
+}
+
+// Leaving a battle that has begun costs crystals, and the message says what the player then finds:
+// the enemy back at full strength.
+TEST_F(TowerJourneyTest, LeavingABattleCostsCrystalsAndTheEnemyComesBackWhole)
+{
+    startWithTeam(1, 19, {1}, 0);
+    openTowerTab();
+    auto battle = attackFloor(19);
+    ASSERT_NE(battle, nullptr);
+    const auto bar = battle->battleBarView;
+    ASSERT_TRUE(playUntil([&] { return bar->isPointAnimal(); }, 3000)) << describeScreen();
+    ASSERT_TRUE(waitForPointerAt(*bar, std::floor(bar->bounds().width() / 2))) << describeScreen();
+    tap(battle->battleView, platform::Point{160, 200});
+    ASSERT_TRUE(playUntil([&] { return bar->isPointAnimal(); }, 30000)) << describeScreen();
+    ASSERT_LT(battle->floor->getBattleCurrentHp(), battle->floor->getBattleHp());
+
+    const int32_t crystals = player()->getToken();
+    const int32_t cost = GameInfo::configInstance()->exitBattleToken;
+    tap(battle->btnClose);
+    auto message = waitFor<PopMsgView>(2000);
+    ASSERT_NE(message, nullptr) << describeScreen();
+    const std::string text = message->contentLabel()->text();
+    EXPECT_NE(text.find(std::to_string(cost) + " crystals"), std::string::npos) << text;
+    EXPECT_NE(text.find("full strength"), std::string::npos) << text;
+    tapWhenReady([&] { return message->sureButton(); });
+    ASSERT_TRUE(playUntil([&] { return screen<TowerController>() != nullptr; }, 3000)) << describeScreen();
+    EXPECT_EQ(player()->getToken(), crystals - cost);
+    // The cover transition ends before the tower takes taps again.
+    play(1500);
+
+    auto again = attackFloor(19);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(playUntil([&] { return again->battleBarView->isPointAnimal(); }, 3000)) << describeScreen();
+    EXPECT_EQ(again->floor->getBattleCurrentHp(), again->floor->getBattleHp());
 }
 
 TEST_F(TowerJourneyTest, TheLastFloorOfTheLastTowerEndsInTheClosingStory)

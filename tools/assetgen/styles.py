@@ -152,6 +152,17 @@ def _text(c, arg, name):
     c.shadowed(lambda: c.text(c.w / 2, c.h / 2, words, size, rgba(rgb), rgba(shade(rgb, 0.35)), size / 9), 0, 1)
 
 
+def _rating(c, arg, name):
+    """The timing rating shown over the battle's backdrop, whatever that is: light letters in a dark
+    outline on a dark plate rimmed in the rating's colour."""
+    words, _, col = arg.rpartition(":")
+    rgb = color(col)
+    radius = c.h / 2
+    c.rounded(0.5, 0.5, c.w - 0.5, c.h - 0.5, radius, rgba(color("slate"), 225), rgba(rgb), 1.2)
+    size = c.fit_text(words, c.w - 2 * radius, c.h - 3)
+    c.text(c.w / 2, c.h / 2, words, size, rgba(shade(rgb, 1.5)), rgba(INK[:3]), size / 10)
+
+
 def _digit(c, arg, name):
     d = str(trailing_number(name, 0) % 10)
     c.shadowed(lambda: c.text(c.w / 2, c.h / 2, d, c.h * 0.85, rgba((255, 214, 70)), rgba((150, 60, 10)),
@@ -553,7 +564,7 @@ def _award(c, arg, name):
 
 DRAWERS = {
     "panel": _panel, "plate": _plate, "button": _button, "bar": _bar, "line": _line, "glow": _glow, "rays": _rays,
-    "dot": _dot, "text": _text, "digit": _digit, "star": _star, "icon": _icon, "round": _round, "ring": _ring,
+    "dot": _dot, "text": _text, "rating": _rating, "digit": _digit, "star": _star, "icon": _icon, "round": _round, "ring": _ring,
     "element": _element, "product": _product, "attack": _attack, "rarity": _rarity, "hex": _hex, "frame": _frame,
     "card": _card, "tint": _tint, "badge": _badge, "bubble": _bubble, "lock": _lock, "chest": _chest,
     "island": _island, "tower": _tower, "towerbtn": _towerbtn, "tab": _tab, "tabtower": _tabtower, "share": _share,

@@ -65,7 +65,7 @@ BattleDriver::BattleDriver(std::shared_ptr<GameTower> tower, std::shared_ptr<Gam
     data_ = BattleData::initWithData(tower_, mainFloor_, slots_, placeOf(mainFloor_, true), std::move(tagets));
 }
 
-bool BattleDriver::enemyBeaten() const { return mainFloor_->getBattleCurrentHp() <= 0; }
+bool BattleDriver::enemyBeaten() const { return data_->floor->getBattleCurrentHp() <= 0; }
 
 bool BattleDriver::teamBeaten() const
 {
@@ -81,20 +81,28 @@ void BattleDriver::markFallen(MonsterItem& taget)
         slot->setMonsterDead();
 }
 
-// A called sub-floor fights until it is beaten, then its floor comes back.
+// Between rounds, as the screen does at a round start: a beaten sub-floor gives way to the next one
+// its floor calls, or to its floor; then a floor may call one in.
 void BattleDriver::switchEnemy()
 {
-    const auto& current = data_->floor;
-    if (current != mainFloor_) {
-        if (current->getBattleCurrentHp() <= 0)
-            data_->resetFloor(mainFloor_, data_->enemyTaget);
-        return;
+    if (data_->floor != mainFloor_ && enemyBeaten()) {
+        const auto next = mainFloor_->checkSwitchSubFloor();
+        enterFloor(next ? next : mainFloor_);
     }
-    if (auto sub = mainFloor_->checkSwitchSubFloor()) {
-        sub->isAppear = true;
-        sub->setCurrentHp(sub->getBattleHp());
-        data_->resetFloor(sub, placeOf(sub, true));
-    }
+    if (auto sub = data_->floor->checkSwitchSubFloor())
+        enterFloor(sub);
+}
+
+void BattleDriver::enterFloor(const std::shared_ptr<GameFloor>& next)
+{
+    if (next->isSubFloor)
+        next->isAppear = true;
+    next->initSkillArray(true);
+    // Its HP bar starts it at full HP, or where it was left.
+    if (next->getBattleCurrentHp() == 0)
+        next->setCurrentHp(next->getBattleHp());
+    data_->resetFloor(next, placeOf(next, true));
+    next->regenMonsterBuff(data_.get(), nullptr);
 }
 
 void BattleDriver::applyPending(const std::shared_ptr<EffectData>& effect)
@@ -124,7 +132,6 @@ void BattleDriver::landAttack(const std::shared_ptr<BattleRound>& round, BattleA
     BattleLanding::regenBuffs(*data_, data_->enemyArray, &attack);
     BattleLanding::regenBuffs(*data_, slots_, &attack);
     applyPending(data_->checkBattleEnd(round, attack));
-    switchEnemy();
 }
 
 void BattleDriver::playUserSide(const std::shared_ptr<BattleRound>& round)
@@ -149,7 +156,9 @@ void BattleDriver::playEnemySide(const std::shared_ptr<BattleRound>& round)
 void BattleDriver::checkEnd()
 {
     if (enemyBeaten()) {
-        result_ = Result::Won;
+        // A beaten sub-floor is not the end: its floor comes back at the next round start.
+        if (data_->floor == mainFloor_)
+            result_ = Result::Won;
         return;
     }
     if (!teamBeaten())
@@ -170,6 +179,7 @@ bool BattleDriver::beginRound()
         return false;
     if (currentRound_)
         return true;
+    switchEnemy();
     if (mainFloor_->isTM && mainFloor_->checkTMRound(data_->getRoundCount())) {
         result_ = Result::RanAway;
         return false;
@@ -252,11 +262,11 @@ BattleDriver::Result BattleDriver::playRound(int32_t score)
             playEnemySide(round);
         }
     } else {
+        // The team's turn is prepared even when the enemy has beaten it, as on the screen: a revive
+        // then goes on from the same course of random draws.
         playEnemySide(round);
-        if (!teamBeaten()) {
-            data_->doNextBattle(round);
-            playUserSide(round);
-        }
+        data_->doNextBattle(round);
+        playUserSide(round);
     }
     if (round->checkReturnHp() && !enemyBeaten() && !teamBeaten()) {
         applyPending(data_->getDotEffect(round));

@@ -56,6 +56,7 @@ private:
     // A slot brought to 0 HP falls at once (the screen's card does this after a short delay).
     static void markFallen(MonsterItem& taget);
     void switchEnemy();
+    void enterFloor(const std::shared_ptr<GameFloor>& next);
     bool enemyBeaten() const;
     bool teamBeaten() const;
     void checkEnd();

@@ -14,6 +14,10 @@ public:
 
     static RandomSource& shared();
     static void setShared(std::shared_ptr<RandomSource> source);
+    // Draws for what is only shown (a shake's offsets), apart from the shared source: showing
+    // something never changes the game's random course. Seeded alike on every run.
+    static RandomSource& looks();
+    static void setLooks(std::shared_ptr<RandomSource> source);
 };
 
 }  // namespace platform

@@ -181,6 +181,8 @@ void BattleBarView::playAttackPercent(int32_t percent, int32_t /*centerX*/)
     auto label = std::make_shared<platform::ImageView>(
         Rect(std::floor((host->bounds().width() - size.width) * 0.5f), std::floor(frame().y() - size.height), size.width, size.height));
     label->setImage(image);
+    // Only shown: it floats over the potions while they are disabled, and must not take the next tap.
+    label->setUserInteractionEnabled(false);
     host->addSubview(label);
     AnimationHelper::animateDamage(label, percent == 20, percent == 20 ? -25.f : -15.f,
                                    [label](bool) { label->removeFromSuperview(); });

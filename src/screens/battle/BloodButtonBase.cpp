@@ -23,6 +23,13 @@ void BloodButtonBase::updateBloodText()
         setHidden(true);
 }
 
+bool BloodButtonBase::pointInside(platform::Point point) const
+{
+    if (buttonType != 1)
+        return PopButton::pointInside(point);
+    return !imageView()->isHidden() && imageView()->frame().contains(point);
+}
+
 void BloodButtonBase::observePotion(const std::string& imageName, const std::string& propertyName)
 {
     setImage(ImageService::load(imageName));

@@ -23,6 +23,9 @@ public:
     virtual void initUI();
     virtual int32_t getBloodCount() const { return 0; }
     void updateBloodText();
+    // On the panel a button takes a tap only on its potion: the panel's buttons stand closer than
+    // they are wide and reach over the top of the timing bar, and a tap there is meant for the bar.
+    bool pointInside(platform::Point point) const override;
 
     std::shared_ptr<UIStrokeLabel> labCount;
     int32_t buttonType = 1;

@@ -195,7 +195,8 @@ void AnimationHelper::shakeView(const ViewPtr& view, float maxDistance, float du
     if (!view) return;
     int steps = static_cast<int>(duration / kShakeStepSeconds);
     int span = static_cast<int>(2 * maxDistance);
-    auto& random = platform::RandomSource::shared();
+    // Only looks: drawn apart from the game's course, which a shown battle then shares with a headless one.
+    auto& random = platform::RandomSource::looks();
     // A distance below half a point leaves no range to draw from: the offsets stay 0.
     auto draw = [&] { return span > 0 ? static_cast<float>(random.next() % static_cast<uint32_t>(span)) - maxDistance : 0.f; };
     std::vector<float> xs, ys;

@@ -64,7 +64,7 @@ TEST_F(AnimationHelperTest, TurnsTakeTwiceTheGivenDuration)
 TEST_F(AnimationHelperTest, AShakeMakesOneStepPer20MsAndEndsAtIdentity)
 {
     // Draws of 25 and 3 give 25 % 20 - 10 = -5 and 3 - 10 = -7 for the first, full-size step.
-    platform::RandomSource::setShared(std::make_shared<platform::ScriptedRandom>(std::vector<uint32_t>{25, 3}));
+    platform::RandomSource::setLooks(std::make_shared<platform::ScriptedRandom>(std::vector<uint32_t>{25, 3}));
     AnimationHelper::shakeView(view, 10, 0.25f);
     EXPECT_EQ(view->transform(), AffineTransform::translation(-5, -7));
     advance(12 * 20 - 1);
