@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Rebuilds the game's images, sounds and English string table from the manifests under tools/.
 
-Usage: tools/generate_assets.py [images|sounds|strings ...]   (all three when none is named)
+Usage: tools/generate_assets.py [images|monsters|sounds|strings ...]   (all but monsters when none is named)
+
+"monsters" rewrites only the monster pictures, over the other pictures in place.
 """
 import os
 import shutil
@@ -24,6 +26,11 @@ def main(parts):
         shutil.rmtree(out, ignore_errors=True)  # stale files must not outlive their manifest rows
         entries = manifest.expand(manifest.read_rows(os.path.join(TOOLS, "images.tsv")), ids)
         print("images:", images.build(entries, out, processes=int(os.environ.get("JOBS", "4"))))
+    elif "monsters" in parts:
+        out = os.path.join(ROOT, "assets", "images")
+        entries = manifest.expand(manifest.read_rows(os.path.join(TOOLS, "images.tsv")), ids)
+        monsters = [e for e in entries if e.monster is not None]
+        print("monster pictures:", images.build(monsters, out, processes=int(os.environ.get("JOBS", "4"))))
     if "sounds" in parts:
         out = os.path.join(ROOT, "assets", "sounds")
         shutil.rmtree(out, ignore_errors=True)

@@ -142,6 +142,23 @@ TEST_F(NetServiceTest, EchoingVariantHandsBackTheCallersArguments) {
     EXPECT_EQ(server.requestsFor("DATE")[0].arg, Json::object());
 }
 
+TEST_F(NetServiceTest, ABurstOfRequestsIsAnsweredWithinAShortTimeOut) {
+    // A login and a level report for each of many levels gained at once, all under way together; a
+    // connection attempt the server's queue dropped would be retried only after a second. The second
+    // burst goes over the connections the first one left open.
+    platform::Settings::shared().setOverride("server.timeoutMs", 800);
+    NetService net;
+    for (int burst = 0; burst < 2; ++burst) {
+        std::vector<bool> answers;
+        auto collect = [&](const Json&, bool ok) { answers.push_back(ok); };
+        net.loadRequestOfType("AUTHORIZE", {{"authorize_id", "G:1"}, {"nick_name", "Rin"}, {"level", 1}}, collect);
+        for (int level = 2; level <= 24; ++level)
+            net.loadRequestOfType("UPLEVEL", {{"user_id", 1}, {"level", level}}, collect);
+        ASSERT_TRUE(runMainLoopUntil([&] { return answers.size() == 24; }));
+        EXPECT_EQ(std::count(answers.begin(), answers.end(), false), 0) << "burst " << burst;
+    }
+}
+
 TEST_F(NetServiceTest, DownloadReportsProgressThenTheSize) {
     server.serveFile("/GD/d1.zip", std::string(50000, 'z'));
     server.serveFile("/GD/none.zip", "", 500);

@@ -1,6 +1,6 @@
 #include "LoopbackGameServer.h"
 
-#include <httplib.h>
+#include "LoopbackHttpServer.h"
 
 #include <chrono>
 
@@ -17,8 +17,7 @@ std::string LoopbackGameServer::host() const { return "127.0.0.1:" + std::to_str
 
 bool LoopbackGameServer::start() {
     stopped_ = false;
-    server_ = std::make_unique<httplib::Server>();
-    server_->set_keep_alive_max_count(1);  // a connection per request: stopping never waits on idle ones
+    server_ = std::make_unique<LoopbackHttpServer>();
     auto cipher = std::make_shared<platform::EnvelopeCipher>(platform::EnvelopeCipher::fromSettings());
     server_->Post("/BHApi.ashx", [this, cipher](const httplib::Request& request, httplib::Response& response) {
         Behaviour behaviour;
@@ -68,10 +67,8 @@ bool LoopbackGameServer::start() {
                 return waitOrStop(pauseMs) && sink.write(content.data() + offset, 1);
             });
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = server_->start();
     if (port_ <= 0) return false;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     platform::Settings::shared().setOverride("server.host", host());
     platform::Settings::shared().setOverride("server.hostEn", host());
     return true;
@@ -84,8 +81,7 @@ void LoopbackGameServer::stop() {
         stopped_ = true;
     }
     stopping_.notify_all();
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
+    server_->stopAndJoin();
     server_.reset();
 }
 

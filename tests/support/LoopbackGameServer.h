@@ -6,18 +6,18 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "LoopbackGameState.h"
 #include "platform/foundation/Json.h"
 
 namespace httplib {
-class Server;
 struct Request;
 }
 
 namespace brinhold_test {
+
+class LoopbackHttpServer;
 
 // One request as the server read it out of its envelope.
 struct ServerRequest {
@@ -77,8 +77,7 @@ private:
     bool waitOrStop(int64_t delayMs);
     bool waitWhileHeld();
 
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
+    std::unique_ptr<LoopbackHttpServer> server_;
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable stopping_;

@@ -1,10 +1,13 @@
-"""Monster pictures: a creature per monster id, coloured by element, decorated by rarity, grown by level.
+"""Monster pictures: a creature per monster id, shaped as its name says, coloured by element, decorated by
+rarity, grown by level.
 
 One drawing per id and level gives the full picture (mo), the tower picture (mt) and the head box (mb)."""
 import math
+from types import SimpleNamespace
 
 from PIL import Image
 
+from .bodies import DRAWERS, kind_of
 from .canvas import Canvas, OUT, hexagon, star_points
 from .palette import ELEMENTS, RARITY, rgba, shade
 from .styles import seeded
@@ -73,7 +76,42 @@ def _crest(c, element, cx, top, s, grow, level, rgb):
                        (x + 8 * k, top + 5 * s)], rgba((170, 160, 150)), INK, 1.4 * s)
 
 
+def _crown(c, cx, top, s, grow):
+    ctop = top - 4 * s * grow
+    c.polygon([(cx - 14 * s, ctop), (cx - 14 * s, ctop - 12 * s), (cx - 7 * s, ctop - 5 * s), (cx, ctop - 16 * s),
+               (cx + 7 * s, ctop - 5 * s), (cx + 14 * s, ctop - 12 * s), (cx + 14 * s, ctop)],
+              rgba((250, 210, 60)), INK, 1.2 * s)
+
+
+def draw_named(monster, level, kind, size=180):
+    """The creature its name says (a pebble stony, a treant a tree ...), in the colours of its element."""
+    mid = monster["monsterId"]
+    rarity = min(5, max(1, int(monster.get("rarity") or (mid % 5) + 1)))
+    attack = min(3, max(1, int(monster.get("attackType") or (mid % 3) + 1)))
+    element = element_of(monster)
+    rnd = seeded("monster%d" % mid)
+    c = Canvas(size, size)
+    s = size / 180.0
+    grow = 0.74 + 0.12 * level
+    body = shade(ELEMENTS[element], rnd.uniform(0.85, 1.12))
+    look = SimpleNamespace(c=c, s=s, k=s * grow, grow=grow, cx=90 * s, cy=100 * s + (1 - grow) * 24 * s, body=body,
+                           element=element, rarity=rarity, attack=attack, level=level, rnd=rnd, lw=max(1.2, 2 * s))
+    if rarity >= 2:
+        c.glow(look.cx, look.cy, 84 * s, RARITY[rarity], 0.22 + 0.1 * rarity)
+    head, top = DRAWERS[kind](c, look)
+    if attack == 3:  # the orb of the arcane fighters
+        ox, oy = look.cx - 56 * s, look.cy - 50 * s
+        c.glow(ox, oy, 18 * s, shade(RARITY[rarity], 1.3), 1.0)
+        c.ellipse(ox - 8 * s, oy - 8 * s, ox + 8 * s, oy + 8 * s, rgba(shade(RARITY[rarity], 1.4)), INK, 1.2 * s)
+    if rarity == 5 or (rarity == 4 and level == 2):
+        _crown(c, head[0], top, s, grow)
+    return c.img, (head[0], head[1] + 8 * s)
+
+
 def draw_creature(monster, level, size=180):
+    kind = kind_of(monster.get("monsterStr"))
+    if kind:
+        return draw_named(monster, level, kind, size)
     mid = monster["monsterId"]
     rarity = min(5, max(1, int(monster.get("rarity") or (mid % 5) + 1)))
     attack = min(3, max(1, int(monster.get("attackType") or (mid % 3) + 1)))
@@ -207,10 +245,7 @@ def draw_creature(monster, level, size=180):
         c.glow(ox, oy, 18 * s, shade(accent, 1.3), 1.0)
         c.ellipse(ox - 8 * s, oy - 8 * s, ox + 8 * s, oy + 8 * s, rgba(shade(accent, 1.4)), INK, 1.2 * s)
     if rarity == 5 or (rarity == 4 and level == 2):
-        ctop = top - 22 * s * grow
-        c.polygon([(cx - 14 * s, ctop), (cx - 14 * s, ctop - 12 * s), (cx - 7 * s, ctop - 5 * s), (cx, ctop - 16 * s),
-                   (cx + 7 * s, ctop - 5 * s), (cx + 14 * s, ctop - 12 * s), (cx + 14 * s, ctop)],
-                  rgba((250, 210, 60)), INK, 1.2 * s)
+        _crown(c, cx, top - 18 * s * grow, s, grow)
     return c.img, (cx, cy - bh * 0.25)
 
 
