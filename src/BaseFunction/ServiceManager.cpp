@@ -3,13 +3,14 @@
 #include "BaseFunction/DataBaseService.h"
 #include "BaseFunction/DocumentService.h"
 #include "net/NetService.h"
+#include "platform/foundation/Hook.h"
 #include "platform/foundation/SharedInstance.h"
 
 namespace {
 
-ServiceManager::ImageServiceMaker& imageServiceMaker()
+platform::Hook<std::shared_ptr<ImageService>()>& imageServiceMaker()
 {
-    static ServiceManager::ImageServiceMaker maker;
+    static platform::Hook<std::shared_ptr<ImageService>()> maker{"ServiceManager.imageServiceMaker"};
     return maker;
 }
 
@@ -27,8 +28,7 @@ void ServiceManager::setImageServiceMaker(ImageServiceMaker maker)
 
 void ServiceManager::init()
 {
-    if (imageServiceMaker())
-        imageService_ = imageServiceMaker()();
+    imageService_ = imageServiceMaker()();
     docService_ = std::make_shared<DocumentService>();
     dbService_ = std::make_shared<DataBaseService>();
     netService_ = NetService::shareInstance();

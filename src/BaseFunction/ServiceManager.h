@@ -10,8 +10,8 @@ class ImageService;
 class NetService;
 
 // The service locator: creates the game's long-lived services once and hands them out. The image
-// service belongs to the UI framework, a layer above this one: it plugs in its maker before the
-// locator is first used, and the locator leaves the field empty until then.
+// service belongs to the UI framework, a layer above this one: the start-up plugs in its maker
+// before the locator is first used; without one the field stays empty (a logged wiring fault).
 class ServiceManager {
 public:
     using ImageServiceMaker = std::function<std::shared_ptr<ImageService>()>;

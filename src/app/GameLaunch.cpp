@@ -55,10 +55,10 @@ std::optional<std::filesystem::path> pathArgument(int argc, const char* const* a
 
 std::shared_ptr<AppDelegate> GameLaunch::start(const std::shared_ptr<platform::Window>& window)
 {
+    AppWiring::plugAll();
     SavedGameLoss::check();
     GameCountDown::load();
     AppDelegate::initialize();
-    AppWiring::plugAll();
     auto delegate = std::make_shared<AppDelegate>();
     platform::Application::shared()->delegate = delegate;
     delegate->didFinishLaunchingWithOptions(window);

@@ -6,6 +6,7 @@
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "app/AppDelegate.h"
+#include "app/AppWiring.h"
 #include "app/GameLaunch.h"
 #include "model/GameSaveWriter.h"
 #include "model/monster/SlotInfo.h"
@@ -225,6 +226,8 @@ bool ScreenGallery::write(const std::filesystem::path& folder)
         // The same pictures on every run: animations stand where the fake clock leaves them.
         platform::RunLoop::main().setClock(std::make_shared<platform::FakeClock>());
         platform::RandomSource::setShared(std::make_shared<platform::SeededRandom>(1));
+        // The player is prepared by the game's own code, wired as the start-up wires it.
+        AppWiring::plugAll();
         passTutorial();
         giveFirstMonster(*GameData::shareInstance());
         GameData::shareInstance()->saveObject(false);

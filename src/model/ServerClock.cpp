@@ -1,24 +1,30 @@
 #include "model/ServerClock.h"
 
-#include "net/WebDate.h"
+#include "platform/foundation/Hook.h"
 
-ServerClock::Source& ServerClock::source()
+namespace {
+constexpr int32_t kClockUnavailable = 2;
+
+struct ClockHooks {
+    platform::Hook<int32_t()> state{"ServerClock.state", [] { return kClockUnavailable; }};
+    platform::Hook<double()> date{"ServerClock.date"};
+};
+
+ClockHooks& clockHooks()
 {
-    static Source plugged;
-    return plugged;
+    static ClockHooks hooks;
+    return hooks;
 }
+}  // namespace
 
 void ServerClock::plug(Source source)
 {
-    ServerClock::source() = std::move(source);
+    clockHooks().state = std::move(source.state);
+    clockHooks().date = std::move(source.date);
 }
 
-int32_t ServerClock::state()
-{
-    return source().state ? source().state() : WebDate::state();
-}
+bool ServerClock::isPlugged() { return clockHooks().state.isPlugged() && clockHooks().date.isPlugged(); }
 
-double ServerClock::date()
-{
-    return source().date ? source().date() : WebDate::date();
-}
+int32_t ServerClock::state() { return clockHooks().state(); }
+
+double ServerClock::date() { return clockHooks().date(); }

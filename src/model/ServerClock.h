@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-// The game server's clock as the timed features read it: WebDate, unless a test plugs in a clock
-// of its own. Asking it is a use of WebDate, whose first use sends its first request.
+// The game server's clock as the timed features read it. The start-up plugs in WebDate; without a
+// plugged clock (a logged wiring fault) the server clock is unavailable.
 class ServerClock {
 public:
     struct Source {
@@ -14,12 +14,10 @@ public:
 
     static void plug(Source source);
     static void unplug() { plug({}); }
+    static bool isPlugged();
 
     static int32_t state();
     static bool isRunning() { return state() == 1; }
     // Only meaningful while running.
     static double date();
-
-private:
-    static Source& source();
 };

@@ -99,7 +99,7 @@ void BHAppStore::completeTransaction(const platform::StoreTransaction& transacti
     platform::Log::info("completeTransaction...");
     const std::string& id = transaction.transactionIdentifier;
     if (!wasCredited(id)) {
-        if (!sellsProduct_ || !sellsProduct_(transaction.productIdentifier)) {
+        if (!sellsProduct_(transaction.productIdentifier)) {
             platform::Log::warn("purchase of an unsold product left unfinished: " + transaction.productIdentifier);
             return postWithIdentifier(kFailed, transaction.productIdentifier);
         }
@@ -108,9 +108,9 @@ void BHAppStore::completeTransaction(const platform::StoreTransaction& transacti
             // written in the save's transaction: a kill before the save leaves none of it, and the
             // payment delivered again is credited as it would have been.
             platform::KeyValueStore::Hold hold(platform::KeyValueStore::standard());
-            if (markCreditedInGame_) markCreditedInGame_(id);
+            markCreditedInGame_(id);
             provideContent(transaction.productIdentifier);
-            if (saveGame_) saveGame_();
+            saveGame_();
         }
         markCredited(id);
     }
@@ -146,7 +146,7 @@ void BHAppStore::logPurchaseMessage(const std::optional<std::string>& message) {
 }
 
 bool BHAppStore::wasCredited(const std::string& transactionIdentifier) const {
-    if (savedAsCredited_ && savedAsCredited_(transactionIdentifier)) return true;
+    if (savedAsCredited_(transactionIdentifier)) return true;
     Json list = creditedList();
     return std::find(list.begin(), list.end(), Json(transactionIdentifier)) != list.end();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Hook.h"
 #include "platform/services/Store.h"
 
 // The game's wrapper of the platform store for the crystal packs. It loads the products of the
@@ -15,10 +16,11 @@
 // pack no catalogue row sells stays unfinished; a transaction is never credited twice.
 class BHAppStore : public platform::StoreTransactionObserver, public std::enable_shared_from_this<BHAppStore> {
 public:
-    // Hooks the market plugs in: whether its catalogue sells an identifier; marking a transaction
-    // as credited in the game just before its credit, so that any save holding the credit holds
-    // the mark too (also a save made while crediting); saving the game after the credit; and
-    // whether a saved game holds the mark, so a payment delivered again is never credited twice.
+    // Hooks the start-up plugs in: whether the market's catalogue sells an identifier; marking a
+    // transaction as credited in the game just before its credit, so that any save holding the
+    // credit holds the mark too (also a save made while crediting); saving the game after the
+    // credit; and whether a saved game holds the mark, so a payment delivered again is never
+    // credited twice.
     using SellsProduct = std::function<bool(const std::string& productIdentifier)>;
     using MarkCredited = std::function<void(const std::string& transactionIdentifier)>;
     using SaveGame = std::function<void()>;
@@ -48,6 +50,11 @@ public:
     void setMarkCredited(MarkCredited mark) { markCreditedInGame_ = std::move(mark); }
     void setSaveGame(SaveGame save) { saveGame_ = std::move(save); }
     void setSavedAsCredited(SavedAsCredited saved) { savedAsCredited_ = std::move(saved); }
+    bool hooksPlugged() const
+    {
+        return sellsProduct_.isPlugged() && markCreditedInGame_.isPlugged() && saveGame_.isPlugged() &&
+               savedAsCredited_.isPlugged();
+    }
 
 private:
     bool wasCredited(const std::string& transactionIdentifier) const;
@@ -55,8 +62,8 @@ private:
 
     std::optional<std::vector<platform::StoreProduct>> products_;
     bool requestProcessing_ = false;
-    SellsProduct sellsProduct_;
-    MarkCredited markCreditedInGame_;
-    SaveGame saveGame_;
-    SavedAsCredited savedAsCredited_;
+    platform::Hook<bool(const std::string&)> sellsProduct_{"BHAppStore.sellsProduct"};
+    platform::Hook<void(const std::string&)> markCreditedInGame_{"BHAppStore.markCredited"};
+    platform::Hook<void()> saveGame_{"BHAppStore.saveGame"};
+    platform::Hook<bool(const std::string&)> savedAsCredited_{"BHAppStore.savedAsCredited"};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Hook.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -7,8 +9,9 @@
 #include <vector>
 
 // What the server client reads of the player's saved state and credits to it. The start-up plugs
-// the player's state in; until then the defaults read an empty player and credit nothing, so the
-// client still talks to the server but never invents a grant.
+// the player's state in; a part still empty when used is a logged wiring fault that reads an empty
+// (level 1) player and credits nothing, so the client still talks to the server but never invents
+// a grant.
 struct BHPlayerLink {
     enum class Item { healPotion, rebirthPotion, groupHealPotion, invinciblePotion, soul, dust, endlessKey };
     struct MonsterAtLevel {
@@ -19,30 +22,30 @@ struct BHPlayerLink {
     static BHPlayerLink& shared();
     static void plug(BHPlayerLink link);
 
-    std::function<int32_t()> level = [] { return 1; };
-    std::function<int32_t()> crystals = [] { return 0; };
-    std::function<int32_t()> floorId = [] { return 0; };
-    std::function<int32_t()> slotCount = [] { return 0; };
-    std::function<void(int32_t)> setCrystals = [](int32_t) {};
-    std::function<void(Item, int32_t)> addItem = [](Item, int32_t) {};
-    std::function<void(int32_t)> addExp = [](int32_t) {};
-    std::function<void(int32_t)> raiseLevel = [](int32_t) {};
-    std::function<bool(int32_t tower, int32_t floor)> openTower = [](int32_t, int32_t) { return false; };
+    platform::Hook<int32_t()> level{"BHPlayerLink.level", [] { return 1; }};
+    platform::Hook<int32_t()> crystals{"BHPlayerLink.crystals"};
+    platform::Hook<int32_t()> floorId{"BHPlayerLink.floorId"};
+    platform::Hook<int32_t()> slotCount{"BHPlayerLink.slotCount"};
+    platform::Hook<void(int32_t)> setCrystals{"BHPlayerLink.setCrystals"};
+    platform::Hook<void(Item, int32_t)> addItem{"BHPlayerLink.addItem"};
+    platform::Hook<void(int32_t)> addExp{"BHPlayerLink.addExp"};
+    platform::Hook<void(int32_t)> raiseLevel{"BHPlayerLink.raiseLevel"};
+    platform::Hook<bool(int32_t tower, int32_t floor)> openTower{"BHPlayerLink.openTower"};
     // Each answers the display name, or nothing for an identifier the static data does not know.
-    std::function<std::optional<std::string>(int32_t)> addRune = [](int32_t) { return std::nullopt; };
-    std::function<std::optional<std::string>(int32_t)> unlockCardRecipe = [](int32_t) { return std::nullopt; };
-    std::function<std::optional<std::string>(int32_t)> unlockRuneRecipe = [](int32_t) { return std::nullopt; };
+    platform::Hook<std::optional<std::string>(int32_t)> addRune{"BHPlayerLink.addRune"};
+    platform::Hook<std::optional<std::string>(int32_t)> unlockCardRecipe{"BHPlayerLink.unlockCardRecipe"};
+    platform::Hook<std::optional<std::string>(int32_t)> unlockRuneRecipe{"BHPlayerLink.unlockRuneRecipe"};
     // Credits the cards of known monsters and hands back (monster id, name) of those credited.
-    std::function<void(std::vector<int32_t>, std::function<void(std::vector<std::pair<int32_t, std::string>>)>)>
-        addMonsterCards = [](std::vector<int32_t>, auto done) { done({}); };
-    std::function<void()> countCheckIn = [] {};
-    std::function<bool()> useCustomHead = [] { return false; };
-    std::function<void(bool)> setUseCustomHead = [](bool) {};
-    std::function<std::optional<MonsterAtLevel>()> topSlot = [] { return std::nullopt; };
-    std::function<std::vector<MonsterAtLevel>()> slotMonsters = [] { return std::vector<MonsterAtLevel>{}; };
-    std::function<std::string()> owner = [] { return std::string(); };
-    std::function<std::string()> ownerNickName = [] { return std::string(); };
-    std::function<void(const std::string& owner, const std::string& nickName)> setOwner = [](auto&, auto&) {};
-    std::function<std::string()> appVersion = [] { return std::string(); };
-    std::function<void()> save = [] {};
+    platform::Hook<void(std::vector<int32_t>, std::function<void(std::vector<std::pair<int32_t, std::string>>)>)>
+        addMonsterCards{"BHPlayerLink.addMonsterCards", [](std::vector<int32_t>, auto done) { done({}); }};
+    platform::Hook<void()> countCheckIn{"BHPlayerLink.countCheckIn"};
+    platform::Hook<bool()> useCustomHead{"BHPlayerLink.useCustomHead"};
+    platform::Hook<void(bool)> setUseCustomHead{"BHPlayerLink.setUseCustomHead"};
+    platform::Hook<std::optional<MonsterAtLevel>()> topSlot{"BHPlayerLink.topSlot"};
+    platform::Hook<std::vector<MonsterAtLevel>()> slotMonsters{"BHPlayerLink.slotMonsters"};
+    platform::Hook<std::string()> owner{"BHPlayerLink.owner"};
+    platform::Hook<std::string()> ownerNickName{"BHPlayerLink.ownerNickName"};
+    platform::Hook<void(const std::string& owner, const std::string& nickName)> setOwner{"BHPlayerLink.setOwner"};
+    platform::Hook<std::string()> appVersion{"BHPlayerLink.appVersion"};
+    platform::Hook<void()> save{"BHPlayerLink.save"};
 };

@@ -1,7 +1,6 @@
 #include "net/WebDate.h"
 
 #include "model/GameTimer.h"
-#include "model/ServerClock.h"
 #include "net/ApplicationNotifications.h"
 #include "net/NetService.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -17,10 +16,7 @@ int64_t monotonicNowMs() { return platform::RunLoop::main().clock()->monotonicMs
 
 std::shared_ptr<WebDate> WebDate::instance() { return platform::SharedInstance<WebDate>::get(); }
 
-void WebDate::didCreate() {
-    ServerClock::plug({[] { return WebDate::state(); }, [] { return WebDate::date(); }});
-    onAppActivated();
-}
+void WebDate::didCreate() { onAppActivated(); }
 
 int32_t WebDate::state() { return instance()->state_; }
 

@@ -4,15 +4,21 @@
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "model/ServerClock.h"
 #include "model/battle/BattleWorld.h"
 #include "model/cloud/StoreData.h"
 #include "model/cloud/StoreItem.h"
 #include "model/monster/MonsterBox.h"
 #include "model/player/GameData.h"
 #include "model/player/PlayerBattleWorld.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/world/dungeon/DungeonLoader.h"
+#include "model/world/dungeon/GameDungeon.h"
 #include "model/world/reward/GameGM.h"
+#include "net/BHAppStore.h"
 #include "net/BHPlayerLink.h"
+#include "net/WebDate.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/GameTopView.h"
 
@@ -33,16 +39,64 @@ protected:
 
 TEST_F(AppWiringTest, EveryHookOfTheLowerLayersIsPluggedByTheStartUp)
 {
-    auto hooks = ScreenHooks::shareInstance();
-    EXPECT_TRUE(hooks->saveGameData);
-    EXPECT_TRUE(hooks->endProcess);
-    EXPECT_NE(std::dynamic_pointer_cast<PlayerBattleWorld>(BattleWorld::shared()), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<ImageService>(ServiceManager::getImageService()), nullptr);
-    auto manager = ViewManager::shareInstance();
-    EXPECT_NE(std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView()), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<GameTopView>(manager->gameTopView()), nullptr);
+    const auto screens = ScreenHooks::shareInstance();
+    const auto manager = ViewManager::shareInstance();
+    const auto& link = BHPlayerLink::shared();
+    const struct {
+        const char* hook;
+        bool plugged;
+    } hooks[] = {
+        {"ScreenHooks.saveGameData", screens->saveGameData.isPlugged()},
+        {"ScreenHooks.endProcess", screens->endProcess.isPlugged()},
+        {"BattleWorld", std::dynamic_pointer_cast<PlayerBattleWorld>(BattleWorld::shared()) != nullptr},
+        {"ServiceManager.imageServiceMaker",
+         std::dynamic_pointer_cast<ImageService>(ServiceManager::getImageService()) != nullptr},
+        {"ViewManager.bottomBarMaker", std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView()) != nullptr},
+        {"ViewManager.topBarMaker", std::dynamic_pointer_cast<GameTopView>(manager->gameTopView()) != nullptr},
+        {"ServerClock", ServerClock::isPlugged()},
+        {"GameInfo outside content", GameInfo::shareInstance()->outsideContentPlugged()},
+        {"StoreData monster loads", StoreData::hooksPlugged()},
+        {"DungeonLoader.endlessBoxAdder", DungeonLoader::endlessBoxAdderPlugged()},
+        {"BHAppStore crediting", BHAppStore::shareInstance()->hooksPlugged()},
+        {"BHPlayerLink.level", link.level.isPlugged()},
+        {"BHPlayerLink.crystals", link.crystals.isPlugged()},
+        {"BHPlayerLink.floorId", link.floorId.isPlugged()},
+        {"BHPlayerLink.slotCount", link.slotCount.isPlugged()},
+        {"BHPlayerLink.setCrystals", link.setCrystals.isPlugged()},
+        {"BHPlayerLink.addItem", link.addItem.isPlugged()},
+        {"BHPlayerLink.addExp", link.addExp.isPlugged()},
+        {"BHPlayerLink.raiseLevel", link.raiseLevel.isPlugged()},
+        {"BHPlayerLink.openTower", link.openTower.isPlugged()},
+        {"BHPlayerLink.addRune", link.addRune.isPlugged()},
+        {"BHPlayerLink.unlockCardRecipe", link.unlockCardRecipe.isPlugged()},
+        {"BHPlayerLink.unlockRuneRecipe", link.unlockRuneRecipe.isPlugged()},
+        {"BHPlayerLink.addMonsterCards", link.addMonsterCards.isPlugged()},
+        {"BHPlayerLink.countCheckIn", link.countCheckIn.isPlugged()},
+        {"BHPlayerLink.useCustomHead", link.useCustomHead.isPlugged()},
+        {"BHPlayerLink.setUseCustomHead", link.setUseCustomHead.isPlugged()},
+        {"BHPlayerLink.topSlot", link.topSlot.isPlugged()},
+        {"BHPlayerLink.slotMonsters", link.slotMonsters.isPlugged()},
+        {"BHPlayerLink.owner", link.owner.isPlugged()},
+        {"BHPlayerLink.ownerNickName", link.ownerNickName.isPlugged()},
+        {"BHPlayerLink.setOwner", link.setOwner.isPlugged()},
+        {"BHPlayerLink.appVersion", link.appVersion.isPlugged()},
+        {"BHPlayerLink.save", link.save.isPlugged()},
+    };
+    for (const auto& hook : hooks) EXPECT_TRUE(hook.plugged) << hook.hook;
+    EXPECT_FALSE(loggedContains("nothing is plugged into it")) << "no hook was used empty during the start-up";
+}
+
+TEST_F(AppWiringTest, ThePluggedHooksReachTheGame)
+{
     player()->setToken(37);
     EXPECT_EQ(BHPlayerLink::shared().crystals(), 37) << "the server client reads the player";
+    EXPECT_EQ(ServerClock::state(), WebDate::state()) << "the server clock is WebDate";
+    EXPECT_DOUBLE_EQ(ServerClock::date(), WebDate::date());
+    auto dungeon = GameDungeon::shareInstance();
+    auto dungeonMonster = GameMonster::create();
+    dungeonMonster->monsterId = 3999;
+    dungeon->addMonsters.push_back(dungeonMonster);
+    EXPECT_EQ(GameInfo::shareInstance()->getGameMonster(3999), dungeonMonster) << "the static lookups see the dungeon's";
 }
 
 TEST_F(AppWiringTest, AHandedOutCardOfAnEndlessMonsterAlsoJoinsTheEndlessBox)

@@ -74,7 +74,7 @@ TEST_F(LifecycleTest, TheScreensSaveStepDefersASaveInsideTheThrottleWindowToItsE
 {
     startReturningPlayer();
     auto& save = ScreenHooks::shareInstance()->saveGameData;
-    ASSERT_TRUE(save);
+    ASSERT_TRUE(save.isPlugged());
     save();
     GameSaveWriter::shareInstance()->waitUntilIdle();
     EXPECT_TRUE(saved());

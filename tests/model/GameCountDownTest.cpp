@@ -217,12 +217,12 @@ TEST_F(GameCountDownTest, ServerClockCountdownNeedsTheServerClockRunning)
     EXPECT_DOUBLE_EQ(countDown->left(), 7000.0);
 }
 
-TEST_F(GameCountDownTest, WithoutAPluggedClockTheServerClockIsWebDate)
+TEST_F(GameCountDownTest, WithoutAPluggedClockTheServerClockIsUnavailable)
 {
     GameCountDown::load();
     GameCountDown::countDown("RestorePower6", 7200.0, 1, std::nullopt, true);
-    EXPECT_EQ(ServerClock::state(), WebDate::state());
-    EXPECT_EQ(GameCountDown::getCountDown("RestorePower6") != nullptr, WebDate::state() == WebDate::kRunning);
+    EXPECT_EQ(ServerClock::state(), WebDate::kUnavailable);
+    EXPECT_EQ(GameCountDown::getCountDown("RestorePower6"), nullptr);
 }
 
 TEST_F(GameCountDownTest, EndNotificationsFollowTheLastRefresh)

@@ -66,7 +66,7 @@ TEST_F(GameAnalyticsBattleTest, SpendingOnSlotsAndEarlyFinishesNamesWhatWasBough
 
 TEST_F(GameAnalyticsBattleTest, ThePlayersSpendingIsReportedWhereItHappens)
 {
-    PlayerServerLink::plug();
+    BHPlayerLink::plug(PlayerServerLink::link());
     auto player = GameData::shareInstance();
     player->setToken(100);
     player->unlockGameSlot(50);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         MarketTest::SetUp();
-        PlayerServerLink::plug();
+        BHPlayerLink::plug(PlayerServerLink::link());
         GameAnalytics::shareInstance()->lunachAnalytics();
         runUntilIdle();
         from = events().size();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/GameTimer.h"
-#include "model/ServerClock.h"
 #include "net/ApplicationNotifications.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
@@ -51,8 +50,6 @@ TEST_F(WebDateTest, FirstUseAsksTheServerAndRunsFromItsAnswer) {
     clock->setWallMs(0);  // the device's calendar plays no part in elapsed time
     advance(2500);
     EXPECT_DOUBLE_EQ(WebDate::date(), 1700000002.5);
-    EXPECT_EQ(ServerClock::state(), WebDate::kRunning);
-    EXPECT_DOUBLE_EQ(ServerClock::date(), 1700000002.5);
 }
 
 TEST_F(WebDateTest, FailureRetriesOnceAWholeMinuteLaterUntilAnAnswerIsAccepted) {

@@ -91,7 +91,7 @@ void CommonBaseController::doSubViewDeal(platform::View& view, bool isShow)
 
 void CommonBaseController::saveGameData()
 {
-    ScreenHooks::shareInstance()->runSaveGameData();
+    ScreenHooks::shareInstance()->saveGameData();
 }
 
 std::shared_ptr<PopMsgView> CommonBaseController::showGameMsg(const std::string& key, int token, int popStyle, int tag,

@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/ControllerBase.h"
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/transition/TransitionView.h"
+#include "platform/foundation/Hook.h"
 #include "platform/sdl/HeadlessRenderer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
@@ -10,9 +11,11 @@
 namespace {
 constexpr float kCubeTurnSeconds = 0.5f;
 
+std::shared_ptr<platform::View> placeholderBar() { return std::make_shared<platform::View>(); }
+
 struct BarMakers {
-    ViewManager::BarMaker bottomBar;
-    ViewManager::BarMaker topBar;
+    platform::Hook<std::shared_ptr<platform::View>()> bottomBar{"ViewManager.bottomBarMaker", placeholderBar};
+    platform::Hook<std::shared_ptr<platform::View>()> topBar{"ViewManager.topBarMaker", placeholderBar};
 };
 
 BarMakers& barMakers()
@@ -20,23 +23,20 @@ BarMakers& barMakers()
     static BarMakers makers;
     return makers;
 }
-
-std::shared_ptr<platform::View> makeBar(const ViewManager::BarMaker& maker)
-{
-    std::shared_ptr<platform::View> bar = maker ? maker() : nullptr;
-    return bar ? bar : std::make_shared<platform::View>();
-}
 }  // namespace
 
 void ViewManager::registerBarMakers(BarMaker bottomBarMaker, BarMaker topBarMaker)
 {
-    barMakers() = {std::move(bottomBarMaker), std::move(topBarMaker)};
+    barMakers().bottomBar = std::move(bottomBarMaker);
+    barMakers().topBar = std::move(topBarMaker);
 }
+
+bool ViewManager::barMakersRegistered() { return barMakers().bottomBar.isPlugged() && barMakers().topBar.isPlugged(); }
 
 ViewManager::ViewManager()
     : navigationController(std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>())),
-      bottomBar(makeBar(barMakers().bottomBar)),
-      gameTop(makeBar(barMakers().topBar))
+      bottomBar(barMakers().bottomBar()),
+      gameTop(barMakers().topBar())
 {
     navigationController->setNavigationBarHidden(true);
     auto host = navigationController->view();

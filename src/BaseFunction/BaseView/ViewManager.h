@@ -21,10 +21,12 @@ public:
     const std::shared_ptr<IShareProvider>& shareProvider() const { return shareProvider_; }
     void setShareProvider(std::shared_ptr<IShareProvider> provider) { shareProvider_ = std::move(provider); }
     const std::shared_ptr<platform::NavigationController>& NavigationController() const { return navigationController; }
-    // The bars are made by the makers their owners register before the first ViewManager is made
-    // (the bottom bar first, then the top bar above it); without a maker a plain view holds the place.
+    // The bars are made by the makers the start-up registers before the first ViewManager is made
+    // (the bottom bar first, then the top bar above it); a missing maker is a logged wiring fault and
+    // a plain view holds the bar's place.
     using BarMaker = std::function<std::shared_ptr<platform::View>()>;
     static void registerBarMakers(BarMaker bottomBarMaker, BarMaker topBarMaker);
+    static bool barMakersRegistered();
     const std::shared_ptr<platform::View>& bottomBarView() const { return bottomBar; }
     const std::shared_ptr<platform::View>& gameTopView() const { return gameTop; }
 

@@ -13,8 +13,8 @@ class BattleReward;
 
 // Everything a battle reads from or credits to the world around it: the player's state, the named
 // counters, the recipes and card boxes, the progress upload, analytics and the dungeon and endless
-// credits. The player's state plugs in its implementation; the defaults answer nothing and
-// credit nothing, so the engine runs headless on its own.
+// credits. The start-up plugs in the player's state; without it a battle reaches a world whose
+// defaults answer nothing and credit nothing (a logged wiring fault in the game).
 class BattleWorld {
 public:
     struct Recipe {
@@ -27,6 +27,7 @@ public:
 
     static std::shared_ptr<BattleWorld> shared();
     static void setShared(std::shared_ptr<BattleWorld> world);
+    static bool isPlugged();
 
     // Player state.
     virtual int32_t towerType() const { return 0; }

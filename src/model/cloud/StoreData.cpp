@@ -11,6 +11,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
+#include "platform/foundation/Hook.h"
 #include "platform/foundation/Log.h"
 
 VORLITH_PROPERTIES(StoreData)
@@ -69,15 +70,17 @@ const Counter counters[] = {
     {&StoreData::exp, &GameData::getExp, &GameData::setExp},
 };
 
-StoreData::MonsterListLoader& monsterListLoader()
+// Without a loader no monster arrives.
+platform::Hook<void(const std::vector<int32_t>&, std::function<void(std::vector<int32_t>)>)>& monsterListLoader()
 {
-    static StoreData::MonsterListLoader loader;
+    static platform::Hook<void(const std::vector<int32_t>&, std::function<void(std::vector<int32_t>)>)> loader{
+        "StoreData.monsterListLoader", [](const std::vector<int32_t>&, auto done) { done({}); }};
     return loader;
 }
 
-StoreData::EndlessBoxAdder& storeEndlessBoxAdder()
+platform::Hook<void(int32_t)>& storeEndlessBoxAdder()
 {
-    static StoreData::EndlessBoxAdder adder;
+    static platform::Hook<void(int32_t)> adder{"StoreData.endlessBoxAdder"};
     return adder;
 }
 
@@ -102,6 +105,8 @@ constexpr int32_t endlessMonsterEnd = 5000;
 void StoreData::setMonsterListLoader(MonsterListLoader loader) { monsterListLoader() = std::move(loader); }
 
 void StoreData::setEndlessBoxAdder(EndlessBoxAdder adder) { storeEndlessBoxAdder() = std::move(adder); }
+
+bool StoreData::hooksPlugged() { return monsterListLoader().isPlugged() && storeEndlessBoxAdder().isPlugged(); }
 
 std::string StoreData::getStoreDataString()
 {
@@ -225,7 +230,7 @@ void StoreData::resetStoreItem(const std::shared_ptr<StoreItem>& record,
                 dungeonArray.push_back(record);
                 break;
             }
-            if (record->mi >= endlessMonsterFirst && record->mi < endlessMonsterEnd && storeEndlessBoxAdder())
+            if (record->mi >= endlessMonsterFirst && record->mi < endlessMonsterEnd)
                 storeEndlessBoxAdder()(record->mi);
             for (const auto& box : data->boxs)
                 for (const auto& card : box->monsters)
@@ -270,8 +275,6 @@ void StoreData::loadDungeonItems(const std::vector<std::shared_ptr<StoreItem>>& 
             monsterIds.push_back(record->mi);
     if (monsterIds.empty())
         return hander(true);
-    if (!monsterListLoader())
-        return hander(false);
     monsterListLoader()(monsterIds, [monsterIds, hander](std::vector<int32_t> loaded) {
         bool all = std::all_of(monsterIds.begin(), monsterIds.end(), [&](int32_t id) {
             return std::find(loaded.begin(), loaded.end(), id) != loaded.end();

@@ -39,13 +39,15 @@ class StoreData : public GameBase {
     std::vector<std::shared_ptr<StoreItem>> items;
 
     // Fetches the data of downloadable monsters: called with their ids, answers the ids that are
-    // on the device afterwards. Plugged in by the dungeon loader.
+    // on the device afterwards. The start-up plugs in the dungeon loader's.
     using MonsterListLoader =
         std::function<void(const std::vector<int32_t>& monsterIds, std::function<void(std::vector<int32_t>)> done)>;
     static void setMonsterListLoader(MonsterListLoader loader);
-    // Gives the endless box a card of a monster it does not have yet. Plugged in by the endless tower.
+    // Gives the endless box a card of a monster it does not have yet. The start-up plugs in the
+    // endless tower's.
     using EndlessBoxAdder = std::function<void(int32_t monsterId)>;
     static void setEndlessBoxAdder(EndlessBoxAdder adder);
+    static bool hooksPlugged();
 
     static std::string getStoreDataString();
     // The snapshot of a text when it is one this game can apply in full (counters in range, at

@@ -1,5 +1,7 @@
 #include "model/player/PlayerServerLink.h"
 
+#include "model/alchemy/BHAlchemist.h"
+#include "model/alchemy/BHRecipe.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -8,7 +10,6 @@
 #include "model/static/GameMonster.h"
 #include "model/static/GameRune.h"
 #include "model/world/reward/GameGM.h"
-#include "net/BHPlayerLink.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ std::optional<std::string> addRune(int32_t runeId)
     return rune->getRuneName();
 }
 
+// Unlocks a recipe the alchemy lab has and answers its name for the grant's message.
+std::optional<std::string> unlockFoundRecipe(const std::shared_ptr<BHRecipe>& recipe)
+{
+    if (!recipe) return std::nullopt;
+    BHAlchemist::shareInstance()->unlock(recipe);
+    return recipe->name;
+}
+
 // The cards GameGM credits, each with the monster's name for the grant's message.
 void addMonsterCards(std::vector<int32_t> ids, std::function<void(std::vector<std::pair<int32_t, std::string>>)> done)
 {
@@ -52,7 +61,7 @@ BHPlayerLink::MonsterAtLevel atLevel(const SlotInfo& slot) { return {slot.monste
 
 }  // namespace
 
-void PlayerServerLink::plug()
+BHPlayerLink PlayerServerLink::link()
 {
     BHPlayerLink link;
     link.level = [] { return linkedPlayer()->getLevel(); };
@@ -65,6 +74,12 @@ void PlayerServerLink::plug()
     link.raiseLevel = [](int32_t level) { GameGM::shareInstance()->setUserLv(level); };
     link.openTower = [](int32_t tower, int32_t floor) { return GameGM::shareInstance()->openTower(tower, floor); };
     link.addRune = addRune;
+    link.unlockCardRecipe = [](int32_t monsterId) {
+        return unlockFoundRecipe(BHAlchemist::shareInstance()->getCardRecipe(monsterId));
+    };
+    link.unlockRuneRecipe = [](int32_t runeId) {
+        return unlockFoundRecipe(BHAlchemist::shareInstance()->getRuneRecipe(runeId));
+    };
     link.addMonsterCards = addMonsterCards;
     link.countCheckIn = [] { BHShareData::shareInstance()->increaseInteger("CheckIn"); };
     link.useCustomHead = [] { return linkedPlayer()->useCustomHead; };
@@ -93,5 +108,5 @@ void PlayerServerLink::plug()
         auto data = linkedPlayer();
         if (data->isNewer == 0) data->saveObject(true);
     };
-    BHPlayerLink::plug(std::move(link));
+    return link;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Plugs the player's state into what the server client reads and credits (BHPlayerLink): the
-// level, crystals, items, slots, the owner of the save and the save itself. The start-up calls
-// plug() once; grants that belong to the quest rewards, the alchemy workshop or the dungeon's card
-// loader are wired by them into the same link.
+#include "net/BHPlayerLink.h"
+
+// The player's state as the server client reads and credits it (BHPlayerLink): the level,
+// crystals, items, slots, runes and recipes, the owner of the save and the save itself. The
+// start-up plugs it in.
 class PlayerServerLink {
 public:
-    static void plug();
+    static BHPlayerLink link();
 };

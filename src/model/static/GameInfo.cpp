@@ -247,6 +247,18 @@ void GameInfo::resetLocalData()
     genFloorData();
 }
 
+void GameInfo::setOutsideContent(OutsideContent content)
+{
+    dungeonMonsters_ = std::move(content.dungeonMonsters);
+    dungeonTowers_ = std::move(content.dungeonTowers);
+    endlessTower_ = std::move(content.endlessTower);
+}
+
+bool GameInfo::outsideContentPlugged() const
+{
+    return dungeonMonsters_.isPlugged() && dungeonTowers_.isPlugged() && endlessTower_.isPlugged();
+}
+
 std::shared_ptr<GameMonster> GameInfo::getGameMonster(int32_t monsterId) const
 {
     const auto sameId = [&](const GameMonster& m) { return m.monsterId == monsterId; };
@@ -254,9 +266,7 @@ std::shared_ptr<GameMonster> GameInfo::getGameMonster(int32_t monsterId) const
         if (auto monster = firstMatch(monsterList_->monsters, sameId))
             return monster;
     }
-    if (outside_.dungeonMonsters)
-        return firstMatch(outside_.dungeonMonsters(), sameId);
-    return nullptr;
+    return firstMatch(dungeonMonsters_(), sameId);
 }
 
 std::shared_ptr<GameTower> GameInfo::getGameTower(int32_t towerId) const
@@ -264,15 +274,11 @@ std::shared_ptr<GameTower> GameInfo::getGameTower(int32_t towerId) const
     const auto sameId = [&](const GameTower& t) { return t.towerId == towerId; };
     if (auto tower = firstMatch(towersOf(towerList_), sameId))
         return tower;
-    if (outside_.dungeonTowers) {
-        if (auto tower = firstMatch(outside_.dungeonTowers(), sameId))
-            return tower;
-    }
-    if (outside_.endlessTower) {
-        auto endless = outside_.endlessTower();
-        if (endless && endless->towerId == towerId)
-            return endless;
-    }
+    if (auto tower = firstMatch(dungeonTowers_(), sameId))
+        return tower;
+    auto endless = endlessTower_();
+    if (endless && endless->towerId == towerId)
+        return endless;
     return nullptr;
 }
 
@@ -287,15 +293,11 @@ std::shared_ptr<GameFloor> GameInfo::getGameFloor(int32_t floorId) const
 {
     if (auto floor = findFloorWithSubFloors(towerList_, floorId))
         return floor;
-    if (outside_.dungeonTowers) {
-        for (const auto& tower : outside_.dungeonTowers()) {
-            if (auto floor = findFloor(tower, floorId))
-                return floor;
-        }
+    for (const auto& tower : dungeonTowers_()) {
+        if (auto floor = findFloor(tower, floorId))
+            return floor;
     }
-    if (outside_.endlessTower)
-        return findFloor(outside_.endlessTower(), floorId);
-    return nullptr;
+    return findFloor(endlessTower_(), floorId);
 }
 
 std::shared_ptr<GameFloor> GameInfo::getGameFloor(int32_t floorId, int32_t towerType) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/GameBase.h"
+#include "platform/foundation/Hook.h"
 
 // The table types are only named here; code that reads a table includes its header.
 class GameAchievement;
@@ -42,8 +43,8 @@ class GameInfo : public GameBase {
     std::shared_ptr<GameConfig> gameConfig;
 
     // Content that comes from outside the static files: the loaded dungeon's monsters and towers
-    // and the generated endless tower. The world model plugs them in; lookups consult them after
-    // the static tables.
+    // and the generated endless tower. The start-up plugs in the world model's; lookups consult them
+    // after the static tables.
     struct OutsideContent {
         std::function<std::vector<std::shared_ptr<GameMonster>>()> dungeonMonsters;
         std::function<std::vector<std::shared_ptr<GameTower>>()> dungeonTowers;
@@ -61,9 +62,8 @@ class GameInfo : public GameBase {
     void setTowerList(std::shared_ptr<TowerList> list) { towerList_ = std::move(list); }
     std::shared_ptr<TowerList> getNightmareList() const { return nightmareList_; }
     void setNightmareList(std::shared_ptr<TowerList> list) { nightmareList_ = std::move(list); }
-    // What is plugged in now, so one provider can replace its part and keep the others'.
-    const OutsideContent& outsideContent() const { return outside_; }
-    void setOutsideContent(OutsideContent content) { outside_ = std::move(content); }
+    void setOutsideContent(OutsideContent content);
+    bool outsideContentPlugged() const;
 
     // Applies the fixed tower offsets and monster display offsets over the file's values.
     void genFloorData();
@@ -94,5 +94,7 @@ private:
     std::shared_ptr<MonsterList> monsterList_;
     std::shared_ptr<TowerList> towerList_;
     std::shared_ptr<TowerList> nightmareList_;
-    OutsideContent outside_;
+    platform::Hook<std::vector<std::shared_ptr<GameMonster>>()> dungeonMonsters_{"GameInfo.dungeonMonsters"};
+    platform::Hook<std::vector<std::shared_ptr<GameTower>>()> dungeonTowers_{"GameInfo.dungeonTowers"};
+    platform::Hook<std::shared_ptr<GameTower>()> endlessTower_{"GameInfo.endlessTower"};
 };

@@ -14,6 +14,7 @@ protected:
     {
         BrinholdTest::SetUp();
         app = std::make_unique<HeadlessApp>(screenSize());
+        plugHooks();
         manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         app->setRootViewController(manager->NavigationController());
@@ -25,6 +26,9 @@ protected:
         manager.reset();
         BrinholdTest::TearDown();
     }
+    // Runs once the window has its size, before the navigation and its bars are made: the screens'
+    // fixtures plug in the game's start-up wiring here.
+    virtual void plugHooks() {}
     // The phone the window has the size of.
     virtual platform::Size screenSize() const { return {320, 568}; }
     platform::NavigationController& navigation() { return *manager->NavigationController(); }

@@ -24,7 +24,7 @@ protected:
     {
         BrinholdTest::SetUp();
         BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
-        PlayerServerLink::plug();
+        BHPlayerLink::plug(PlayerServerLink::link());
         player = GameData::shareInstance();
         player->isNewer = 0;
         player->setTowerId(1);

@@ -1,5 +1,7 @@
 #include "model/GameBase.h"
 #include "model/GameSaveWriter.h"
+#include "model/alchemy/BHAlchemist.h"
+#include "model/alchemy/BHRecipe.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -14,11 +16,13 @@ protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
-        PlayerServerLink::plug();
         player = GameData::shareInstance();
     }
-    BHPlayerLink& link() { return BHPlayerLink::shared(); }
+    BHPlayerLink& link() { return link_; }
     std::shared_ptr<GameData> player;
+
+private:
+    BHPlayerLink link_ = PlayerServerLink::link();
 };
 
 TEST_F(PlayerServerLinkTest, ItemsGoToTheirCounters)
@@ -63,6 +67,26 @@ TEST_F(PlayerServerLinkTest, ReadsAndCreditsThePlayer)
     link().addMonsterCards({2, 999999}, [&](auto cards) { credited = std::move(cards); });
     ASSERT_EQ(credited.size(), 1u);  // the unknown monster is skipped
     EXPECT_EQ(credited[0].first, 2);
+}
+
+TEST_F(PlayerServerLinkTest, UnlocksTheCardAndRuneRecipesTheLabHasAndNamesThem)
+{
+    auto alchemist = BHAlchemist::shareInstance();
+    const struct {
+        std::shared_ptr<BHRecipe> recipe;
+        platform::Hook<std::optional<std::string>(int32_t)>& unlock;
+        int32_t id;
+    } cases[] = {
+        {alchemist->getCardRecipe(6004), link().unlockCardRecipe, 6004},
+        {alchemist->getRuneRecipe(18), link().unlockRuneRecipe, 18},
+    };
+    for (const auto& entry : cases) {
+        ASSERT_NE(entry.recipe, nullptr) << entry.id;
+        EXPECT_FALSE(entry.recipe->isOwn()) << entry.id;
+        EXPECT_EQ(entry.unlock(entry.id), entry.recipe->name);
+        EXPECT_TRUE(entry.recipe->isOwn()) << entry.id;
+    }
+    EXPECT_EQ(link().unlockCardRecipe(999999), std::nullopt);  // no such recipe: nothing unlocked, no name
 }
 
 TEST_F(PlayerServerLinkTest, SavesOnlyOnceThePlayerIsNoLongerNew)

@@ -1,13 +1,11 @@
 #include "BattleScreenTest.h"
 
-#include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/ServiceManager.h"
+#include "app/AppWiring.h"
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleWorld.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
-#include "model/player/PlayerBattleWorld.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
@@ -15,12 +13,7 @@
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
 
-void BattleScreenTest::SetUp()
-{
-    ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
-    UiFrameworkTest::SetUp();
-    BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
-}
+void BattleScreenTest::plugHooks() { AppWiring::plugAll(); }
 
 void BattleScreenTest::TearDown()
 {

@@ -9,11 +9,11 @@
 class BattleController;
 class SlotInfo;
 
-// A fresh game with the image service, the player's battle world and the screen factory, and
-// helpers that put monsters into the team and open the battle screen on a floor.
+// A fresh game wired as the game starts (the image service, the player's battle world, the bars)
+// with the screen factory, and helpers that put monsters into the team and open the battle screen on a floor.
 class BattleScreenTest : public UiFrameworkTest {
 protected:
-    void SetUp() override;
+    void plugHooks() override;
     void TearDown() override;
 
     // Slot `index` holds the monster, chosen at that position, at full HP.

@@ -7,6 +7,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "BaseFunction/SoundEngine.h"
+#include "app/AppWiring.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/AudioPlayer.h"
 #include "support/BrinholdTest.h"
@@ -17,21 +18,21 @@
 #include <string>
 #include <vector>
 
-// The game's navigation in a headless window of 320x480 with the package's pictures, the sounds
-// played and the tutorial notifications posted written down.
+// The game's navigation, wired as the game starts, in a headless window of 320x480 with the
+// package's pictures, the sounds played and the tutorial notifications posted written down.
 class LabScreenTest : public BrinholdTest {
 protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
         platform::Image::clearCache();
-        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+        app = std::make_unique<HeadlessApp>(platform::Size{320, 480});
+        AppWiring::plugAll();
         ServiceManager::shareInstance()->startServerManager();
         platform::AudioPlayer::setOpener([this](const std::filesystem::path& file) {
             auto player = std::make_shared<SilentPlayer>(file.filename().string(), played);
             return player;
         });
-        app = std::make_unique<HeadlessApp>(platform::Size{320, 480});
         manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         app->setRootViewController(manager->NavigationController());

@@ -5,6 +5,7 @@
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
 #include "BaseFunction/SoundEngine.h"
+#include "app/AppWiring.h"
 #include "model/player/GameData.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/AudioPlayer.h"
@@ -31,13 +32,14 @@ protected:
     void SetUp() override
     {
         HeadlessAppTest::SetUp();
+        // The game's start-up wiring: the image service (the bars of the navigation load pictures when
+        // it is made), the bars and the store's crediting.
+        AppWiring::plugAll();
         platform::AudioPlayer::setOpener([this](const std::filesystem::path& file) {
             return std::make_shared<RecordingPlayer>(file.filename().string(), played);
         });
         platform::Image::clearCache();
         platform::Device::current().setTablet(false);
-        // The bars of the navigation load pictures when it is made, so the image service comes first.
-        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
         ServiceManager::shareInstance()->startServerManager();
         manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());

@@ -3,12 +3,12 @@
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
-#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/BaseView/waiting/CircleWaitingView.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "app/AppWiring.h"
 #include "model/player/GameData.h"
-#include "model/player/PlayerServerLink.h"
 #include "net/BHAccountClient.h"
 #include "net/ShareProvider.h"
 #include "net/entities/BHUser.h"
@@ -40,15 +40,13 @@ protected:
         HeadlessAppTest::SetUp();
         // The server client takes its address when it is made, so the server comes first.
         ASSERT_TRUE(server.start());
-        // The bars of the navigation load pictures when it is made, so the image service comes first.
-        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
+        AppWiring::plugAll();
         ServiceManager::shareInstance()->startServerManager();
         auto manager = ViewManager::shareInstance();
         manager->setFactory(std::make_shared<ViewFactory>());
         manager->setShareProvider(ShareProvider::shareInstance());
         app->setRootViewController(manager->NavigationController());
         platform::GameCentre::shared().setLocalPlayer("G:1", "Rin");
-        PlayerServerLink::plug();
         gameData = GameData::shareInstance();
         client = BHAccountClient::shareInstance();
     }

@@ -4,29 +4,24 @@
 #include "BaseFunction/BaseView/ControllerBase.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
+#include "app/AppWiring.h"
 #include "model/player/GameData.h"
 #include "platform/foundation/NotificationCenter.h"
 
 #include <string>
 #include <vector>
 
-// A headless window with the game's navigation, its bars and the screen factory, for the world
-// screens that move between tabs.
+// A headless window with the game's navigation, its bars and the screen factory, wired as the game
+// starts, for the world screens that move between tabs.
 class TowerScreenTest : public UiFrameworkTest {
 protected:
-    // The screens draw real pictures: the image service serves the build's bundle.
     void SetUp() override
     {
-        ServiceManager::setImageServiceMaker([] { return std::make_shared<ImageService>(); });
         UiFrameworkTest::SetUp();
         ServiceManager::shareInstance()->startServerManager();
         gameData = GameData::shareInstance();
     }
-    void TearDown() override
-    {
-        UiFrameworkTest::TearDown();
-        ServiceManager::setImageServiceMaker(nullptr);
-    }
+    void plugHooks() override { AppWiring::plugAll(); }
     // The screen numbers of the navigation stack above its blank root.
     std::vector<int> stackTypes()
     {

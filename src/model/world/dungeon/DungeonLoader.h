@@ -55,13 +55,14 @@ class DungeonLoader : public GameBase {
     static bool combinNetMonster(const std::string& url);
     static void checkAndDownMonster(const std::string& url);
 
-    // The endless mode's card box takes the monsters 2000 to 4999 handed out as cards; the endless
-    // mode plugs its operation in here.
     // A server value as a 32-bit integer: numbers truncated and held in range, numeric text read,
     // YES as 1, anything else 0.
     static int32_t integerValue(const Json& value);
 
+    // The endless mode's card box takes the monsters 2000 to 4999 handed out as cards; the start-up
+    // plugs the endless mode's operation in here.
     static void setEndlessBoxAdder(std::function<void(int32_t monsterId)> adder);
+    static bool endlessBoxAdderPlugged();
 
 private:
     static void loadItemFile(const std::shared_ptr<DungeonItem>& item, bool isData, const ProcessBlock& block);

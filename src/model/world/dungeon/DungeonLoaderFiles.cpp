@@ -11,15 +11,16 @@
 #include "model/world/dungeon/DungeonDownloads.h"
 #include "model/world/dungeon/DungeonItem.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Hook.h"
 #include "platform/foundation/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::function<void(int32_t)>& endlessBoxAdder()
+platform::Hook<void(int32_t)>& endlessBoxAdder()
 {
-    static std::function<void(int32_t)> adder;
+    static platform::Hook<void(int32_t)> adder{"DungeonLoader.endlessBoxAdder"};
     return adder;
 }
 
@@ -38,6 +39,8 @@ struct MonsterListLoad {
 }  // namespace
 
 void DungeonLoader::setEndlessBoxAdder(std::function<void(int32_t)> adder) { endlessBoxAdder() = std::move(adder); }
+
+bool DungeonLoader::endlessBoxAdderPlugged() { return endlessBoxAdder().isPlugged(); }
 
 int64_t DungeonLoader::getFileSize(const std::string& path)
 {
@@ -206,7 +209,7 @@ void DungeonLoader::loadMonsterListFile(const Json& monsterIds, MonsterIdsBlock 
 void DungeonLoader::addMonsterCards(const std::vector<int32_t>& monsterIds)
 {
     for (const int32_t id : monsterIds) {
-        if (id >= 2000 && id <= 4999 && endlessBoxAdder())
+        if (id >= 2000 && id <= 4999)
             endlessBoxAdder()(id);
         GameData::shareInstance()->addMonsterCard(id);
     }

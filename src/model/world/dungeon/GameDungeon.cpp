@@ -9,7 +9,6 @@
 #include "model/monster/MonsterCard.h"
 #include "model/player/GameData.h"
 #include "model/static/GameFloor.h"
-#include "model/static/GameInfo.h"
 #include "model/world/dungeon/DungeonFolder.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "platform/foundation/Log.h"
@@ -46,7 +45,6 @@ void GameDungeon::didCreate()
     else
         initWithFirst();
     DungeonFolder::moveFlatFiles(dungeonList);
-    plugIntoGameInfo();
 }
 
 void GameDungeon::initWithFirst()
@@ -61,23 +59,6 @@ void GameDungeon::initWithDictionary(const Json& dic)
 {
     GameBase::initWithDictionary(dic);
     objectKey = className();
-}
-
-// The static lookups of monsters, towers and floors fall back to what the dungeons bring.
-void GameDungeon::plugIntoGameInfo()
-{
-    const auto info = GameInfo::shareInstance();
-    auto content = info->outsideContent();
-    const std::weak_ptr<GameDungeon> weak = std::static_pointer_cast<GameDungeon>(shared_from_this());
-    content.dungeonMonsters = [weak] {
-        const auto self = weak.lock();
-        return self ? self->addMonsters : std::vector<std::shared_ptr<GameMonster>>{};
-    };
-    content.dungeonTowers = [weak] {
-        const auto self = weak.lock();
-        return self && self->dungeonTower ? self->dungeonTower->towers : std::vector<std::shared_ptr<GameTower>>{};
-    };
-    info->setOutsideContent(std::move(content));
 }
 
 void GameDungeon::registerDelegate(const std::shared_ptr<DungeonLoadDelegate>& delegate) { delegate_ = delegate; }

@@ -127,7 +127,6 @@ class GameDungeon : public GameBase {
     void postEndDungeonFriend(const std::vector<std::shared_ptr<VsItem>>& items);
 
 private:
-    void plugIntoGameInfo();
     EnterResult startRun(const std::shared_ptr<DungeonItem>& item, int64_t time, int32_t fee,
                          const std::vector<std::shared_ptr<VsItem>>& items, int32_t borrow);
     bool holdsTowerOf(const DungeonItem& item) const { return dungeonTower && towerDungeonId_ == item.dungeonId; }

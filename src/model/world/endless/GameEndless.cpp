@@ -77,13 +77,6 @@ void GameEndless::didCreate()
         *this = std::move(*saved);
     else
         initWithFirst();
-    auto info = GameInfo::shareInstance();
-    auto content = info->outsideContent();
-    content.endlessTower = [weak = weak_from_this()]() -> std::shared_ptr<GameTower> {
-        auto self = std::static_pointer_cast<GameEndless>(weak.lock());
-        return self ? self->endlessTower : nullptr;
-    };
-    info->setOutsideContent(std::move(content));
 }
 
 void GameEndless::initWithFirst() { GameBase::init(); }

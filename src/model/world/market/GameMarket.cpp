@@ -72,24 +72,8 @@ void GameMarket::didCreate()
     products_ = getProductList();
     purchaseProgresses_ = PurchaseProgress::purchaseProgresses();
 
-    // The store delivers open transactions of an earlier run once it has an observer, on the
-    // main loop: the hooks are in place before that.
-    auto store = BHAppStore::shareInstance();
+    BHAppStore::shareInstance()->requestProducts();
     std::weak_ptr<GameMarket> weak = weak_from_this();
-    store->setSellsProduct([weak](const std::string& identifier) {
-        auto market = weak.lock();
-        return market && market->getProduct(identifier) != nullptr;
-    });
-    // The mark of a transaction is in the player's record before its credit: every save of the
-    // credit, also one made while crediting (a purchase ladder step), carries the mark.
-    store->setMarkCredited([](const std::string& transactionIdentifier) {
-        GameData::shareInstance()->addExistString(creditedMark(transactionIdentifier));
-    });
-    store->setSaveGame([] { GameData::shareInstance()->saveObject(false); });
-    store->setSavedAsCredited([](const std::string& transactionIdentifier) {
-        return GameData::shareInstance()->checkExistString(creditedMark(transactionIdentifier));
-    });
-    store->requestProducts();
 
     auto& center = platform::NotificationCenter::defaultCenter();
     auto owner = platform::Owner::of(shared_from_this());
@@ -102,6 +86,20 @@ void GameMarket::didCreate()
             market->onApplicationBecomeActive();
     });
 }
+
+bool GameMarket::sellsProduct(const std::string& identifier) { return shareInstance()->getProduct(identifier) != nullptr; }
+
+void GameMarket::markCredited(const std::string& transactionIdentifier)
+{
+    GameData::shareInstance()->addExistString(creditedMark(transactionIdentifier));
+}
+
+bool GameMarket::savedAsCredited(const std::string& transactionIdentifier)
+{
+    return GameData::shareInstance()->checkExistString(creditedMark(transactionIdentifier));
+}
+
+void GameMarket::saveCredit() { GameData::shareInstance()->saveObject(false); }
 
 void GameMarket::onApplicationBecomeActive() { BHAppStore::shareInstance()->requestProducts(); }
 

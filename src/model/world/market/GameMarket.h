@@ -29,6 +29,14 @@ public:
                                                std::optional<std::string> cutOffDesc, std::string itemName) const;
     const std::vector<std::shared_ptr<GameProduct>>& products() const { return products_; }
     std::shared_ptr<GameProduct> getProduct(const std::string& identifier) const;
+    // What the store asks of the game while it credits a payment: whether the catalogue sells the
+    // pack; the mark of a transaction in the player's record, set just before its credit so that
+    // every save of the credit (also one made while crediting, a purchase ladder step) carries it;
+    // and the save after the credit.
+    static bool sellsProduct(const std::string& identifier);
+    static void markCredited(const std::string& transactionIdentifier);
+    static bool savedAsCredited(const std::string& transactionIdentifier);
+    static void saveCredit();
     static std::string getProductName(int64_t productType);
     static std::string getProductDescription(int64_t productType);
     void refreshCutOffInfo();

@@ -225,7 +225,7 @@ void SettingView::restoreFromCloud()
 
 void SettingView::backapp()
 {
-    auto end = [] { ScreenHooks::shareInstance()->runEndProcess(); };
+    auto end = [] { ScreenHooks::shareInstance()->endProcess(); };
     if (!_waitingControl) return end();
     _waitingControl->hide(true);
     platform::RunLoop::main().after(static_cast<int64_t>(ProgressIndicatorView::kFadeSeconds * 1000), end);

@@ -5,17 +5,11 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
-#include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/TopEnergyView.h"
 #include "screens/tower/bars/TopLevelView.h"
 
 namespace {
 constexpr int kEnergyCount = 5;
-
-// ViewManager makes the one bottom bar and then the one top bar above it.
-[[maybe_unused]] const bool barsRegistered = (ViewManager::registerBarMakers([] { return BottomBarView::init(); },
-                                                                             [] { return GameTopView::init(); }),
-                                              true);
 }  // namespace
 
 std::shared_ptr<GameTopView> GameTopView::init()

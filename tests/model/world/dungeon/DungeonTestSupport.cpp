@@ -10,6 +10,7 @@
 #include "model/player/PlayerBattleWorld.h"
 #include "model/static/GameInfo.h"
 #include "model/world/dungeon/DungeonItem.h"
+#include "model/world/WorldContent.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "support/MainLoopWait.h"
 
@@ -18,7 +19,7 @@ void DungeonTest::SetUp()
     BrinholdTest::SetUp();
     ASSERT_TRUE(server.start());
     ServiceManager::shareInstance()->startServerManager();
-    GameInfo::shareInstance();
+    GameInfo::shareInstance()->setOutsideContent(WorldContent::outsideContent());
     BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
 }
 

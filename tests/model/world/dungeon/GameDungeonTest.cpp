@@ -12,6 +12,7 @@
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
+#include "model/world/WorldContent.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/GameSaveWriter.h"
@@ -460,6 +461,7 @@ TEST_F(GameDungeonTest, TheModeIsSavedWithoutItsConfiguration)
     ASSERT_TRUE(dungeon->saveObject(false));
     GameSaveWriter::shareInstance()->waitUntilIdle();
     restartKeepingData();
+    GameInfo::shareInstance()->setOutsideContent(WorldContent::outsideContent());
     ServiceManager::shareInstance()->startServerManager();
     const auto restored = GameDungeon::shareInstance();
     EXPECT_EQ(restored->dungeonState, GameDungeon::stateEntered);

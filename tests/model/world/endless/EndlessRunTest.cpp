@@ -10,6 +10,7 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameTower.h"
 #include "model/static/MonsterList.h"
+#include "model/world/WorldContent.h"
 #include "model/world/endless/GameEndless.h"
 #include "platform/foundation/SeededRandom.h"
 #include "support/BrinholdTest.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
+        GameInfo::shareInstance()->setOutsideContent(WorldContent::outsideContent());
         BattleWorld::setShared(std::make_shared<PlayerBattleWorld>());
         gameData = GameData::shareInstance();
         endless = GameEndless::shareInstance();

@@ -10,6 +10,7 @@
 #include "model/static/GameMonster.h"
 #include "model/static/GameTower.h"
 #include "model/world/endless/EndlessData.h"
+#include "model/world/WorldContent.h"
 #include "model/world/endless/GameEndless.h"
 #include "support/BrinholdTest.h"
 
@@ -24,6 +25,7 @@ protected:
     void SetUp() override
     {
         BrinholdTest::SetUp();
+        GameInfo::shareInstance()->setOutsideContent(WorldContent::outsideContent());
         gameData = GameData::shareInstance();
         endless = GameEndless::shareInstance();
         gameData->setEndlessKey(3);
@@ -266,6 +268,7 @@ TEST_F(GameEndlessTest, TheTowerIsSavedShortAndRebuiltOnLoad)
     endless->saveObject(false);
 
     restartKeepingData();
+    GameInfo::shareInstance()->setOutsideContent(WorldContent::outsideContent());
     endless = GameEndless::shareInstance();
     EXPECT_EQ(endless->floorId, 100006);
     EXPECT_EQ(endless->endlessState, GameEndless::running);

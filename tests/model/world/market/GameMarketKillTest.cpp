@@ -35,7 +35,7 @@ TEST(GameMarketPurchaseBurst, DISABLED_BuysUntilKilled)
     platform::Paths::setDataDir(*dir);
     platform::Bundle::main().setRoot(brinholdBundleDir());
     MarketTest::sellEveryPack(false);
-    auto market = GameMarket::shareInstance();
+    auto market = MarketTest::openMarket();
     // A step runs from the payment to its finish: crediting, saving and finishing happen on the run loop.
     for (;;) {
         KilledChild::reportStepBegins();

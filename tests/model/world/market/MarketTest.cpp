@@ -35,6 +35,16 @@ void MarketTest::sellEveryPack(bool english)
     platform::Reachability::shared().setInternetReachable(true);
 }
 
+std::shared_ptr<GameMarket> MarketTest::openMarket()
+{
+    auto store = BHAppStore::shareInstance();
+    store->setSellsProduct(GameMarket::sellsProduct);
+    store->setMarkCredited(GameMarket::markCredited);
+    store->setSaveGame(GameMarket::saveCredit);
+    store->setSavedAsCredited(GameMarket::savedAsCredited);
+    return GameMarket::shareInstance();
+}
+
 void MarketTest::restart()
 {
     GameSaveWriter::shareInstance()->waitUntilIdle();

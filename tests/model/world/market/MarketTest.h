@@ -16,6 +16,8 @@ public:
     // The edition, the local store selling every pack of both editions and the network reachable;
     // also for a child process that plays on a data folder of its own.
     static void sellEveryPack(bool english);
+    // The market, with the store crediting through it as the start-up wires them.
+    static std::shared_ptr<GameMarket> openMarket();
 
 protected:
     void SetUp() override;
@@ -30,7 +32,7 @@ protected:
     std::shared_ptr<GameProduct> row(size_t index) const { return market()->products().at(index); }
 
     std::shared_ptr<GameData> data() const { return GameData::shareInstance(); }
-    std::shared_ptr<GameMarket> market() const { return GameMarket::shareInstance(); }
+    std::shared_ptr<GameMarket> market() const { return openMarket(); }
     // The player's crystals are set and saved as they are.
     void setCrystals(int32_t crystals);
     // The saved record, read back from the key/value store.
