@@ -68,8 +68,6 @@ const std::vector<Known> kStillToMend = {
     {"", "platform::Label 'Tower'", "has a contrast"},
     {"", "platform::Label 'Mall'", "has a contrast"},
     {"", "platform::Label 'Dungeon'", "has a contrast"},
-    // The tower chooser lays the names of its closed towers over the next tower's picture.
-    {"TowerSelectView", "platform::Label 'Tower of Storms'", "lies over platform::ImageView"},
     // White outlined names, counts and times on the cream popup panels.
     {"UpdateExView", "UIStrokeLabel", "has a contrast"},
     {"MixRecipeView", "UIStrokeLabel '10m 0s'", "has a contrast"},
