@@ -62,20 +62,13 @@ const std::vector<Known> kByDesign = {
 
 // Faults the check finds that are still to be mended; each goes when its screen is mended.
 const std::vector<Known> kStillToMend = {
-    // The bottom bar's tab titles are light grey on the brown tabs, and the dungeon tab's picture
-    // reaches into its title.
+    // The bottom bar's tab titles are light grey on the brown tabs.
     {"", "platform::Label 'Island'", "has a contrast"},
     {"", "platform::Label 'Lab'", "has a contrast"},
     {"", "platform::Label 'Tower'", "has a contrast"},
-    {"", "platform::Label 'Dungeon'", "has a contrast"},
     {"", "platform::Label 'Mall'", "has a contrast"},
-    {"", "platform::Label 'Dungeon'", "lies over platform::ImageView"},
-    // The tower chooser lays the names of its closed towers over the next tower's picture.
-    {"TowerSelectView", "platform::Label 'Tower of Storms'", "lies over platform::ImageView"},
+    {"", "platform::Label 'Dungeon'", "has a contrast"},
     // White outlined names, counts and times on the cream popup panels.
-    {"ItemInfoPopView", "UIStrokeLabel", "has a contrast"},
-    {"ProductInfoPopView", "UIStrokeLabel", "has a contrast"},
-    {"SkillPopView", "UIStrokeLabel", "has a contrast"},
     {"UpdateExView", "UIStrokeLabel", "has a contrast"},
     {"MixRecipeView", "UIStrokeLabel '10m 0s'", "has a contrast"},
     {"RankDetailView", "UIStrokeLabel", "has a contrast"},
@@ -84,7 +77,6 @@ const std::vector<Known> kStillToMend = {
     {"OpenRuneView", "UIStrokeLabel 'Cost: 0'", "has a contrast"},
     {"OpenTreasureView", "UIStrokeLabel 'Cost: 0'", "has a contrast"},
     // Mid-grey and soft brown texts on their panels and on the tower floors' plates.
-    {"EndlessTowerController", "platform::Label '(Young)'"},
     {"MonsterInfoView", "platform::Label '(Young)'", "has a contrast"},
     {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},
     {"DungeonLoadView", "platform::Label 'Loading the dungeon...'", "has a contrast"},
@@ -114,15 +106,25 @@ TEST_P(ScreenLookTest, EveryScreenAndPopupIsReadableUncutUnstackedAndPictured)
     startReturningPlayer(ScreenGallery::giveFirstMonster);
     ScreenGallery::closePopups();
     ScreenLook look(app->window());
+    // Some faults show at one phone size only: the list is checked once both sizes have been looked at.
+    static std::vector<bool> stillSeen(kStillToMend.size(), false);
     ScreenGallery::visit([&](const ScreenGallery::Page& page) {
         for (const auto& problem : look.problems()) {
             auto known = [&](const Known& k) { return matches(k, page.name, problem); };
+            for (size_t index = 0; index < kStillToMend.size(); ++index)
+                if (known(kStillToMend[index])) stillSeen[index] = true;
             if (std::any_of(kPlacedOver.begin(), kPlacedOver.end(), known) || std::any_of(kByDesign.begin(), kByDesign.end(), known) ||
                 std::any_of(kStillToMend.begin(), kStillToMend.end(), known))
                 continue;
             ADD_FAILURE() << page.name << " at " << ScreenGallery::sizeName(GetParam()) << ": " << problem;
         }
     });
+    // A mended fault leaves the list, so that it cannot come back unseen.
+    static size_t sizesLooked = 0;
+    if (++sizesLooked < ScreenGallery::phoneSizes().size()) return;
+    for (size_t index = 0; index < kStillToMend.size(); ++index)
+        EXPECT_TRUE(stillSeen[index]) << "mended, take it off the list: " << kStillToMend[index].page << " " << kStillToMend[index].problem
+                                      << " " << kStillToMend[index].kind;
 }
 
 // One planted fault (or its sound form) on a stage laid over the started game.
