@@ -38,6 +38,8 @@ public:
     static bool savedAsCredited(const std::string& transactionIdentifier);
     static void saveCredit();
     static std::string getProductName(int64_t productType);
+    // The name as it reads after a count: "1 Soul", "20 Souls", "20 Fire energy".
+    static std::string getProductName(int64_t productType, int32_t count);
     static std::string getProductDescription(int64_t productType);
     void refreshCutOffInfo();
     void resetGameProductInfo();
