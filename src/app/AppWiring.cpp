@@ -4,6 +4,7 @@
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/message/StorePaymentSheet.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/ServerClock.h"
 #include "model/battle/BattleWorld.h"
@@ -13,17 +14,18 @@
 #include "model/player/PlayerBattleWorld.h"
 #include "model/player/PlayerServerLink.h"
 #include "model/static/GameInfo.h"
+#include "model/world/WorldContent.h"
 #include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
 #include "model/world/market/GameMarket.h"
-#include "model/world/WorldContent.h"
 #include "model/world/tutorial/TutorialOption.h"
 #include "net/BHAppStore.h"
 #include "net/BHPlayerLink.h"
 #include "net/GameAnalytics.h"
 #include "net/WebDate.h"
 #include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/services/Store.h"
 #include "platform/ui/DesktopNotifier.h"
 #include "platform/ui/Screen.h"
 #include "screens/tower/bars/BottomBarView.h"
@@ -44,6 +46,9 @@ void AppWiring::plugAll()
     ScreenHooks::shareInstance()->saveGameData = saveGameData;
     ScreenHooks::shareInstance()->endProcess = GameLaunch::requestQuit;
     platform::DesktopNotifier::install("Brinhold");
+    platform::Store::shared().setPaymentSheet([](const platform::StoreProduct& product, std::function<void(bool)> answer) {
+        StorePaymentSheet::present(product, std::move(answer));
+    });
     const auto screen = platform::Screen::bounds().size;
     TutorialOption::setScreenSize(screen.width, screen.height);
 }

@@ -19,6 +19,7 @@
 #include "net/BHAppStore.h"
 #include "net/BHPlayerLink.h"
 #include "net/WebDate.h"
+#include "platform/services/Store.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/GameTopView.h"
 
@@ -58,6 +59,7 @@ TEST_F(AppWiringTest, EveryHookOfTheLowerLayersIsPluggedByTheStartUp)
         {"StoreData monster loads", StoreData::hooksPlugged()},
         {"DungeonLoader.endlessBoxAdder", DungeonLoader::endlessBoxAdderPlugged()},
         {"BHAppStore crediting", BHAppStore::shareInstance()->hooksPlugged()},
+        {"Store payment sheet", platform::Store::shared().hasPaymentSheet()},
         {"BHPlayerLink.level", link.level.isPlugged()},
         {"BHPlayerLink.crystals", link.crystals.isPlugged()},
         {"BHPlayerLink.floorId", link.floorId.isPlugged()},
