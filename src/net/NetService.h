@@ -45,7 +45,7 @@ private:
     void send(const std::string& method, const Json& para, Reply done);
     // The decrypted reply when it is a JSON object; its "result" member.
     static std::optional<Json> replyDocument(const std::string& body);
-    static std::optional<Json> resultOf(const Json& document);
+    static std::optional<Json> resultOf(Json document);
 
     std::shared_ptr<platform::HttpClient> engine_;
     std::string endpoint_;

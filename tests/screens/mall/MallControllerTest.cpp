@@ -11,6 +11,7 @@
 
 #include "BaseFunction/BaseView/PopViewSheduler.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/BaseView/message/StorePaymentSheet.h"
 #include "model/GameBase.h"
 #include "model/world/market/GameMarket.h"
 #include "net/BHAppStore.h"
@@ -18,6 +19,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Store.h"
+#include "platform/ui/Control.h"
 #include "screens/tower/bars/BottomBarView.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,13 @@ protected:
         return nullptr;
     }
     // The cell of the first catalogue entry of a type, tapped as the player does.
+    // The store asks before it charges for a real-money pack: Buy on its sheet.
+    void buyOnTheStoresSheet()
+    {
+        auto sheets = popups<StorePaymentSheet>();
+        ASSERT_EQ(sheets.size(), 1u);
+        sheets[0]->sureButton()->sendActions(platform::ControlEvent::TouchUpInside);
+    }
     void tapProduct(MallController& mall, int64_t type)
     {
         const auto& products = GameMarket::shareInstance()->products();
@@ -200,6 +209,7 @@ TEST_F(MallControllerTest, AFirstStorePurchaseQueuesResultTrackAndGiftInOrder)
     GameMarket::shareInstance()->setHasReminded(true);
     auto mall = openMall();
     tapProduct(*mall, GameProduct::typeCrystal);
+    buyOnTheStoresSheet();
     ASSERT_NE(mall->waitingControl(), nullptr);
     EXPECT_NE(mall->waitingControl()->superview(), nullptr);
     runUntilIdle();
@@ -229,6 +239,8 @@ TEST_F(MallControllerTest, AStoreFailureTellsWhetherPaymentsAreAllowed)
         platform::Store::shared().setCanMakePayments(c.allowed);
         platform::Store::shared().scriptPayments({platform::Store::Outcome::failed});
         tapProduct(*mall, GameProduct::typeCrystal);
+        // A store that takes no payments refuses before it asks.
+        if (c.allowed) buyOnTheStoresSheet();
         runUntilIdle();
         app->advance(400);
         auto boxes = popups<PopMsgView>();
