@@ -11,6 +11,7 @@
 #include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/static/GameTower.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
