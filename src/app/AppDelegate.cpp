@@ -11,6 +11,7 @@
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "app/AppData.h"
+#include "model/GameBase.h"
 #include "model/GameCountDown.h"
 #include "model/GameTimer.h"
 #include "model/monster/SlotInfo.h"
@@ -113,7 +114,6 @@ void AppDelegate::showFirstScreen()
 {
     ViewManager::shareInstance()->showView(ViewTypeLab, false);
     grantUpdateBonus();
-    tellOfLostSave();
 }
 
 void AppDelegate::grantUpdateBonus()
@@ -133,9 +133,14 @@ void AppDelegate::grantUpdateBonus()
 
 void AppDelegate::tellOfLostSave()
 {
-    if (!SavedGameLoss::takeNotice()) return;
-    if (auto screen = std::dynamic_pointer_cast<CommonBaseController>(ViewManager::shareInstance()->getLastController()))
-        screen->showGameMessage("lostSaveInfo");
+    // Shown once the start overlay is gone, so the tap that starts the game cannot close it unread;
+    // only its buttons close it, and the story waits for it.
+    auto message = PopMsgView::initWithSure(GameBase::getLocalString("lostSaveInfo"));
+    message->setIsTouchClose(false);
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    message->showView([weak](int) {
+        if (auto self = weak.lock()) self->startStoryOrTasks();
+    });
 }
 
 void AppDelegate::applicationDidEnterBackground()
@@ -167,6 +172,12 @@ void AppDelegate::applicationWillTerminate()
 bool AppDelegate::handleOpenURL(const std::string&) { return false; }
 
 void AppDelegate::onInfoViewClosed()
+{
+    if (SavedGameLoss::takeNotice()) tellOfLostSave();
+    else startStoryOrTasks();
+}
+
+void AppDelegate::startStoryOrTasks()
 {
     auto config = GameInfo::configInstance();
     if (config->getStoreShowed()) {

@@ -50,7 +50,9 @@ private:
     // The lab, and the messages shown on it at the start.
     void showFirstScreen();
     void grantUpdateBonus();
+    // After the start overlay: the lost-save message, then the opening story or the task controller.
     void tellOfLostSave();
+    void startStoryOrTasks();
     void showOverlays();
 
     std::shared_ptr<platform::Window> window_;

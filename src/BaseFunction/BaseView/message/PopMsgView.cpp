@@ -149,7 +149,8 @@ void PopMsgView::touchesEnded(const platform::TouchSet& touches, const platform:
 {
     auto self = shared_from_this();
     PopViewBase::touchesEnded(touches, event);
-    answer(kAnswerClose);
+    // A box that only its buttons close keeps its answer for them.
+    if (_isTouchClose) answer(kAnswerClose);
 }
 
 void PopMsgView::playSureSound()
