@@ -219,11 +219,13 @@ std::string AppDataHelper::encIntegerData(int32_t value)
     return platform::Base64::encode(std::to_string(value));
 }
 
-int32_t AppDataHelper::decIntegerData(const std::string& text)
+int32_t AppDataHelper::decIntegerData(const std::string& text) { return decodedInteger(text).value_or(0); }
+
+std::optional<int32_t> AppDataHelper::decodedInteger(const std::string& text)
 {
     auto decoded = platform::Base64::decode(text);
     if (!decoded)
-        return 0;
+        return std::nullopt;
     std::string_view digits = *decoded;
     while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front())))
         digits.remove_prefix(1);
@@ -237,13 +239,13 @@ int32_t AppDataHelper::decIntegerData(const std::string& text)
     for (; count < digits.size() && std::isdigit(static_cast<unsigned char>(digits[count])); ++count) {
         value = value * 10 + (digits[count] - '0');
         if (value > int64_t(INT32_MAX) + 1)
-            return 0;  // out of the 32-bit range reads like other bad text
+            return std::nullopt;  // out of the 32-bit range reads like other bad text
     }
     if (count == 0)
-        return 0;
+        return std::nullopt;
     value = negative ? -value : value;
     if (value < INT32_MIN || value > INT32_MAX)
-        return 0;
+        return std::nullopt;
     return static_cast<int32_t>(value);
 }
 

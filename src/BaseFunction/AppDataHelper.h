@@ -49,6 +49,8 @@ public:
 
     static std::string encIntegerData(int32_t value);
     static int32_t decIntegerData(const std::string& text);
+    // The decoded value; nothing for text that is not Base64 or holds no 32-bit decimal number.
+    static std::optional<int32_t> decodedInteger(const std::string& text);
 
     std::optional<std::string> getGameInfoString() const;
     std::optional<std::string> getTowerString() const;

@@ -9,6 +9,7 @@
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/GameBase.h"
+#include "model/GameSaveWriter.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -131,6 +132,44 @@ TEST_F(StartupTest, ASaveWithNothingToClampKeepsNoRecoveryCopy)
     EXPECT_EQ(GameData::shareInstance()->towerType, 0);
     EXPECT_TRUE(recoveredGameData().empty());
 }
+
+// A crystal count that loading cannot read is a dropped value: the save as it was is kept aside
+// and logged before the next save writes over its only copy.
+struct CounterDamage {
+    const char* what;
+    void (*damage)(Json& saved);
+};
+
+class DroppedCounterTest : public StartupTest, public ::testing::WithParamInterface<CounterDamage> {};
+
+TEST_P(DroppedCounterTest, ACrystalCountThatDoesNotReadIsKeptAsideBeforeItIsSavedOver)
+{
+    startReturningPlayer([](GameData& data) { data.setToken(250); });
+    GameSaveWriter::shareInstance()->waitUntilIdle();
+    auto helper = AppDataHelper::shareInstance();
+    Json saved = Json::parse(helper->getGameDataString("GameData").value_or(""), nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    GetParam().damage(saved);
+    helper->saveGameData("GameData", saved.dump());
+    restartAfterKill();
+
+    EXPECT_EQ(GameData::shareInstance()->getToken(), 0);
+    EXPECT_TRUE(loggedContains("saved counter token dropped"));
+    EXPECT_TRUE(loggedContains("kept under \"Recovery.GameData."));
+    const auto recovered = recoveredGameData();
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_EQ(recovered[0], saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DroppedCounterTest,
+                         ::testing::Values(CounterDamage{"TextWithoutANumberAndNoShadow",
+                                                         [](Json& saved) {
+                                                             saved["token"] = "lots";
+                                                             saved["crsValue"].erase("token");
+                                                         }},
+                                           CounterDamage{"AShadowThatDoesNotDecode",
+                                                         [](Json& saved) { saved["crsValue"]["token"] = "@@not base64@@"; }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 class UpdateBonusTest : public StartupTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -17,6 +17,12 @@ public:
     // The decoded value when a non-empty shadow is stored.
     static std::optional<int32_t> value(Json& crsValue, const std::string& key);
 
+    // Counts the counter `key` of a saved dictionary as a dropped value (logged, and the saved entry
+    // kept aside by its loader) when loading reads it as 0 although the save held something for it:
+    // a shadow text that does not decode, or, with no shadow standing in, a plain value that is text
+    // without a number.
+    static void noteLostValue(const Json& saved, const Json& crsValue, const std::string& key);
+
     // Shadow-first read of a counter: the decoded shadow; otherwise the plain value, after the
     // setter has repaired the shadow (and announced the change where the record announces any).
     template <class Record>

@@ -98,6 +98,9 @@ GAMEDATA_COUNTERS(GAMEDATA_COUNTER_DEFINITION)
 
 namespace {
 const std::string kPlayerSaveKey = "GameData";
+#define GAMEDATA_COUNTER_NAME(name, Name) #name,
+const char* const kGameDataCounterNames[] = {GAMEDATA_COUNTERS(GAMEDATA_COUNTER_NAME)};
+#undef GAMEDATA_COUNTER_NAME
 bool loadingFlag = false;
 
 // Sets the loading flag for one scope: nothing is announced while the record is built.
@@ -176,6 +179,8 @@ void GameData::initWithDictionary(const Json& dic)
     GameBase::initWithDictionary(dic);
     if (!crsValue.is_object())
         crsValue = Json::object();
+    for (const char* counter : kGameDataCounterNames)
+        CounterShadow::noteLostValue(dic, crsValue, counter);
     objectKey = kPlayerSaveKey;
     dataExtend = GameDataExtend::create();
     genMaxEnergy();
