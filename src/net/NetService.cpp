@@ -13,26 +13,35 @@ NetService::NetService()
       endpoint_(ServerSettings::gameServerUrl(getNetPath())),
       timeoutMs_(ServerSettings::requestTimeoutMs()) {}
 
-void NetService::send(const std::string& method, const Json& para,
-                      std::function<void(const platform::HttpResponse&)> done) {
+void NetService::send(const std::string& method, const Json& para, Reply done) {
     std::string body = RequestBodyEncoder::encode(RequestBodyEncoder::requestFields(method, para));
-    engine_->post(endpoint_, std::move(body), {RequestBodyEncoder::kContentType}, timeoutMs_, std::move(done));
+    // Each failed request is logged once, by method and reason: never its fields, reply or address.
+    // Without a server every request fails at once; that is the offline game, not a fault.
+    auto finished = [method, offline = endpoint_.empty(), done = std::move(done)](const platform::HttpResponse& response) {
+        if (!response.ok) {
+            if (offline) platform::Log::info("server request " + method + " failed: no game server is set");
+            else if (!response.cancelled) platform::Log::warn("server request " + method + " failed: " + response.reason);
+            if (done) done(std::nullopt, false);
+            return;
+        }
+        std::optional<Json> document;
+        if (!response.body.empty() && !(document = replyDocument(response.body)))
+            platform::Log::warn("server request " + method + " failed: the reply does not decode");
+        if (done) done(document ? resultOf(std::move(*document)) : std::nullopt, true);
+    };
+    engine_->post(endpoint_, std::move(body), {RequestBodyEncoder::kContentType}, timeoutMs_, std::move(finished));
 }
 
 void NetService::loadRequestOfType(const std::string& method, const Json& para, Result result) {
-    send(method, para, [result = std::move(result)](const platform::HttpResponse& response) {
-        if (!result) return;
-        if (!response.ok) return result(Json(), false);
-        result(payloadOfReply(response.body).value_or(Json()), true);
+    send(method, para, [result = std::move(result)](const std::optional<Json>& payload, bool ok) {
+        if (result) result(payload.value_or(Json()), ok);
     });
 }
 
 void NetService::loadRequestOfTypes(const std::string& method, const std::optional<Json>& para,
                                     ResultWithPara result) {
-    send(method, para.value_or(Json()), [para, result = std::move(result)](const platform::HttpResponse& response) {
-        if (!result) return;
-        if (!response.ok) return result(std::nullopt, para, false);
-        result(payloadOfReply(response.body), para, true);
+    send(method, para.value_or(Json()), [para, result = std::move(result)](const std::optional<Json>& payload, bool ok) {
+        if (result) result(payload, para, ok);
     });
 }
 
@@ -52,12 +61,21 @@ void NetService::downFilesOfType(const std::string& url, const std::filesystem::
 
 std::optional<Json> NetService::payloadOfReply(const std::string& body) {
     if (body.empty()) return std::nullopt;
+    auto document = replyDocument(body);
+    return document ? resultOf(std::move(*document)) : std::nullopt;
+}
+
+std::optional<Json> NetService::replyDocument(const std::string& body) {
     // The text lives only until it is parsed: one buffer per thread serves every reply, so a large
     // one does not grow a new buffer through fresh pages each time.
     thread_local std::string text;
     if (!platform::EnvelopeCipher::fromSettings().decrypt(body, text)) return std::nullopt;
     Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
+    return document;
+}
+
+std::optional<Json> NetService::resultOf(Json document) {
     auto found = document.find("result");
     if (found == document.end()) return std::nullopt;
     return std::move(*found);

@@ -40,7 +40,12 @@ public:
     static std::optional<Json> payloadOfReply(const std::string& body);
 
 private:
-    void send(const std::string& method, const Json& para, std::function<void(const platform::HttpResponse&)> done);
+    // The payload as payloadOfReply reads it (nothing when the exchange failed) and the ok flag.
+    using Reply = std::function<void(const std::optional<Json>& payload, bool ok)>;
+    void send(const std::string& method, const Json& para, Reply done);
+    // The decrypted reply when it is a JSON object; its "result" member.
+    static std::optional<Json> replyDocument(const std::string& body);
+    static std::optional<Json> resultOf(Json document);
 
     std::shared_ptr<platform::HttpClient> engine_;
     std::string endpoint_;

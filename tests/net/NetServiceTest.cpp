@@ -68,30 +68,44 @@ TEST_F(NetServiceTest, RepliesWithoutPayloadStillCompleteTheExchange) {
         LoopbackGameServer::Behaviour behaviour;
         Json result;
         bool ok;
+        const char* logged = nullptr;  // the reason the failure is logged with; nothing logged when null
     } cases[] = {
         {"payload", {{"result", {{"date", 5}}}}, {}, {{"date", 5}}, true},
         {"zero", {{"result", 0}}, {}, 0, true},
         {"empty object", {{"result", Json::object()}}, {}, Json::object(), true},
         {"null result", {{"result", nullptr}}, {}, Json(), true},
         {"no result member", {{"other", 1}}, {}, Json(), true},
-        {"not an object", Json::array({1, 2}), {}, Json(), true},
+        {"not an object", Json::array({1, 2}), {}, Json(), true, "the reply does not decode"},
         {"empty body", Json(), {.fault = Fault::emptyBody}, Json(), true},
-        {"garbage", Json(), {.fault = Fault::garbage}, Json(), true},
-        {"server error", {{"result", 1}}, {.fault = Fault::status, .status = 500}, Json(), false},
-        {"not found", {{"result", 1}}, {.fault = Fault::status, .status = 404}, Json(), false},
-        {"unresolved redirect", {{"result", 1}}, {.fault = Fault::status, .status = 300}, Json(), false},
-        {"not modified", {{"result", 1}}, {.fault = Fault::status, .status = 304}, Json(), false},
-        {"dropped connection", {{"result", 1}}, {.fault = Fault::drop}, Json(), false},
-        {"past the time-out", {{"result", 1}}, {.delayMs = 3000}, Json(), false},
+        {"garbage", Json(), {.fault = Fault::garbage}, Json(), true, "the reply does not decode"},
+        {"server error", {{"result", 1}}, {.fault = Fault::status, .status = 500}, Json(), false, "HTTP status 500"},
+        {"not found", {{"result", 1}}, {.fault = Fault::status, .status = 404}, Json(), false, "HTTP status 404"},
+        {"unresolved redirect", {{"result", 1}}, {.fault = Fault::status, .status = 300}, Json(), false, "HTTP status 300"},
+        {"not modified", {{"result", 1}}, {.fault = Fault::status, .status = 304}, Json(), false, "HTTP status 304"},
+        {"dropped connection", {{"result", 1}}, {.fault = Fault::drop}, Json(), false, ""},
+        {"past the time-out", {{"result", 1}}, {.delayMs = 3000}, Json(), false, "timed out"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.document.is_null()) server.setReply("QUERYUSER", c.document);
         server.setBehaviour("QUERYUSER", c.behaviour);
+        const size_t linesBefore = logged.size();
         auto outcomes = send("QUERYUSER", {{"user_id", 7}});
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_EQ(outcomes[0].result, c.result);
         EXPECT_EQ(outcomes[0].ok, c.ok);
+        // Once, by method and reason; never the request's fields, the reply or the server's address.
+        std::vector<std::string> failures;
+        for (size_t line = linesBefore; line < logged.size(); ++line)
+            if (logged[line].find("server request") != std::string::npos) failures.push_back(logged[line]);
+        if (!c.logged) {
+            EXPECT_TRUE(failures.empty()) << failures.front();
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find(std::string("server request QUERYUSER failed: ") + c.logged), std::string::npos) << failures[0];
+        for (const std::string& secret : {server.host(), std::string("user_id"), std::string("127.0.0.1")})
+            EXPECT_EQ(failures[0].find(secret), std::string::npos) << failures[0];
     }
 }
 
@@ -102,6 +116,7 @@ TEST_F(NetServiceTest, WithoutAServerEveryRequestFailsFast) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].ok);
     EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(loggedContains("server request DATE failed: no game server is set"));
 
     int port = server.port();
     server.stop();
@@ -109,6 +124,7 @@ TEST_F(NetServiceTest, WithoutAServerEveryRequestFailsFast) {
     outcomes = send("DATE");
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_TRUE(loggedContains("server request DATE failed: connection refused or unreachable"));
 }
 
 TEST_F(NetServiceTest, EditionIsChosenOnceAtCreation) {

@@ -213,6 +213,16 @@ private:
         active_.erase(found);
     }
 
+    // curl's error buffer names the host; these words do not.
+    std::string failureWithoutAddress(CURLcode code) const {
+        switch (code) {
+        case CURLE_OPERATION_TIMEDOUT: return "timed out";
+        case CURLE_COULDNT_CONNECT: return "connection refused or unreachable";
+        case CURLE_COULDNT_RESOLVE_HOST: return "host name not found";
+        default: return curl_->easy_strerror(code);
+        }
+    }
+
     void complete(RequestId id, CURLcode code) {
         auto found = active_.find(id);
         if (found == active_.end()) return;
@@ -227,6 +237,7 @@ private:
             response.error = "more than " + std::to_string(t.maxBytes) + " bytes arrived; stopped";
         } else if (code != CURLE_OK) {
             response.error = t.errorText[0] ? t.errorText : curl_->easy_strerror(code);
+            response.reason = failureWithoutAddress(code);
         } else if (t.writeFailed) {
             response.error = "cannot write " + t.partPath.string();
         } else if (response.status < 200 || response.status > 299) {
@@ -267,6 +278,7 @@ private:
 
     void deliver(Completion completion, HttpResponse response) {
         if (!completion) return;
+        if (!response.ok && response.reason.empty()) response.reason = response.error;
         poster_([completion = std::move(completion), response = std::move(response)] { completion(response); });
     }
 

@@ -19,6 +19,9 @@ struct HttpResponse {
     std::string contentType;   // the reply's Content-Type header, as sent
     std::string effectiveUrl;  // where the reply came from, after redirects
     std::string error;      // why it failed, for the log
+    // Why it failed in words that name no host or address ("HTTP status 503", "timed out",
+    // "connection refused or unreachable", ...), for logs that must not show the server.
+    std::string reason;
     bool cancelled = false;
     int64_t downloadedBytes = 0;
 };
