@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppWiring.h"
 #include "app/BHApplication.h"
+#include "app/CommandLine.h"
 #include "app/ScreenGallery.h"
 #include "model/GameCountDown.h"
 #include "model/player/SavedGameLoss.h"
@@ -25,8 +26,6 @@
 
 #include <iostream>
 #include <malloc.h>
-#include <optional>
-#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -42,13 +41,6 @@ bool staticDataReadable()
     platform::Log::error(message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brinhold cannot start", message.c_str(), nullptr);
     return false;
-}
-
-std::optional<std::filesystem::path> pathArgument(int argc, const char* const* argv, std::string_view flag)
-{
-    for (int index = 1; index + 1 < argc; ++index)
-        if (std::string_view(argv[index]) == flag) return std::filesystem::path(argv[index + 1]);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -87,8 +79,17 @@ int GameLaunch::main(int argc, char** argv)
     // Pictures of half a megabyte and more get memory of their own, handed back when they go. The
     // allocator's sliding threshold otherwise takes them from the heap after the first one is freed,
     // and the heap keeps what screens left behind.
+    const CommandLine options = CommandLine::parse(argc, argv);
+    if (!options.error.empty()) {
+        std::cerr << "brinhold: " << options.error << "\n\n" << CommandLine::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    int status = run(argc, argv);
+    int status = run(options);
     ImageHelper::waitForWarmUp();
     // The game's objects go while the services they call on the way out still exist, never in
     // the unordered destruction of statics at exit.
@@ -96,11 +97,11 @@ int GameLaunch::main(int argc, char** argv)
     return status;
 }
 
-int GameLaunch::run(int argc, char** argv)
+int GameLaunch::run(const CommandLine& options)
 {
     // Caught from the first moment: a signal during the start-up waits for the window's event loop.
     platform::QuitSignals quitSignals(requestQuit);
-    if (auto dataDir = platform::Paths::dataDirArgument(argc, argv)) platform::Paths::setDataDir(*dataDir);
+    if (options.dataDir) platform::Paths::setDataDir(*options.dataDir);
     // Everything the game writes is the player's alone (saves, downloads, unpacked dungeons); what an
     // older version left readable is tightened.
     ::umask(077);
@@ -111,14 +112,14 @@ int GameLaunch::run(int argc, char** argv)
         return 1;
     }
     if (!staticDataReadable()) return 1;
-    if (auto folder = pathArgument(argc, argv, "--gallery")) {
-        if (ScreenGallery::write(*folder)) return 0;
-        std::cerr << "brinhold: cannot write the gallery into " << folder->string() << "\n";
+    if (options.gallery) {
+        if (ScreenGallery::write(*options.gallery)) return 0;
+        std::cerr << "brinhold: cannot write the gallery into " << options.gallery->string() << "\n";
         return 1;
     }
-    if (auto file = pathArgument(argc, argv, "--screenshot")) {
-        if (writeScreenshot(*file)) return 0;
-        std::cerr << "brinhold: cannot write the screenshot " << file->string() << "\n";
+    if (options.screenshot) {
+        if (writeScreenshot(*options.screenshot)) return 0;
+        std::cerr << "brinhold: cannot write the screenshot " << options.screenshot->string() << "\n";
         return 1;
     }
     platform::SdlApplication application({.icon = "images/Icon.png"});

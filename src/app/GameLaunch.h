@@ -7,6 +7,7 @@ namespace platform {
 class Window;
 }
 class AppDelegate;
+class CommandLine;
 
 // The program's start: the countdowns are restored, the delegate's class is initialised, the
 // game's implementations are plugged in, and the delegate becomes the application's and runs its
@@ -19,12 +20,13 @@ public:
     static std::shared_ptr<AppDelegate> start(const std::shared_ptr<platform::Window>& window);
     // Starts headless in a phone window, runs the posted work and writes a PNG of the window.
     static bool writeScreenshot(const std::filesystem::path& file);
-    // The program entry: [--data-dir DIR] [--screenshot FILE | --gallery FOLDER]; answers the exit status.
+    // The program entry (options: CommandLine); answers the exit status. --help, and a command line
+    // that does not read, print the usage and end before anything is opened or made.
     static int main(int argc, char** argv);
     // Asks the running game to quit through the application's event path, as the window's close
     // button does, so the player is saved on the main thread before the process ends.
     static void requestQuit();
 
 private:
-    static int run(int argc, char** argv);
+    static int run(const CommandLine& options);
 };

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <string_view>
+#include <optional>
 
 namespace platform {
 
@@ -60,19 +60,6 @@ std::filesystem::path Paths::ensured(const std::filesystem::path& dir)
     if (error)
         Log::error("cannot create folder " + dir.string() + ": " + error.message());
     return dir;
-}
-
-std::optional<std::filesystem::path> Paths::dataDirArgument(int argc, const char* const* argv)
-{
-    constexpr std::string_view option = "--data-dir";
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument == option && i + 1 < argc && *argv[i + 1])
-            return std::filesystem::path(argv[i + 1]);
-        if (argument.starts_with(option) && argument.size() > option.size() + 1 && argument[option.size()] == '=')
-            return std::filesystem::path(argument.substr(option.size() + 1));
-    }
-    return std::nullopt;
 }
 
 }  // namespace platform

@@ -32,21 +32,6 @@ TEST_F(BundleAndPathsTest, DataFoldersAreCreatedOnUse)
     EXPECT_TRUE(std::filesystem::is_directory(dataDir / "nested" / "data" / "Documents"));
 }
 
-TEST_F(BundleAndPathsTest, DataDirArgumentInBothForms)
-{
-    struct Case {
-        std::vector<const char*> argv;
-        std::optional<std::filesystem::path> expected;
-    };
-    for (const auto& c : std::vector<Case>{{{"brinhold", "--data-dir", "/tmp/a"}, "/tmp/a"},
-                                           {{"brinhold", "--other", "--data-dir=/tmp/b"}, "/tmp/b"},
-                                           {{"brinhold", "--data-dir"}, std::nullopt},
-                                           {{"brinhold", "--data-dir="}, std::nullopt},
-                                           {{"brinhold", "--data-directory", "/x"}, std::nullopt},
-                                           {{"brinhold"}, std::nullopt}})
-        EXPECT_EQ(Paths::dataDirArgument(int(c.argv.size()), c.argv.data()), c.expected);
-}
-
 TEST_F(BundleAndPathsTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary)
 {
     auto file = dataDir / "device-id";
