@@ -106,3 +106,8 @@ std::string GameBase::getLocalString(const std::string& key)
 {
     return platform::LocalizedStrings::shared().text(key);
 }
+
+std::string GameBase::getLocalString(const std::string& key, int64_t count)
+{
+    return platform::LocalizedStrings::shared().text(key, count);
+}

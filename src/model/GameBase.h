@@ -40,6 +40,8 @@ class GameBase : public Vorlith {
     static std::optional<std::string> getStringFromFile(const std::string& fileName);
     // The localized text of the key; a key without a text answers itself.
     static std::string getLocalString(const std::string& key);
+    // The text of the key for a count of things: its singular or plural form where it has them.
+    static std::string getLocalString(const std::string& key, int64_t count);
 
     std::string objectKey;
 };

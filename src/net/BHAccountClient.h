@@ -112,6 +112,8 @@ private:
     Json userArgs(Json more = Json::object()) const;
     std::shared_ptr<BHAccountDelegate> delegate() const { return delegate_.lock(); }
     void showMsg(const std::string& key, std::initializer_list<platform::FormatArg> args);
+    // The message of the key for a count of things, in its singular or plural form.
+    void showCountMsg(const std::string& key, int32_t count);
     void grantCards(const std::string& cards, BoolHandler handler);
     // Each credits an amount within its sane range and answers whether it did.
     bool grantExp(int32_t exp);

@@ -72,6 +72,10 @@ void BHAccountClient::showMsg(const std::string& key, std::initializer_list<plat
     if (auto delegate = msgDelegate_.lock()) delegate->showMsg(platform::format(GameBase::getLocalString(key), args));
 }
 
+void BHAccountClient::showCountMsg(const std::string& key, int32_t count) {
+    if (auto delegate = msgDelegate_.lock()) delegate->showMsg(platform::format(GameBase::getLocalString(key, count), {count}));
+}
+
 bool BHAccountClient::grantExp(int32_t exp) {
     if (!inRange(exp, kMaxExp)) return false;
     BHPlayerLink::shared().addExp(exp);
@@ -91,7 +95,7 @@ void BHAccountClient::grantItems(const std::string& counts, bool announce) {
         int32_t count = getIntFromStringArray(parts, i);
         if (!inRange(count, kMaxItems)) continue;
         BHPlayerLink::shared().addItem(kPotionOrder[i], count);
-        if (announce) showMsg("gmGotInfo" + std::to_string(8 + i), {count});
+        if (announce) showCountMsg("gmGotInfo" + std::to_string(8 + i), count);
     }
 }
 
@@ -105,7 +109,7 @@ void BHAccountClient::addCompensation(const Json& grant, BoolHandler handler) {
         showMsg("gmGotInfo2", {level});
     }
     int32_t crystals = Extends::getIntValueForKey(grant, "crystal");
-    if (grantCrystals(crystals)) showMsg("gmGotInfo3", {crystals});
+    if (grantCrystals(crystals)) showCountMsg("gmGotInfo3", crystals);
     int32_t tower = Extends::getIntValueForKey(grant, "tower");
     int32_t floor = Extends::getIntValueForKey(grant, "floor");
     if (inRange(tower, kMaxId) && inRange(floor, kMaxId)) {

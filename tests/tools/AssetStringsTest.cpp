@@ -32,7 +32,7 @@ protected:
     // Keys that the sources pass as literals to the string lookups.
     static std::set<std::string> keysInSources()
     {
-        static const std::regex call(R"((?:getLocalString|LocalizedStrings::shared\(\)\.text)\(\s*\"([^\"]+)\"\s*\))");
+        static const std::regex call(R"((?:getLocalString|LocalizedStrings::shared\(\)\.text)\(\s*\"([^\"]+)\"\s*[,)])");
         std::set<std::string> keys;
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(brinholdSourceDir()) / "src")) {
             auto ext = entry.path().extension();
@@ -92,6 +92,24 @@ TEST_F(AssetStringsTest, NumberedKeysTheScreensBuildHaveTexts)
     for (int type : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16}) {
         EXPECT_TRUE(hasText("productName" + std::to_string(type))) << type;
         EXPECT_TRUE(hasText("productDescription" + std::to_string(type))) << type;
+    }
+}
+
+TEST_F(AssetStringsTest, SingularAndPluralFormsTakeTheArgumentsOfTheirKey)
+{
+    static const std::regex conversion(R"(%(@|d|i|ld|lld|u|f|\.2f|05d|02x|s|%))");
+    const auto conversions = [](const std::string& text) {
+        std::string found;
+        for (std::sregex_iterator it(text.begin(), text.end(), conversion), end; it != end; ++it) found += it->str();
+        return found;
+    };
+    for (const auto& [key, value] : table.items()) {
+        for (const std::string form : {".one", ".other"}) {
+            if (!key.ends_with(form)) continue;
+            const std::string base = key.substr(0, key.size() - form.size());
+            ASSERT_TRUE(hasText(base)) << key;
+            EXPECT_EQ(conversions(value.get<std::string>()), conversions(table[base].get<std::string>())) << key;
+        }
     }
 }
 

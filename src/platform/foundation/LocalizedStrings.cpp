@@ -22,6 +22,14 @@ std::optional<Json> loadTable(const std::string& language)
     }
     return table;
 }
+
+std::optional<std::string> textIn(const Json& table, const std::string& key)
+{
+    auto found = table.find(key);
+    if (found == table.end() || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
+}
 }  // namespace
 
 LocalizedStrings& LocalizedStrings::shared() { return *SharedInstance<LocalizedStrings>::get(); }
@@ -49,11 +57,21 @@ std::string LocalizedStrings::language() const
 std::string LocalizedStrings::text(const std::string& key) const
 {
     std::lock_guard lock(mutex_);
-    for (const Json* table : {&table_, &english_}) {
-        auto found = table->find(key);
-        if (found != table->end() && found->is_string())
-            return found->get<std::string>();
-    }
+    for (const Json* table : {&table_, &english_})
+        if (auto found = textIn(*table, key))
+            return *found;
+    return key;
+}
+
+std::string LocalizedStrings::text(const std::string& key, int64_t count) const
+{
+    const std::string form = key + (count == 1 ? ".one" : ".other");
+    std::lock_guard lock(mutex_);
+    // A language's own text of the key wins over the English form of the count.
+    for (const Json* table : {&table_, &english_})
+        for (const std::string* name : {&form, &key})
+            if (auto found = textIn(*table, *name))
+                return *found;
     return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Json.h"
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
     LocalizedStrings();  // the language of the "language" setting, "en" by default
 
     std::string text(const std::string& key) const;
+    // The text of the key for a count of things: its form "<key>.one" for exactly one and
+    // "<key>.other" for any other count, where the table that holds the key has that form; the
+    // key's own text otherwise (languages without those forms, or words without a plural).
+    std::string text(const std::string& key, int64_t count) const;
     std::string language() const;
     void setLanguage(const std::string& language);
 

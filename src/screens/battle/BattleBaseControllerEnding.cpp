@@ -194,7 +194,7 @@ BattleBaseController::SlotArray BattleBaseController::rebootSlots() const
 
 void BattleBaseController::doRebootGame(int32_t cost)
 {
-    const std::string text = platform::format(GameBase::getLocalString("dungeonDeadReboot"), {cost});
+    const std::string text = platform::format(GameBase::getLocalString("dungeonDeadReboot", cost), {cost});
     std::weak_ptr<BattleBaseController> weak = self<BattleBaseController>();
     showGameMsg(text, cost, PopMsgView::CostCrystal, kCostTag, [weak, cost](int answer) {
         auto screen = weak.lock();

@@ -544,7 +544,7 @@ void BattleController::buttonCloseClick()
         return;
     }
     std::weak_ptr<BattleController> weak = self<BattleController>();
-    showGameMsg(platform::format(GameBase::getLocalString("BattleTokenExitMsg"), {cost}), cost, PopMsgView::CostCrystal, kMessageTag,
+    showGameMsg(platform::format(GameBase::getLocalString("BattleTokenExitMsg", cost), {cost}), cost, PopMsgView::CostCrystal, kMessageTag,
                 [weak, cost](int answer) {
                     auto screen = weak.lock();
                     if (!screen || answer != PopMsgView::kAnswerSure || screen->checkGameEnd())
@@ -565,7 +565,7 @@ void BattleController::buttonCloseClick()
 
 void BattleController::showNoTokenToExit(int32_t cost)
 {
-    showGameMsg(platform::format(GameBase::getLocalString("noTokenExitMsg"), {cost}), 0, PopMsgView::SureOnly, kMessageTag, nullptr);
+    showGameMsg(platform::format(GameBase::getLocalString("noTokenExitMsg", cost), {cost}), 0, PopMsgView::SureOnly, kMessageTag, nullptr);
 }
 
 void BattleController::clearBattleData()

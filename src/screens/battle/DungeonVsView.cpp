@@ -310,7 +310,8 @@ int32_t DungeonVsView::totalPrice(int32_t borrow) const
 
 void DungeonVsView::offerMallForTotal(int32_t borrow)
 {
-    offerMall(platform::format(GameBase::getLocalString("dungeonEnterPayInfo"), {totalPrice(borrow)}));
+    const int32_t total = totalPrice(borrow);
+    offerMall(platform::format(GameBase::getLocalString("dungeonEnterPayInfo", total), {total}));
 }
 
 void DungeonVsView::checkTotal(int32_t borrow)
@@ -324,7 +325,7 @@ void DungeonVsView::checkTotal(int32_t borrow)
         return;
     }
     std::weak_ptr<DungeonVsView> weak = std::static_pointer_cast<DungeonVsView>(shared_from_this());
-    showMessage(platform::format(GameBase::getLocalString("dungeonTokenInfo"), {borrow}), borrow, PopMsgView::CostCrystal, kBorrowCostTag,
+    showMessage(platform::format(GameBase::getLocalString("dungeonTokenInfo", borrow), {borrow}), borrow, PopMsgView::CostCrystal, kBorrowCostTag,
                       [weak, borrow](int answer) {
                           if (auto popup = weak.lock(); popup && answer == PopMsgView::kAnswerSure)
                               popup->enter(borrow);

@@ -97,7 +97,7 @@ void TowerController::msgEndless()
     const int fee = floor / 10;
     std::string combo;
     if (endless->curMaxCombo >= 1) combo = platform::format(GameBase::getLocalString("endlessEnterComboInfo"), {endless->curMaxCombo});
-    const std::string text = platform::format(GameBase::getLocalString("endlessEnterInfo"), {fee, combo, floor});
+    const std::string text = platform::format(GameBase::getLocalString("endlessEnterInfo", fee), {fee, combo, floor});
     std::weak_ptr<TowerController> weak = self();
     auto box = showGameMsg(text, fee, PopMsgView::SureAndCancel, [weak, fee, floor](int answer) {
         auto screen = weak.lock();

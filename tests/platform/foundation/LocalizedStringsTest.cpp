@@ -48,3 +48,29 @@ TEST_F(LocalizedStringsTest, LanguageComesFromSettingsAndMissingTablesFallBackTo
 }
 
 }  // namespace
+
+namespace {
+class CountedTextTest : public LocalizedStringsTest {};
+
+TEST_F(CountedTextTest, ACountTakesTheSingularOrPluralFormOfTheTableThatHoldsTheKey)
+{
+    platform::Files::writeAtomically(dataDir / "bundle" / "strings" / "en.json",
+                                     R"({"got":"You got %d crystals.","got.one":"You got %d crystal.",
+                                         "name":"Heal potion","name.other":"Heal potions","energy":"Fire energy",
+                                         "only":"English only","only.one":"English one"})");
+    platform::Files::writeAtomically(dataDir / "bundle" / "strings" / "de.json", R"({"got":"Du bekommst %d Kristalle."})");
+    auto& strings = LocalizedStrings::shared();
+    strings.setLanguage("en");
+    const std::tuple<const char*, int64_t, const char*> cases[] = {
+        {"got", 1, "You got %d crystal."}, {"got", 0, "You got %d crystals."}, {"got", 2, "You got %d crystals."},
+        {"got", -1, "You got %d crystals."}, {"name", 1, "Heal potion"}, {"name", 20, "Heal potions"},
+        {"energy", 1, "Fire energy"}, {"energy", 20, "Fire energy"}, {"missing", 1, "missing"},
+    };
+    for (const auto& [key, count, text] : cases) EXPECT_EQ(strings.text(key, count), text) << key << " " << count;
+
+    // A language's own text wins over the English form; keys it lacks take the English forms.
+    strings.setLanguage("de");
+    EXPECT_EQ(strings.text("got", 1), "Du bekommst %d Kristalle.");
+    EXPECT_EQ(strings.text("only", 1), "English one");
+}
+}  // namespace

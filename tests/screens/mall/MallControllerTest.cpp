@@ -175,21 +175,24 @@ TEST_F(MallControllerTest, PotionsAndEnergiesAreCreditedAfterTheYes)
     auto potion = productOfType(GameProduct::typePotion);
     tapProduct(*mall, GameProduct::typePotion);
     auto box = popups<PopMsgView>().back();
-    EXPECT_EQ(box->content(), platform::format(GameBase::getLocalString("buyPotionConfirm"), {potion->count, potion->productName}));
+    EXPECT_EQ(box->content(), platform::format(potion->count == 1 ? "Buy %d Heal potion?" : "Buy %d Heal potions?", {potion->count}));
     answerCostBox(true);
     EXPECT_EQ(data->getPotion(), potions + potion->count);
     EXPECT_EQ(data->getToken(), 100 - static_cast<int>(potion->price));
 }
 
-TEST_F(MallControllerTest, TheEnglishEditionNamesEnergiesInThePlural)
+TEST_F(MallControllerTest, OffersAreNamedAsTheyReadWithTheirCount)
 {
-    platform::Settings::shared().setOverride("IsEnVersion", true);
     GameMarket::shareInstance()->setHasReminded(true);
     auto mall = openMall();
     auto energy = productOfType(8);
     tapProduct(*mall, 8);
-    EXPECT_EQ(popups<PopMsgView>().back()->content(),
-              platform::format(GameBase::getLocalString("buyPotionConfirm"), {energy->count, energy->productName + "s"}));
+    EXPECT_EQ(popups<PopMsgView>().back()->content(), platform::format("Buy %d Fire energy?", {energy->count}));
+    const std::tuple<int64_t, int32_t, const char*> names[] = {
+        {GameProduct::typeSoul, 1, "Soul"}, {GameProduct::typeSoul, 20, "Souls"}, {GameProduct::typePotion, 1, "Heal potion"},
+        {8, 1, "Fire energy"}, {8, 20, "Fire energy"},
+    };
+    for (const auto& [type, count, name] : names) EXPECT_EQ(GameMarket::getProductName(type, count), name) << type << " " << count;
 }
 
 TEST_F(MallControllerTest, AFirstStorePurchaseQueuesResultTrackAndGiftInOrder)

@@ -114,6 +114,9 @@ TEST_F(RaffleViewTest, EachFurtherTurnCostsOneCrystalAndOneReportUntilNoneIsLeft
     auto raffle = shownRaffle();
     takeCard(*raffle, 0);
     EXPECT_EQ(buttonText(raffle->retryButton()), platform::format(GameBase::getLocalString("raffleAgain"), {5}));
+    // Side by side, drawing again and fighting again read apart.
+    EXPECT_EQ(buttonText(raffle->retryButton()), "Draw again (5)");
+    EXPECT_EQ(buttonText(raffle->rebattleButton()), "Fight again");
     for (int turn = 1; turn <= RaffleView::kReRaffles; ++turn) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(raffle->retryButton()->isEnabled());
@@ -128,6 +131,7 @@ TEST_F(RaffleViewTest, EachFurtherTurnCostsOneCrystalAndOneReportUntilNoneIsLeft
     EXPECT_EQ(raffle->reRaffleCount(), 0);
     EXPECT_FALSE(raffle->retryButton()->isEnabled());
     EXPECT_EQ(buttonText(raffle->retryButton()), GameBase::getLocalString("raffleAgainWithoutArg"));
+    EXPECT_NE(buttonText(raffle->retryButton()), buttonText(raffle->rebattleButton()));
     EXPECT_EQ(data->getToken(), 5);
 }
 

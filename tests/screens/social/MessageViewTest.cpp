@@ -53,6 +53,9 @@ TEST_F(MessageViewTest, EachKindHasItsTextAndItsButtons)
         {3, "", text("grantPotionMessage"), false},
         {4, "12", platform::format(text("grantCrystalMessage"), {"12"}), false},
         {6, "30,7", platform::format(text("crystalForInfinityTower"), {"30", "7"}), false},
+        {4, "1", "You received 1 crystal.", false},
+        {6, "30,7", "30 crystals for reaching floor 7 of the endless tower!", false},
+        {6, "1,7", "1 crystal for reaching floor 7 of the endless tower!", false},
         {9, "", text("addFriendMessage"), false},
         {0, "", text("addFriendMessage"), true},
     };

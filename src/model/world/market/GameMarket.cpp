@@ -151,6 +151,11 @@ std::string GameMarket::getProductName(int64_t productType)
     return GameBase::getLocalString(platform::format("productName%d", {productType}));
 }
 
+std::string GameMarket::getProductName(int64_t productType, int32_t count)
+{
+    return GameBase::getLocalString(platform::format("productName%d", {productType}), count);
+}
+
 std::string GameMarket::getProductDescription(int64_t productType)
 {
     return GameBase::getLocalString(platform::format("productDescription%d", {productType}));

@@ -30,6 +30,8 @@ public:
     const std::vector<std::shared_ptr<GameProduct>>& products() const { return products_; }
     std::shared_ptr<GameProduct> getProduct(const std::string& identifier) const;
     static std::string getProductName(int64_t productType);
+    // The name as it reads after a count: "1 Soul", "20 Souls", "20 Fire energy".
+    static std::string getProductName(int64_t productType, int32_t count);
     static std::string getProductDescription(int64_t productType);
     void refreshCutOffInfo();
     void resetGameProductInfo();

@@ -250,7 +250,7 @@ void AlchemistItemView::btnJumpClick()
     const int price = BHAlchemist::getJumpCrystal(BHAlchemist::shareInstance()->getMixProgress(_recipe));
     std::weak_ptr<AlchemistItemView> weakSelf = self();
     auto recipe = _recipe;
-    PopMsgView::initCostCrystalPop(platform::format(GameBase::getLocalString("upUseTokenMsg"), {price}), price)->showView([weakSelf, recipe](int answer) {
+    PopMsgView::initCostCrystalPop(platform::format(GameBase::getLocalString("upUseTokenMsg", price), {price}), price)->showView([weakSelf, recipe](int answer) {
         auto self = weakSelf.lock();
         if (answer != 1 || !self) return;
         if (!BHAlchemist::shareInstance()->jumpMix(recipe)) self->offerMall();

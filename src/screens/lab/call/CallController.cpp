@@ -470,7 +470,7 @@ void CallController::onItemClick(CardInfoView*, const std::shared_ptr<MonsterCar
 void CallController::buySlotAndCall(int monsterId, int cost)
 {
     std::weak_ptr<CallController> weakSelf = self();
-    showGameMsg(platform::format(GameBase::getLocalString("noEmptySlotCall1"), {cost}), cost, PopMsgView::CostCrystal,
+    showGameMsg(platform::format(GameBase::getLocalString("noEmptySlotCall1", cost), {cost}), cost, PopMsgView::CostCrystal,
                 [weakSelf, monsterId, cost](int answer) {
                     auto self = weakSelf.lock();
                     if (answer != 1 || !self) return;

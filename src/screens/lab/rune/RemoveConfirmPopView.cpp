@@ -69,8 +69,8 @@ void RemoveConfirmPopView::animateNPC()
 
 bool RemoveConfirmPopView::nextSentence()
 {
-    const std::string unit = GameBase::getLocalString(_chips > 99 ? "productName1" : "crystalPiece");
     const int amount = _chips >= 100 ? _chips / 100 : _chips;
+    const std::string unit = GameBase::getLocalString(_chips > 99 ? "productName1" : "crystalPiece", amount);
     const std::string text = platform::format(GameBase::getLocalString("downRuneInfo"), {amount, unit});
     const platform::Font font = confirmSentenceFont();
     const float height = std::max(80.f, float(TextMeasure::getTextHeight(text, font, 200) + 70));

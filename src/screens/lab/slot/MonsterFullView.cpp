@@ -242,8 +242,8 @@ void MonsterFullView::initLockView()
     _lockView = platform::View::make(platform::Rect{0, 0, plate.width, plate.height});
     _bgImageView->addSubview(_lockView);
     auto row = GameData::shareInstance()->getUserGameSlot();
-    const std::string text = platform::format(GameBase::getLocalString("GameSlotLockStr"),
-                                              {row ? row->reqLevel : 0, row ? row->reqToken : 0});
+    const int32_t price = row ? row->reqToken : 0;
+    const std::string text = platform::format(GameBase::getLocalString("GameSlotLockStr", price), {row ? row->reqLevel : 0, price});
     _lockLabel = CreateLable::CreateSimpleLable({95, 72, 112, 48}, kPanelTextColor, 13, text, false, platform::TextAlignment::Center);
     _lockLabel->setNumberOfLines(3);
     _lockView->addSubview(_lockLabel);
@@ -280,7 +280,7 @@ void MonsterFullView::lockButtonClick()
         lab->alertNeedMoreCrystal();
         return;
     }
-    lab->showGameMsg(platform::format(GameBase::getLocalString("unlockSlotMsg"), {cost}), cost, 3, CommonBaseController::kMessageTag,
+    lab->showGameMsg(platform::format(GameBase::getLocalString("unlockSlotMsg", cost), {cost}), cost, 3, CommonBaseController::kMessageTag,
                      [weakLab = std::weak_ptr(lab), cost](int answer) {
                          if (answer != 1 || GameData::shareInstance()->unlockGameSlot(cost)) return;
                          if (auto screen = weakLab.lock()) screen->alertNeedMoreCrystal();

@@ -148,7 +148,7 @@ void MonsterFullView::JumpButtonTouch()
             return;
         }
         std::weak_ptr<MonsterFullView> weakSelf = self();
-        lab->showGameMsg(platform::format(GameBase::getLocalString("upUseTokenMsg"), {price}), price, 3, kJumpMsgTag, [weakSelf, price](int answer) {
+        lab->showGameMsg(platform::format(GameBase::getLocalString("upUseTokenMsg", price), {price}), price, 3, kJumpMsgTag, [weakSelf, price](int answer) {
             auto panel = weakSelf.lock();
             if (answer != 1 || !panel || !panel->_slotInfo) return;
             panel->_isJump = true;

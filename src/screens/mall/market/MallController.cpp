@@ -15,7 +15,6 @@
 #include "BaseFunction/BaseView/ViewFactory.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
-#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
@@ -139,17 +138,13 @@ void MallController::onClick(ProductView* cell)
         SoundEngine::shareInstance()->playSound(SoundId::kClick);
         const int64_t type = product->productType;
         if (product->cashType == GameProduct::cashCrystal) {
-            const std::string name = product->productName;
-            const std::string plural = UiEdition::isEnVersion() ? platform::format("%@s", {name}) : name;
-            const auto potionText = [&](const std::string& shownName) {
-                return platform::format(GameBase::getLocalString("buyPotionConfirm"), {product->count, shownName});
-            };
+            const std::string counted = GameMarket::getProductName(type, product->count);
+            const std::string potionText = platform::format(GameBase::getLocalString("buyPotionConfirm"), {product->count, counted});
             if (type == GameProduct::typeTreasure || type == GameProduct::typeRuneTreasure)
-                confirm(product, platform::format(GameBase::getLocalString("buyItemConfirm"), {name}));
-            else if (type == GameProduct::typePotion || type == GameProduct::typeRebornPotion || type == GameProduct::typeGroupHealPotion)
-                confirm(product, potionText(name));
-            else if ((type >= GameProduct::typeFirstElement && type <= GameProduct::typeLastElement) || type == GameProduct::typeSoul)
-                confirm(product, potionText(plural));
+                confirm(product, platform::format(GameBase::getLocalString("buyItemConfirm"), {product->productName}));
+            else if (type == GameProduct::typePotion || type == GameProduct::typeRebornPotion || type == GameProduct::typeGroupHealPotion ||
+                     (type >= GameProduct::typeFirstElement && type <= GameProduct::typeLastElement) || type == GameProduct::typeSoul)
+                confirm(product, potionText);
         } else if (type == GameProduct::typeCrystal) {
             buyFromStore(product);
         }

@@ -205,7 +205,7 @@ void RaffleView::showIcon()
             },
             [self](bool) {
                 if (!absentTip("IsFirstRaffle")) return;
-                BattleTutorialView::showTip({}, platform::format(GameBase::getLocalString("firstRaffleTip"), {5}));
+                BattleTutorialView::showTip({}, platform::format(GameBase::getLocalString("firstRaffleTip", 5), {5}));
                 BHShareData::shareInstance()->setData("IsFirstRaffle", false, false);
             });
     }

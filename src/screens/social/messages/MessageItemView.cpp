@@ -5,6 +5,7 @@
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "BaseFunction/BaseView/waiting/CircleWaitingView.h"
+#include "model/GameBase.h"
 #include "net/entities/BHMessage.h"
 #include "net/entities/BHUser.h"
 #include "platform/foundation/Format.h"
@@ -12,10 +13,22 @@
 #include "screens/social/SocialStyle.h"
 #include "screens/social/account/HeadImageView.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace {
 constexpr float kButton = 26;
 // The row is this much higher than its text.
 constexpr float kRowPadding = 48.5f - 17;
+
+// The crystals a message's text stands for, for the singular or plural of its sentence; text that
+// is not a whole number reads as many.
+int64_t messageCrystalCount(std::string_view text)
+{
+    int64_t count = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size() ? count : 0;
+}
 }  // namespace
 
 std::shared_ptr<MessageItemView> MessageItemView::initWithFrame(platform::Rect frame)
@@ -37,12 +50,15 @@ std::string MessageItemView::getMessageText(const BHMessage& shown)
     switch (shown.messageType) {
     case 2: return SocialStyle::text("requestPotionMessage");
     case 3: return SocialStyle::text("grantPotionMessage");
-    case 4: return platform::format(SocialStyle::text("grantCrystalMessage"), {shown.messageData});
+    case 4:
+        return platform::format(GameBase::getLocalString("grantCrystalMessage", messageCrystalCount(shown.messageData)),
+                                {shown.messageData});
     case 5: return platform::format(SocialStyle::text("thanksMessage"), {shown.messageData});
     case 6: {
         // A record with fewer than two values fills the missing one with nothing.
         auto parts = SocialStyle::splitComma(shown.messageData);
-        return platform::format(SocialStyle::text("crystalForInfinityTower"), {parts[0], parts.size() > 1 ? parts[1] : ""});
+        return platform::format(GameBase::getLocalString("crystalForInfinityTower", messageCrystalCount(parts[0])),
+                                {parts[0], parts.size() > 1 ? parts[1] : ""});
     }
     default: return SocialStyle::text("addFriendMessage");
     }

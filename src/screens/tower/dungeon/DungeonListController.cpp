@@ -216,7 +216,7 @@ void DungeonListController::checkAndLoadDungeon(const std::shared_ptr<DungeonIte
         return;
     }
     std::weak_ptr<DungeonListController> weak = self();
-    const std::string text = platform::format(GameBase::getLocalString("dungeonPayEnterInfo"), {fee});
+    const std::string text = platform::format(GameBase::getLocalString("dungeonPayEnterInfo", fee), {fee});
     showGameMsg(text, fee, PopMsgView::CostCrystal, [weak, item, fee](int answer) {
         auto screen = weak.lock();
         if (!screen || answer != PopMsgView::kAnswerSure) return;
