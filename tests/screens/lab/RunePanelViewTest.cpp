@@ -154,10 +154,13 @@ TEST_F(RunePanelViewTest, TheRemovalConfirmationSpeaksOfFragmentsOrCrystals)
         auto popup = RemoveConfirmPopView::initWithChip(chips);
         popup->showView();
         EXPECT_EQ(popup->sentence()->text(),
-                  platform::format(GameBase::getLocalString("downRuneInfo"), {amount, GameBase::getLocalString(unit)}));
+                  platform::format(GameBase::getLocalString("downRuneInfo"), {amount, GameBase::getLocalString(unit, amount)}));
         EXPECT_GE(popup->container()->frame().size.height, 80.f);
         popup->closeWithoutAnimal();
     }
+    auto one = RemoveConfirmPopView::initWithChip(100);
+    one->showView();
+    EXPECT_EQ(one->sentence()->text(), "Costs 1 Crystal");
     auto popup = RemoveConfirmPopView::initWithChip(10);
     auto answers = std::make_shared<Answers>();
     popup->setConfirmDelegate(answers);
