@@ -3,6 +3,7 @@
 
 #include "BaseFunction/BaseView/ScreenHooks.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/message/StorePaymentSheet.h"
 #include "BaseFunction/ServiceManager.h"
 #include "model/battle/BattleWorld.h"
 #include "model/cloud/StoreData.h"
@@ -12,6 +13,7 @@
 #include "model/player/PlayerServerLink.h"
 #include "net/GameAnalytics.h"
 #include "platform/sdl/SdlAudioPlayer.h"
+#include "platform/services/Store.h"
 #include "platform/ui/DesktopNotifier.h"
 #include "platform/ui/Screen.h"
 #include "model/world/dungeon/DungeonLoader.h"
@@ -33,6 +35,9 @@ void AppWiring::plugAll()
     ScreenHooks::shareInstance()->saveGameData = saveGameData;
     ScreenHooks::shareInstance()->endProcess = GameLaunch::requestQuit;
     platform::DesktopNotifier::install("Brinhold");
+    platform::Store::shared().setPaymentSheet([](const platform::StoreProduct& product, std::function<void(bool)> answer) {
+        StorePaymentSheet::present(product, std::move(answer));
+    });
     const auto screen = platform::Screen::bounds().size;
     TutorialOption::setScreenSize(screen.width, screen.height);
 }

@@ -13,6 +13,7 @@
 #include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/reward/GameGM.h"
 #include "net/BHPlayerLink.h"
+#include "platform/services/Store.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/GameTopView.h"
 
@@ -38,6 +39,7 @@ TEST_F(AppWiringTest, EveryHookOfTheLowerLayersIsPluggedByTheStartUp)
     EXPECT_TRUE(hooks->endProcess);
     EXPECT_NE(std::dynamic_pointer_cast<PlayerBattleWorld>(BattleWorld::shared()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<ImageService>(ServiceManager::getImageService()), nullptr);
+    EXPECT_TRUE(platform::Store::shared().hasPaymentSheet());
     auto manager = ViewManager::shareInstance();
     EXPECT_NE(std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<GameTopView>(manager->gameTopView()), nullptr);

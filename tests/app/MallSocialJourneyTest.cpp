@@ -1,16 +1,21 @@
 #include "PlayThroughTest.h"
 
+#include "BaseFunction/BaseView/button/PopButton.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "BaseFunction/BaseView/message/StorePaymentSheet.h"
 #include "model/GameBase.h"
 #include "model/monster/MonsterCard.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/world/market/GameMarket.h"
 #include "model/world/market/GameProduct.h"
 #include "net/BHAppStore.h"
+#include "platform/foundation/KeyValueStore.h"
 #include "platform/foundation/Settings.h"
 #include "platform/services/GameCentre.h"
 #include "platform/ui/CollectionView.h"
@@ -44,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <type_traits>
 
 namespace {
 
@@ -107,6 +113,55 @@ protected:
         }
         return nullptr;
     }
+    // Opens the mall and closes the purchase reminder it shows on the visit (the offer or the track).
+    template <class Reminder>
+    std::shared_ptr<MallController> openMallPast()
+    {
+        startReturningPlayer([](GameData& player) { player.setToken(30); });
+        if (std::is_same_v<Reminder, PurchaseProgressView>) platform::KeyValueStore::standard().setBool("isFirstPurchase", false);
+        passStartOverlay();
+        auto mall = openMall();
+        auto reminder = waitFor<Reminder>(3000);
+        EXPECT_TRUE(reminder) << describeScreen();
+        if (!reminder) return nullptr;
+        tapWhenFree(reminder->knownButton());
+        play(1000);
+        EXPECT_FALSE(find<Reminder>()) << describeScreen();
+        return mall;
+    }
+    // A touch on the body of a pack's cell, on its picture, away from its price button.
+    std::shared_ptr<StorePaymentSheet> tapPackAndWaitForTheStoresSheet(const std::shared_ptr<ProductView>& pack)
+    {
+        EXPECT_TRUE(playUntil([&] { return isTappable(pack); }, 15000)) << describeScreen();
+        tap(pack, platform::Point{pack->bounds().width() / 2, 35});
+        auto sheet = waitFor<StorePaymentSheet>(2000);
+        EXPECT_TRUE(sheet) << describeScreen();
+        return sheet;
+    }
+    // The sheet names the pack as the store sells it, with its price, and offers Buy and Cancel.
+    void expectTheStoresProductOn(const StorePaymentSheet& sheet, const ProductView& pack)
+    {
+        const auto& identifier = pack.product()->identifier;
+        ASSERT_TRUE(identifier);
+        EXPECT_EQ(sheet.productIdentifier(), *identifier);
+        const auto sold = BHAppStore::shareInstance()->getProduct(*identifier);
+        ASSERT_TRUE(sold);
+        EXPECT_NE(sheet.content().find(sold->localizedTitle), std::string::npos) << sheet.content();
+        EXPECT_NE(sheet.content().find(GameProduct::localMoneyText(sold->price)), std::string::npos) << sheet.content();
+        const auto titleOf = [](const std::shared_ptr<platform::Button>& button) {
+            auto titled = std::dynamic_pointer_cast<PopButton>(button);
+            return titled ? titled->getButtonText() : std::nullopt;
+        };
+        EXPECT_EQ(titleOf(sheet.sureButton()), "Buy");
+        EXPECT_EQ(titleOf(sheet.cancelButton()), "Cancel");
+    }
+    // Plays until the purchase result shows and answers how many crystals came with it.
+    int creditedByTheResult(int before)
+    {
+        auto result = waitFor<PurchaseResultPopView>(5000);
+        EXPECT_TRUE(result) << describeScreen();
+        return player()->getToken() - before;
+    }
 };
 
 TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsOnATouch)
@@ -127,7 +182,9 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     const int before = player()->getToken();
     auto pack = productCell(*mall, GameProduct::typeCrystal);
     ASSERT_TRUE(pack) << describeScreen();
-    tapWhenFree(pack);
+    auto sheet = tapPackAndWaitForTheStoresSheet(pack);
+    ASSERT_TRUE(sheet);
+    tapWhenFree(sheet->sureButton());
     auto result = waitFor<PurchaseResultPopView>(5000);
     ASSERT_TRUE(result) << describeScreen();
     const int credited = player()->getToken() - before;
@@ -153,6 +210,16 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     // The first-purchase gift leads to its box on the summoning screen; closing that returns to the lab.
     auto gift = waitFor<FirstPurchasedPopView>(3000);
     ASSERT_TRUE(gift) << describeScreen();
+    // It names its monster as well as its runes, every name whole and at its size.
+    play(2500);
+    const auto monster = GameInfo::shareInstance()->getGameMonster(FirstPurchasedPopView::kGiftMonster);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(gift->monsterLabel()->text(), monster->getMonsterName());
+    for (const auto& name : {gift->monsterLabel(), gift->runeLabel1(), gift->runeLabel2()}) {
+        EXPECT_FLOAT_EQ(name->alpha(), 1) << name->text();
+        EXPECT_GE(name->effectiveFont().size(), 12) << name->text();
+        EXPECT_GE(name->bounds().height(), name->sizeThatFits({name->bounds().width(), 1000}).height) << name->text() << " is cut";
+    }
     tapWhenFree(gift->closeButton());
     play(1000);
     auto summoning = screen<CallController>();
@@ -205,6 +272,76 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     play(2000);
     EXPECT_EQ(player()->getToken(), kept);
     EXPECT_FALSE(find<PurchaseResultPopView>());
+}
+
+// A phone's store asks before it charges; so does the game's store, whoever starts the payment.
+TEST_F(MallSocialJourneyTest, AStorePackIsChargedOnlyWhenTheStoresSheetIsAnsweredWithBuy)
+{
+    auto mall = openMallPast<FirstPurchaseView>();
+    ASSERT_TRUE(mall);
+    const int before = player()->getToken();
+    auto pack = productCell(*mall, GameProduct::typeCrystal);
+    ASSERT_TRUE(pack) << describeScreen();
+    struct Refusal {
+        const char* how;
+        std::function<void(const StorePaymentSheet&)> answer;
+    };
+    const Refusal refusals[] = {
+        {"Cancel", [&](const StorePaymentSheet& sheet) { tapWhenFree(sheet.cancelButton()); }},
+        {"the close button", [&](const StorePaymentSheet& sheet) { tapWhenFree(sheet.closeButton()); }},
+        {"a touch beside it", [&](const StorePaymentSheet& sheet) {
+             const auto panel = sheet.panel()->convertRectToView(sheet.panel()->bounds(), nullptr);
+             tapAt({panel.midX(), panel.minY() / 2});
+         }},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.how);
+        auto sheet = tapPackAndWaitForTheStoresSheet(pack);
+        ASSERT_TRUE(sheet);
+        expectTheStoresProductOn(*sheet, *pack);
+        refusal.answer(*sheet);
+        play(1000);
+        EXPECT_FALSE(find<StorePaymentSheet>()) << describeScreen();
+        // The game's word on a payment that did not go through; nothing is charged or credited.
+        auto notice = waitFor<PopMsgView>(2000, [](const PopMsgView& box) { return box.content() == GameBase::getLocalString("buyFailure"); });
+        ASSERT_TRUE(notice) << describeScreen();
+        tapWhenFree(notice->sureButton());
+        play(500);
+        EXPECT_EQ(player()->getToken(), before);
+        EXPECT_FALSE(find<PurchaseResultPopView>());
+        EXPECT_TRUE(platform::Store::shared().unfinishedTransactions().empty());
+    }
+
+    auto sheet = tapPackAndWaitForTheStoresSheet(pack);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(player()->getToken(), before) << "nothing is charged while the store asks";
+    const int32_t packCrystals = pack->product()->count;
+    tapWhenFree(sheet->sureButton());
+    const int credited = creditedByTheResult(before);
+    EXPECT_EQ(credited, packCrystals);
+
+    // Credited once: a start after a kill hands nothing over again.
+    restartAfterKill();
+    passStartOverlay();
+    play(2000);
+    EXPECT_EQ(player()->getToken(), before + credited);
+}
+
+// A returning buyer meets the purchase track first; the pack bought after it is asked for too.
+TEST_F(MallSocialJourneyTest, AfterThePurchaseTrackAStorePackStillAsksOnTheStoresSheet)
+{
+    auto mall = openMallPast<PurchaseProgressView>();
+    ASSERT_TRUE(mall);
+    const int before = player()->getToken();
+    auto pack = productCell(*mall, GameProduct::typeCrystal);
+    ASSERT_TRUE(pack) << describeScreen();
+    auto sheet = tapPackAndWaitForTheStoresSheet(pack);
+    ASSERT_TRUE(sheet);
+    expectTheStoresProductOn(*sheet, *pack);
+    EXPECT_EQ(player()->getToken(), before);
+    const int32_t packCrystals = pack->product()->count;
+    tapWhenFree(sheet->sureButton());
+    EXPECT_EQ(creditedByTheResult(before), packCrystals);
 }
 
 // The head of monster 1001 at level index 1, worn by the player and by the friend who writes.

@@ -53,7 +53,8 @@ protected:
         const auto& image = view.image();
         if (!image) return 0;
         int rows = 0;
-        const int first = std::max(0, int((y - view.frame().minY()) * image->scale()));
+        const float pixelsPerPoint = view.frame().height() > 0 ? image->pixelHeight() / view.frame().height() : image->scale();
+        const int first = std::max(0, int((y - view.frame().minY()) * pixelsPerPoint));
         for (int row = first; row < image->pixelHeight(); ++row)
             for (int column = 0; column < image->pixelWidth(); ++column)
                 if (image->pixelAt(column, row)[3] > 24) {
@@ -74,6 +75,16 @@ protected:
         for (const auto& problem : ScreenLook(app->window()).problems())
             if (problem.find(piece) != std::string::npos) found.push_back(problem);
         return found;
+    }
+    // The mall, past the first-purchase offer that a first visit may show.
+    std::shared_ptr<MallController> openMallPastTheOffer()
+    {
+        openTab(BottomBarView::TabMall);
+        if (auto offer = waitFor<FirstPurchaseView>(2000)) {
+            tapWhenReady([&]() -> std::shared_ptr<platform::View> { return offer->knownButton(); });
+            play(1000);
+        }
+        return screen<MallController>();
     }
 };
 
@@ -138,12 +149,7 @@ TEST_F(ScreenLookJourneyTest, TheMallsCellsStandApartBelowTheOwnedItems)
 {
     startReturningPlayer();
     passStartOverlay();
-    openTab(BottomBarView::TabMall);
-    if (auto offer = waitFor<FirstPurchaseView>(2000)) {
-        tapWhenReady([&]() -> std::shared_ptr<platform::View> { return offer->knownButton(); });
-        play(1000);
-    }
-    auto mall = screen<MallController>();
+    auto mall = openMallPastTheOffer();
     ASSERT_NE(mall, nullptr) << describeScreen();
     const platform::Rect strip = onScreen(*mall->ownItems());
     const auto cells = findAll<ProductView>();
@@ -169,6 +175,32 @@ TEST_F(ScreenLookJourneyTest, TheMallsCellsStandApartBelowTheOwnedItems)
         if (type >= GameProduct::typeFirstElement && type <= GameProduct::typeLastElement)
             EXPECT_EQ(drawnRowsFrom(*cells[index]->icon(), cells[index]->buyButton()->frame().minY()), 0) << "drawn over the price button";
     }
+}
+
+TEST_F(ScreenLookJourneyTest, TheMallsRibbonsAndOwnedItemsLeavePicturesAndButtonsClear)
+{
+    startReturningPlayer([](GameData& data) { data.setPotion3(2); });  // the fourth potion is shown
+    passStartOverlay();
+    auto mall = openMallPastTheOffer();
+    ASSERT_NE(mall, nullptr) << describeScreen();
+    // The "First ×2" ribbons lie below the pack pictures.
+    const auto packs = findAll<ProductView>([](const ProductView& cell) { return !cell.cutoffRibbon()->isHidden(); });
+    ASSERT_FALSE(packs.empty()) << describeScreen();
+    for (const auto& pack : packs)
+        EXPECT_EQ(drawnRowsFrom(*pack->icon(), pack->cutoffRibbon()->frame().minY()), 0)
+            << pack->product()->productName << ": the ribbon covers the picture";
+    // Every owned item ends before the strip's info button.
+    const auto& strip = mall->ownItems();
+    auto info = find<platform::Button>([&](const platform::Button& button) { return button.isDescendantOf(strip.get()); });
+    ASSERT_NE(info, nullptr) << describeScreen();
+    int shown = 0;
+    for (size_t position = 0; position < OwnItemControl::tags().size(); ++position) {
+        auto* icon = strip->viewWithTag(OwnItemControl::kIconTag + static_cast<int>(position));
+        if (!icon || icon->superview()->isHidden()) continue;
+        ++shown;
+        EXPECT_LE(onScreen(*icon->superview()).maxX(), onScreen(*info).minX()) << OwnItemControl::tags()[position];
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_F(ScreenLookJourneyTest, TheTowerChoiceShowsEveryTowersNameWhole)

@@ -80,7 +80,6 @@ const std::vector<Known> kStillToMend = {
     {"MixRecipeView", "UIStrokeLabel '10m 0s'", "has a contrast"},
     {"RankDetailView", "UIStrokeLabel", "has a contrast"},
     {"AccumulationView", "UIStrokeLabel 'Crystal Basilisk'", "has a contrast"},
-    {"FirstPurchasedPopView", "UIStrokeLabel 'Greater Rune of Mend'", "has a contrast"},
     {"OpenRuneView", "UIStrokeLabel 'Cost: 0'", "has a contrast"},
     {"OpenTreasureView", "UIStrokeLabel 'Cost: 0'", "has a contrast"},
     // Mid-grey and soft brown texts on their panels and on the tower floors' plates.

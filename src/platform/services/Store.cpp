@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/KeyValueStore.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
@@ -49,21 +50,25 @@ Store::Store() {
     if (next.is_number_integer()) nextTransaction_ = std::max<int64_t>(1, next.get<int64_t>());
 }
 
+std::vector<StoreProduct> Store::catalogueProducts(const std::vector<std::string>& identifiers) {
+    std::vector<StoreProduct> products;
+    Json catalogue = Settings::shared().value("store.catalogue").value_or(Json::array());
+    for (const auto& row : catalogue.is_array() ? catalogue : Json::array()) {
+        if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) continue;
+        std::string id = row["id"].get<std::string>();
+        if (std::find(identifiers.begin(), identifiers.end(), id) == identifiers.end()) continue;
+        double price = row.contains("price") && row["price"].is_number() ? row["price"].get<double>() : 0.0;
+        std::string title = row.contains("title") && row["title"].is_string() ? row["title"].get<std::string>() : id;
+        products.push_back({id, title, price});
+    }
+    return products;
+}
+
 void Store::requestProducts(std::vector<std::string> identifiers, ProductsAnswer answer) {
     bool fails = failsProductRequests_;
     RunLoop::main().post([identifiers = std::move(identifiers), answer = std::move(answer), fails] {
         if (fails) return answer(std::nullopt, "Cannot connect to the store");
-        std::vector<StoreProduct> products;
-        Json catalogue = Settings::shared().value("store.catalogue").value_or(Json::array());
-        for (const auto& row : catalogue.is_array() ? catalogue : Json::array()) {
-            if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) continue;
-            std::string id = row["id"].get<std::string>();
-            if (std::find(identifiers.begin(), identifiers.end(), id) == identifiers.end()) continue;
-            double price = row.contains("price") && row["price"].is_number() ? row["price"].get<double>() : 0.0;
-            std::string title = row.contains("title") && row["title"].is_string() ? row["title"].get<std::string>() : id;
-            products.push_back({id, title, price});
-        }
-        answer(std::move(products), "");
+        answer(catalogueProducts(identifiers), "");
     });
 }
 
@@ -74,11 +79,31 @@ void Store::addTransactionObserver(std::weak_ptr<StoreTransactionObserver> obser
 }
 
 void Store::addPayment(const std::string& productIdentifier) {
+    if (!paymentSheet_) {
+        Log::error("store: no payment sheet is plugged in; the payment goes ahead unasked");
+        return takePayment(productIdentifier);
+    }
+    auto products = catalogueProducts({productIdentifier});
+    const StoreProduct product = products.empty() ? StoreProduct{productIdentifier, productIdentifier, 0} : products.front();
+    std::weak_ptr<Store> weak = weak_from_this();
+    paymentSheet_(product, [weak, productIdentifier](bool confirmed) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (confirmed) self->takePayment(productIdentifier);
+        else self->endPayment(productIdentifier, Outcome::cancelled);
+    });
+}
+
+void Store::takePayment(const std::string& productIdentifier) {
     Outcome outcome = Outcome::purchased;
     if (!scripted_.empty()) {
         outcome = scripted_.front();
         scripted_.erase(scripted_.begin());
     }
+    endPayment(productIdentifier, outcome);
+}
+
+void Store::endPayment(const std::string& productIdentifier, Outcome outcome) {
     StoreTransaction t;
     t.transactionIdentifier = "t" + std::to_string(nextTransaction_++);
     t.productIdentifier = productIdentifier;

@@ -36,12 +36,15 @@ public:
 // The platform store: products, payments and the payment queue. The local stand-in sells the
 // products of its catalogue setting ("store.catalogue": [{"id", "title", "price"}]), keeps every
 // transaction that is not finished in the key/value store and delivers those again to the first
-// observer after a restart. Tests script the outcome of coming payments. Everything it reports
-// arrives later on the main run loop, as the real store's callbacks do.
-class Store {
+// observer after a restart. As a phone's store does, it asks the player on its own sheet before it
+// charges; a sheet answered no ends the payment as cancelled. Tests script the outcome of coming
+// payments. Everything it reports arrives later on the main run loop, as the real store's callbacks do.
+class Store : public std::enable_shared_from_this<Store> {
 public:
     enum class Outcome { purchased, failed, cancelled, deferred };
     using ProductsAnswer = std::function<void(std::optional<std::vector<StoreProduct>> products, std::string error)>;
+    // Shows the product and its price and answers once whether the player confirmed the payment.
+    using PaymentSheet = std::function<void(const StoreProduct& product, std::function<void(bool confirmed)> answer)>;
 
     static Store& shared();
     Store();
@@ -49,6 +52,7 @@ public:
     bool canMakePayments() const { return canMakePayments_; }
     void requestProducts(std::vector<std::string> identifiers, ProductsAnswer answer);
     void addTransactionObserver(std::weak_ptr<StoreTransactionObserver> observer);
+    // Asks on the payment sheet first; nothing is charged or recorded until the player confirms.
     void addPayment(const std::string& productIdentifier);
     void finishTransaction(const std::string& transactionIdentifier);
     std::vector<StoreTransaction> unfinishedTransactions() const;
@@ -57,14 +61,21 @@ public:
     void scriptPayments(std::vector<Outcome> outcomes) { scripted_ = std::move(outcomes); }
     void setCanMakePayments(bool can) { canMakePayments_ = can; }
     void setFailsProductRequests(bool fails) { failsProductRequests_ = fails; }
+    // The sheet is the screens' to draw; the start-up plugs it in.
+    void setPaymentSheet(PaymentSheet sheet) { paymentSheet_ = std::move(sheet); }
+    bool hasPaymentSheet() const { return static_cast<bool>(paymentSheet_); }
 
 private:
+    static std::vector<StoreProduct> catalogueProducts(const std::vector<std::string>& identifiers);
+    void takePayment(const std::string& productIdentifier);
+    void endPayment(const std::string& productIdentifier, Outcome outcome);
     void deliver(std::vector<StoreTransaction> transactions);
     void save() const;
 
     std::vector<std::weak_ptr<StoreTransactionObserver>> observers_;
     std::vector<StoreTransaction> unfinished_;
     std::vector<Outcome> scripted_;
+    PaymentSheet paymentSheet_;
     bool canMakePayments_ = true;
     bool failsProductRequests_ = false;
     int64_t nextTransaction_ = 1;

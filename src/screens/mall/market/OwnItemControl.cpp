@@ -2,6 +2,7 @@
 
 #include "BaseFunction/SoundId.h"
 #include "screens/mall/EditionFont.h"
+#include "screens/mall/market/MallIconSize.h"
 #include "screens/mall/market/ProductInfoPopView.h"
 
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
@@ -115,7 +116,7 @@ std::shared_ptr<platform::View> OwnItemControl::createIconView(float x, const st
 {
     const auto position = static_cast<int>(std::find(_tags.begin(), _tags.end(), propertyName) - _tags.begin());
     auto image = ImageService::load(imageKey);
-    const auto size = image ? image->size() : platform::Size{};
+    const auto size = mallIconSize(image);
     auto view = std::make_shared<platform::View>(platform::Rect{x, 0, size.width, size.height});
     auto icon = std::make_shared<platform::ImageView>(platform::Rect{0, 0, size.width, size.height});
     icon->setImage(image);

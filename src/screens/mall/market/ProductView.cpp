@@ -1,6 +1,7 @@
 #include "screens/mall/market/ProductView.h"
 
 #include "screens/mall/EditionFont.h"
+#include "screens/mall/market/MallIconSize.h"
 
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
@@ -87,7 +88,7 @@ void ProductView::setupWithProduct(const std::shared_ptr<GameProduct>& product)
 
     auto image = ImageService::load(platform::format("product%d", {static_cast<int>(product->productType)}));
     _icon->setImage(image);
-    const auto iconSize = image ? image->size() : platform::Size{};
+    const auto iconSize = mallIconSize(image);
     const std::string count = product->count > 0 ? countText(product->count) : std::string();
     const float textWidth = TextMeasure::getTextSize(count, countFont()).width;
     const float total = textWidth + iconSize.width - 5;

@@ -14,8 +14,12 @@
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameBase.h"
 #include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
 #include "model/static/GameRune.h"
 #include "platform/foundation/RunLoop.h"
+
+#include <algorithm>
+#include <cmath>
 
 POPUP_CLASS_REGISTER(FirstPurchasedPopView);
 
@@ -32,6 +36,24 @@ std::shared_ptr<platform::ImageView> hiddenImage(const platform::ImagePtr& image
     auto view = imageViewAt(image, x, y);
     view->setAlpha(0);
     return view;
+}
+
+// A gift's name in its rarity colour. The glow behind it is as bright as the names, so each name
+// lies on the dark plate of a card's name banner; a long name takes a second line.
+std::shared_ptr<UIStrokeLabel> giftName(platform::Rect frame, const std::string& text, int32_t rarity)
+{
+    auto label = std::make_shared<UIStrokeLabel>(frame);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    if (auto color = GameMonsterImage::getRarityColor(rarity)) label->setTextColor(*color);
+    label->setFont(editionFont(13, 12));
+    label->setNumberOfLines(2);
+    label->setLineBreakMode(platform::LineBreakMode::WordWrap);
+    label->setStrokeColor(platform::Color::white(), 1);
+    label->setText(text);
+    const float height = label->sizeThatFits({frame.width(), 1000}).height;
+    label->setFrame({frame.x(), frame.y(), frame.width(), std::max(frame.height(), std::ceil(height))});
+    label->setAlpha(0);
+    return label;
 }
 }  // namespace
 
@@ -51,6 +73,11 @@ void FirstPurchasedPopView::initUI()
     const float monsterWidth = monster ? monster->size().width : 0;
     _imageMonsterView = hiddenImage(monster, (320 - monsterWidth) / 2 + 6, 102);
     _area->addSubview(_imageMonsterView);
+    auto gift = GameInfo::shareInstance()->getGameMonster(kGiftMonster);
+    const auto monsterFrame = _imageMonsterView->frame();
+    addName(giftName({monsterFrame.midX() - 70, monsterFrame.maxY() - 6, 140, 18}, gift ? gift->getMonsterName() : std::string(),
+                     gift ? gift->rarity : 0),
+            _lblMonster);
     addRune(kGiftRune1, 23, _imageRuneView1, _lblRune1);
     addRune(kGiftRune2, 235, _imageRuneView2, _lblRune2);
 
@@ -77,16 +104,24 @@ void FirstPurchasedPopView::addRune(int32_t runeId, float x, std::shared_ptr<pla
     image = hiddenImage(glowing(GameMonsterImage::getRuneImage(rune ? rune->runeId : runeId)), x, 185);
     _area->addSubview(image);
     const auto frame = image->frame();
-    label = std::make_shared<UIStrokeLabel>(platform::Rect{frame.x() - 15, frame.maxY() - 6, frame.width() + 30, 18});
-    label->setTextAlignment(platform::TextAlignment::Center);
-    if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) label->setTextColor(*color);
-    label->setFont(editionFont(13, 12));
-    // Our face runs wider than the one the names' width was chosen for: a long name shrinks to fit.
-    label->setAdjustsFontSizeToFitWidth(true);
-    label->setText(rune ? rune->getRuneName() : std::string());
-    label->setStrokeColor(platform::Color::white(), 1);
-    label->setAlpha(0);
-    _area->addSubview(label);
+    // Centred under its rune, the name takes the room up to the nearer side of the area, so that
+    // two lines hold the longest rune name.
+    const float width = std::max(frame.width() + 30, 2 * std::min(frame.midX(), 320 - frame.midX()) - 10);
+    addName(giftName({frame.midX() - width / 2, frame.maxY() - 6, width, 18}, rune ? rune->getRuneName() : std::string(),
+                     rune ? rune->rarity : 0),
+            label);
+}
+
+void FirstPurchasedPopView::addName(std::shared_ptr<UIStrokeLabel> name, std::shared_ptr<UIStrokeLabel>& field)
+{
+    auto image = ImageService::load("monster_card_item_bg");
+    auto plate = std::make_shared<platform::ImageView>(name->frame().insetBy(-3, -1));
+    plate->setImage(image ? image->stretchable(8, 8) : nullptr);
+    plate->setAlpha(0);
+    _area->addSubview(plate);
+    _area->addSubview(name);
+    _namePlates.push_back(plate);
+    field = std::move(name);
 }
 
 void FirstPurchasedPopView::showView()
@@ -107,6 +142,9 @@ void FirstPurchasedPopView::animateSence()
         self->animateView(self->_imageRuneView2);
     });
     loop.after(1500, [self] {
+        for (const auto& plate : self->_namePlates)
+            self->flowLabel(plate);
+        self->flowLabel(self->_lblMonster);
         self->flowLabel(self->_lblRune1);
         self->flowLabel(self->_lblRune2);
     });
