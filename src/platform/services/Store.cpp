@@ -4,7 +4,6 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/KeyValueStore.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/SharedInstance.h"
@@ -79,10 +78,6 @@ void Store::addTransactionObserver(std::weak_ptr<StoreTransactionObserver> obser
 }
 
 void Store::addPayment(const std::string& productIdentifier) {
-    if (!paymentSheet_) {
-        Log::error("store: no payment sheet is plugged in; the payment goes ahead unasked");
-        return takePayment(productIdentifier);
-    }
     auto products = catalogueProducts({productIdentifier});
     const StoreProduct product = products.empty() ? StoreProduct{productIdentifier, productIdentifier, 0} : products.front();
     std::weak_ptr<Store> weak = weak_from_this();

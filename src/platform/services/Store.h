@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Hook.h"
+
 namespace platform {
 
 struct StoreProduct {
@@ -63,7 +65,7 @@ public:
     void setFailsProductRequests(bool fails) { failsProductRequests_ = fails; }
     // The sheet is the screens' to draw; the start-up plugs it in.
     void setPaymentSheet(PaymentSheet sheet) { paymentSheet_ = std::move(sheet); }
-    bool hasPaymentSheet() const { return static_cast<bool>(paymentSheet_); }
+    bool hasPaymentSheet() const { return paymentSheet_.isPlugged(); }
 
 private:
     static std::vector<StoreProduct> catalogueProducts(const std::vector<std::string>& identifiers);
@@ -75,7 +77,9 @@ private:
     std::vector<std::weak_ptr<StoreTransactionObserver>> observers_;
     std::vector<StoreTransaction> unfinished_;
     std::vector<Outcome> scripted_;
-    PaymentSheet paymentSheet_;
+    // Without a sheet the payment goes ahead unasked, as model-level callers expect.
+    platform::Hook<void(const StoreProduct&, std::function<void(bool)>)> paymentSheet_{
+        "Store.paymentSheet", [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }};
     bool canMakePayments_ = true;
     bool failsProductRequests_ = false;
     int64_t nextTransaction_ = 1;
