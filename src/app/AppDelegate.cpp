@@ -120,11 +120,10 @@ void AppDelegate::grantUpdateBonus()
 {
     auto gameData = GameData::shareInstance();
     if (!gameData->checkUpdateVersion()) return;
-    auto controller = ViewManager::shareInstance()->getLastController();
     gameData->setToken(gameData->getToken() + kUpdateBonusToken);
     gameData->resetUpdateVersion();
-    if (auto screen = std::dynamic_pointer_cast<CommonBaseController>(controller))
-        screen->showGameMsg("updateAppInfo", kUpdateBonusToken, PopMsgView::CostCrystal, [](int) {});
+    // The thanks wait for the start overlay to go: the tap that starts the game would close them unread.
+    updateBonusToTell_ = true;
     auto counters = BHShareData::shareInstance();
     for (int offer = 0; offer < kFirstPurchaseOffers; ++offer)
         counters->setData(platform::format("fp%d", {offer}), true, false);
@@ -171,8 +170,16 @@ void AppDelegate::applicationWillTerminate()
 
 bool AppDelegate::handleOpenURL(const std::string&) { return false; }
 
+void AppDelegate::tellOfUpdateBonus()
+{
+    updateBonusToTell_ = false;
+    if (auto screen = std::dynamic_pointer_cast<CommonBaseController>(ViewManager::shareInstance()->getLastController()))
+        screen->showGameMsg("updateAppInfo", kUpdateBonusToken, PopMsgView::CostCrystal, [](int) {});
+}
+
 void AppDelegate::onInfoViewClosed()
 {
+    if (updateBonusToTell_) tellOfUpdateBonus();
     if (SavedGameLoss::takeNotice()) tellOfLostSave();
     else startStoryOrTasks();
 }

@@ -50,11 +50,14 @@ private:
     // The lab, and the messages shown on it at the start.
     void showFirstScreen();
     void grantUpdateBonus();
-    // After the start overlay: the lost-save message, then the opening story or the task controller.
+    // After the start overlay: the update bonus's thanks, the lost-save message, then the opening
+    // story or the task controller.
+    void tellOfUpdateBonus();
     void tellOfLostSave();
     void startStoryOrTasks();
     void showOverlays();
 
     std::shared_ptr<platform::Window> window_;
     bool taskControllerSetUp_ = false;
+    bool updateBonusToTell_ = false;
 };

@@ -182,6 +182,9 @@ TEST_P(UpdateBonusTest, AReturningPlayerOfAnOlderVersionGetsTheUpdateBonusOnce)
     });
     auto data = GameData::shareInstance();
     EXPECT_EQ(data->getToken(), AppDelegate::kUpdateBonusToken);  // negative balance repaired first
+    EXPECT_EQ(updateMessage(), nullptr) << "the tap that starts the game would close it unread\n" << describeScreen();
+    passStartOverlay();
+    play(1000);
     auto box = updateMessage();
     ASSERT_NE(box, nullptr) << describeScreen();
     EXPECT_EQ(box->popStyle(), PopMsgView::CostCrystal);
@@ -191,6 +194,8 @@ TEST_P(UpdateBonusTest, AReturningPlayerOfAnOlderVersionGetsTheUpdateBonusOnce)
     EXPECT_FALSE(data->checkUpdateVersion());
 
     quitAndRestart();
+    passStartOverlay();
+    play(1000);
     EXPECT_EQ(GameData::shareInstance()->getToken(), AppDelegate::kUpdateBonusToken);
     EXPECT_EQ(updateMessage(), nullptr);
 }
