@@ -154,7 +154,7 @@ void CardView::updateHpText()
     auto slot = slotInfo();
     if (cardViewType == 1) {
         _titleLab->setText("(" + GameMonster::getLevelName(monsterLevel) + ")");
-        _titleLab->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font::systemFont(11));
+        _titleLab->setFont(UiEdition::font(12));
         return;
     }
     if (cardViewType != 2)

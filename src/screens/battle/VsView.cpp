@@ -96,7 +96,7 @@ void VsView::initUI()
     auto nameLabel = CreateLable::CreateStrokeLable(Rect(162, 43, 10, 16),
                                                     GameMonsterImage::getRarityColor(monster ? monster->rarity : 0).value_or(Color::white()),
                                                     14, Color::black(), 2, name, false, platform::TextAlignment::Left);
-    nameLabel->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font::systemFont(13));
+    nameLabel->setFont(UiEdition::font(14));
     // A name longer than the room beside the icon shrinks, as the tower's names do, rather than lose its end.
     nameLabel->setAdjustsFontSizeToFitWidth(true);
     const float measured = std::trunc(TextMeasure::getTextSize(name, nameLabel->font()).width);

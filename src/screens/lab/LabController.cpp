@@ -97,7 +97,7 @@ std::shared_ptr<platform::Button> LabController::createBtn(platform::Rect frame,
     const platform::Size size = button->bounds().size;
     auto label = CreateLable::CreateStrokeLable({0, size.height - 16, size.width, 14}, platform::Color::rgb(237, 235, 230), 12,
                                                 platform::Color::rgb(62, 42, 38), 2, title, false, platform::TextAlignment::Center);
-    label->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font::systemFont(11));
+    label->setFont(UiEdition::font(12));
     // The title is as wide as the icon: a longer one shrinks rather than losing its end.
     label->setAdjustsFontSizeToFitWidth(true);
     button->addSubview(label);

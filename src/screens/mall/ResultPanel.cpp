@@ -1,6 +1,6 @@
 #include "screens/mall/ResultPanel.h"
 
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "model/GameBase.h"
@@ -15,7 +15,7 @@ std::shared_ptr<platform::ImageView> makeResultPanel(float containerWidth, float
     panel->setUserInteractionEnabled(true);
     auto title = std::make_shared<platform::Label>(platform::Rect{0, 14, width, 16});
     title->setTextColor(platform::Color::rgb(239, 214, 201));
-    title->setFont(editionFont(17, 16));
+    title->setFont(UiEdition::font(17));
     title->setTextAlignment(platform::TextAlignment::Center);
     title->setText(GameBase::getLocalString("congratulationLabel"));
     panel->addSubview(title);

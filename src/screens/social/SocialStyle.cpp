@@ -18,11 +18,6 @@ const platform::Color kPageMessageColor = platform::Color::rgb(66, 40, 8);
 constexpr float kHeadCorner = 8;
 }  // namespace
 
-platform::Font SocialStyle::font(float englishSize, float otherSize)
-{
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, englishSize) : platform::Font::systemFont(otherSize);
-}
-
 std::string SocialStyle::text(const std::string& key) { return GameBase::getLocalString(key); }
 
 platform::ImagePtr SocialStyle::image(const std::string& name) { return ImageService::load(name); }
@@ -50,7 +45,7 @@ std::shared_ptr<platform::Label> SocialStyle::pageMessage(float width, const std
     label->setNumberOfLines(0);
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setTextColor(kPageMessageColor);
-    label->setFont(font(16, 15));
+    label->setFont(UiEdition::font(16));
     label->setText(text);
     return label;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
@@ -30,10 +31,6 @@ class PopButton;
 // texts, package images, the click sound and the few views that recur on every page.
 class SocialStyle {
 public:
-    // "VAGRounded Lt" of the English size in the English edition, else the system font of the other.
-    static platform::Font font(float englishSize, float otherSize);
-    // A list row's font: the English size, one point smaller in the other edition.
-    static platform::Font rowFont(float size) { return font(size, size - 1); }
     // The red-brown outline of the delete buttons' titles.
     static platform::Color deleteStroke() { return platform::Color::rgb(188, 37, 16); }
     static std::string text(const std::string& key);

@@ -81,7 +81,7 @@ std::shared_ptr<platform::Button> EndlessTowerController::createBtn(platform::Re
     button->setInsets(button->contentEdgeInsets, button->titleEdgeInsets, platform::EdgeInsets{-14, 0, 0, 0});
     auto caption = CreateLable::CreateStrokeLable({0, frame.height() - 16, frame.width(), 14}, platform::Color::rgb(237, 235, 230), 12,
                                                   platform::Color::rgb(62, 42, 38), 2, title, false, platform::TextAlignment::Center);
-    caption->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font::systemFont(11));
+    caption->setFont(UiEdition::font(12));
     button->addSubview(caption);
     button->setTag(tag);
     return button;

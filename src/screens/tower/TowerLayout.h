@@ -16,11 +16,6 @@ inline constexpr int kNightmare = 3;
 inline float whole(float value) { return static_cast<float>(static_cast<int>(value)); }
 // A picture's size; a missing picture measures nothing.
 inline platform::Size imageSize(const platform::ImagePtr& image) { return image ? image->size() : platform::Size{}; }
-// The text font of the tower screens: the English size, one point smaller in the other edition.
-inline platform::Font editionFont(float englishSize)
-{
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, englishSize) : platform::Font::systemFont(englishSize - 1);
-}
 // The tablet layout.
 inline bool isPad() { return platform::Device::current().isTablet(); }
 }  // namespace TowerLayout

@@ -39,7 +39,7 @@ std::shared_ptr<platform::View> UIElementFactory::createTitleView(const std::str
         Rect((platform::Screen::bounds().width() - size.width) * 0.5f, tabletLayout() ? 88 : 45, size.width, size.height));
     view->addSubview(std::make_shared<platform::ImageView>(plate));
     float fontSize = tabletLayout() ? 26 : UiEdition::isEnVersion() ? 16 : 15;
-    Font font = UiEdition::isEnVersion() ? Font(UiEdition::kEnglishFont, fontSize) : Font::systemFont(fontSize);
+    Font font = UiEdition::font(fontSize, fontSize);
     addTitleLabel(*view, Rect(0, 1, size.width, size.height), title, font);
     return view;
 }
@@ -55,7 +55,7 @@ std::shared_ptr<platform::View> UIElementFactory::createMsgTitleView(const std::
     auto plateView = std::make_shared<platform::ImageView>(frame);
     plateView->setImage(plate);
     view->addSubview(plateView);
-    Font font = UiEdition::isEnVersion() ? Font(UiEdition::kEnglishFont, 17) : Font::systemFont(16);
+    Font font = UiEdition::font(17);
     addTitleLabel(*view, Rect(0, 3, width, static_cast<float>(height)), title, font);
     return view;
 }

@@ -40,7 +40,7 @@ std::shared_ptr<platform::Label> CreateLable::CreateSimpleLable(Rect frame, Colo
                                                                 bool, TextAlignment testAlignment)
 {
     auto label = std::make_shared<platform::Label>(frame);
-    Font font = UiEdition::isEnVersion() ? Font(UiEdition::kEnglishFont, textSize) : Font::systemFont(textSize - 1);
+    Font font = UiEdition::font(textSize);
     style(*label, textColor, font, text, testAlignment);
     return label;
 }
@@ -51,8 +51,7 @@ std::shared_ptr<UIStrokeLabel> CreateLable::CreateStrokeLable(Rect frame, Color 
 {
     auto label = std::make_shared<UIStrokeLabel>(frame);
     label->setStrokeColor(strokeColor, strokeSize);
-    Font font = UiEdition::isEnVersion() ? Font(UiEdition::kEnglishFont, textSize)
-                                         : Font(isBold ? UiEdition::kTrebuchetBold : UiEdition::kTrebuchet, textSize);
+    Font font = UiEdition::font(textSize, textSize, isBold ? UiEdition::kTrebuchetBold : UiEdition::kTrebuchet);
     style(*label, textColor, font, text, testAlignment);
     return label;
 }

@@ -46,7 +46,7 @@ float TextMeasure::getSimpleFontFixSize(const std::string& text, float maxWidth,
 {
     float size = preferFontSize;
     while (size > 1) {
-        Font font = UiEdition::isEnVersion() ? Font(UiEdition::kEnglishFont, size) : Font::systemFont(size - 1);
+        Font font = UiEdition::font(size);
         if (getTextSize(text, font).width <= maxWidth) break;
         size -= 1;
     }

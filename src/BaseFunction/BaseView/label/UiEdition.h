@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Font.h"
+
 #include <string>
 
 // The edition the interface is built for: the English edition draws every text in "VAGRounded Lt",
@@ -15,4 +17,9 @@ public:
 
     // The title face of the edition's popup buttons and outlined titles.
     static const std::string& titleFontName() { return isEnVersion() ? kEnglishFont : kTrebuchet; }
+    // A text's font: "VAGRounded Lt" at its size in the English edition, the other edition's face
+    // (the system font unless named) at its own size.
+    static platform::Font font(float englishSize, float otherSize, const std::string& otherName = {});
+    // The system font of the other edition is one point smaller than the English face at the same size.
+    static platform::Font font(float englishSize) { return font(englishSize, englishSize - 1); }
 };

@@ -79,8 +79,7 @@ void PopMsgView::buildTextPanel()
     _labContent->setTextColor(kContentColor);
     _labContent->setTextAlignment(platform::TextAlignment::Center);
     _labContent->setNumberOfLines(0);
-    _labContent->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, metrics.fontSizeEn)
-                                                  : platform::Font::systemFont(metrics.fontSize));
+    _labContent->setFont(UiEdition::font(metrics.fontSizeEn, metrics.fontSize));
     addSubview(_labContent);
 
     auto owner = platform::Owner::of(shared_from_this());

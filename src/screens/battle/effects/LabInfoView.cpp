@@ -14,7 +14,7 @@ constexpr float kLabInfoSwing = 0.5236f;
 
 platform::Font LabInfoView::bubbleFont()
 {
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font::systemFont(12);
+    return UiEdition::font(13);
 }
 
 float LabInfoView::bubbleHeight(const std::string& text, float width)

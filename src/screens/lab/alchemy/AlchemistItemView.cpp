@@ -168,7 +168,7 @@ void AlchemistItemView::updateRecipeState()
         if (!_btnJump) {
             _btnJump = makeButton("btnJumpText", &AlchemistItemView::btnJumpClick);
             if (auto* title = dynamic_cast<platform::Label*>(_btnJump->viewWithTag(PopButton::kTitleTag)))
-                title->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font(UiEdition::kTrebuchet, 12));
+                title->setFont(UiEdition::font(12, 12, UiEdition::kTrebuchet));
         }
         updateMixProgress();
         _btnJump->setHidden(false);

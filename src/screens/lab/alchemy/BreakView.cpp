@@ -55,7 +55,7 @@ std::shared_ptr<UIVAlignmentLabel> BreakView::rowLabel(platform::Rect frame, con
 {
     auto label = std::make_shared<UIVAlignmentLabel>(frame);
     label->setBackgroundColor(platform::Color::clear());
-    label->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 15) : platform::Font::systemFont(14));
+    label->setFont(UiEdition::font(15));
     label->setVerticalAlignment(1);
     label->setTextColor(platform::Color::rgb(115, 57, 23));
     label->setTextAlignment(alignment);
@@ -131,7 +131,7 @@ float BreakView::placePrice(std::shared_ptr<UIStrokeLabel>& label, std::shared_p
                             float x, float iconLift, bool isShort)
 {
     const std::string text = std::to_string(value);
-    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font(UiEdition::kTrebuchet, 14);
+    const platform::Font font = UiEdition::font(14, 14, UiEdition::kTrebuchet);
     const platform::Size size = TextMeasure::getTextSizeWithStroke(text, font);
     if (!label) {
         label = CreateLable::CreateStrokeLable({}, platform::Color::white(), 14, platform::Color::rgb(157, 56, 0), 2, "", false,

@@ -305,7 +305,7 @@ std::shared_ptr<platform::View> CallController::createTreasureView(platform::Rec
     plate->setBackgroundColor(platform::Color::clear());
     plate->setUserInteractionEnabled(false);
     const std::string price = platform::format("%.0f", {double(_treasureProduct ? _treasureProduct->price : 0)});
-    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font(UiEdition::kTrebuchet, 13);
+    const platform::Font font = UiEdition::font(13, 13, UiEdition::kTrebuchet);
     const platform::Size text = TextMeasure::getTextSize(price, font);
     auto crystal = std::make_shared<platform::ImageView>(ImageService::load("crystal_element_icon"));
     const platform::Size icon = crystal->bounds().size;

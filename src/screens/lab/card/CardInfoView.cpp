@@ -72,7 +72,7 @@ std::shared_ptr<platform::Label> CardInfoView::strokeLabel(platform::Rect frame,
 {
     auto label = CreateLable::CreateStrokeLable(frame, platform::Color::rgb(237, 235, 230), 14, platform::Color::rgb(62, 42, 38), 2, text, false,
                                                 platform::TextAlignment::Center);
-    label->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font::systemFont(13));
+    label->setFont(UiEdition::font(14));
     addSubview(label);
     return label;
 }

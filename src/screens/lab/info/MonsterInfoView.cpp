@@ -128,7 +128,7 @@ void MonsterInfoView::initUI()
     _imgLabDesc->setHidden(dead);
     const std::string description = _monster ? _monster->getMonsterDesc() : std::string();
     auto label = CreateLable::defaultLable({5, 5, 102, 52}, platform::Color::rgb(255, 97, 28), 12, description, false, platform::TextAlignment::Center);
-    label->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font::systemFont(11));
+    label->setFont(UiEdition::font(12));
     label->setNumberOfLines(0);
     label->setBackgroundColor(platform::Color::clear());
     _imgLabDesc->addSubview(label);

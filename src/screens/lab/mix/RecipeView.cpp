@@ -30,7 +30,7 @@ void RecipeView::setupWithRecipe(const GameRecipe& recipe)
     const bool got = card && card->MonsterCardState == MonsterCard::stateCollected;
     _name->setText(got && monster ? monster->monsterStr : "??????");
     _name->setTextColor(GameMonsterImage::getRarityColor(monster ? monster->rarity : 0).value_or(platform::Color::white()));
-    _name->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 16) : platform::Font::systemFont(15));
+    _name->setFont(UiEdition::font(16));
     _name->setStrokeColor(platform::Color::black(), 1.0);
     addSubview(_name);
 }

@@ -47,7 +47,7 @@ std::shared_ptr<platform::View> MonsterIconStartView::createIconFrontView()
     _monsterNameView->setFrame({(frame().size.width - size.width) * 0.5f, _isBackMode ? 80.f : 70.f, size.width, size.height});
     if (shownCard().MonsterCardState == MonsterCard::stateCollected) makeStarView(heldBackStars(true));
     if (lblMonsterName) {
-        lblMonsterName->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 11) : platform::Font::systemFont(10));
+        lblMonsterName->setFont(UiEdition::font(11));
         platform::Rect name = lblMonsterName->frame();
         name.origin.y -= 1;
         lblMonsterName->setFrame(name);

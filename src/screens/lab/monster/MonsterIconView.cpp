@@ -69,7 +69,7 @@ std::shared_ptr<UIStrokeLabel> MonsterIconView::makeNameLabel(float y)
     auto label = std::make_shared<UIStrokeLabel>(platform::Rect{5, y, bannerWidth - 10, float(_labNameHeight)});
     if (UiEdition::isEnVersion()) label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);
-    label->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font::systemFont(11));
+    label->setFont(UiEdition::font(12));
     label->setStrokeColor(platform::Color::rgb(39, 29, 28), 2);
     _monsterNameView->addSubview(label);
     return label;

@@ -43,7 +43,7 @@ std::shared_ptr<platform::View> RecipeIconView::createIconFrontView()
     monsterNameView->setHidden(true);
     lblTitle = std::make_shared<UIStrokeLabel>(platform::Rect{3, 0, plate.width - 6, plate.height});
     lblTitle->setTextAlignment(platform::TextAlignment::Center);
-    lblTitle->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12) : platform::Font::systemFont(11));
+    lblTitle->setFont(UiEdition::font(12));
     lblTitle->setAdjustsFontSizeToFitWidth(true);
     lblTitle->setTextColor(platform::Color::white());
     lblTitle->setStrokeColor(platform::Color::rgb(39, 29, 28), 2);

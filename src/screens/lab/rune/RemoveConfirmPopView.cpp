@@ -21,7 +21,7 @@ const float kTilt = float(std::numbers::pi / 6);
 
 platform::Font confirmSentenceFont()
 {
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font::systemFont(12);
+    return UiEdition::font(13);
 }
 }  // namespace
 

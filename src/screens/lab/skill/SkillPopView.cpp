@@ -41,7 +41,7 @@ std::shared_ptr<platform::View> SkillPopView::initPopTopView(int width)
     icon->setFrame({float((width - 22) / 2), 0, 22, 22});
     header->addSubview(icon);
     const std::string text = GameBase::getLocalString(platform::format("attack%dDesc", {_attackType}));
-    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font::systemFont(12);
+    const platform::Font font = UiEdition::font(13);
     const int height = TextMeasure::getTextHeight(text, font, width);
     auto label = std::make_shared<UIStrokeLabel>(platform::Rect{0, 30, float(width), float(height + 5)});
     label->setText(text);

@@ -163,7 +163,7 @@ void UpdateExView::initSoulButton(int y, int grade2, const platform::ImagePtr& i
     energy->energy1 = energy->energy2 = energy->energy3 = energy->energy4 = energy->energy5 = 2 * capped;
 
     const float width = platform::Screen::size().width - 78;
-    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font(UiEdition::kTrebuchet, 14);
+    const platform::Font font = UiEdition::font(14, 14, UiEdition::kTrebuchet);
     auto soulAmount = [&](platform::View& container, float height) {
         auto soul = std::make_shared<platform::ImageView>(ImageService::load("monster_hero_soul_item"));
         const platform::Size icon = soul->bounds().size;

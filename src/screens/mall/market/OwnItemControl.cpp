@@ -1,7 +1,7 @@
 #include "screens/mall/market/OwnItemControl.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/market/MallIconSize.h"
 #include "screens/mall/market/ProductInfoPopView.h"
 
@@ -125,7 +125,7 @@ std::shared_ptr<platform::View> OwnItemControl::createIconView(float x, const st
     auto count = std::make_shared<UIStrokeLabel>(platform::Rect{0, 4, size.width, 14});
     count->setTextColor(platform::Color::white());
     count->setStrokeColor(platform::Color::black(), 1);
-    count->setFont(editionFont(14, 14, UiEdition::kTrebuchet));
+    count->setFont(UiEdition::font(14, 14, UiEdition::kTrebuchet));
     count->setTextAlignment(platform::TextAlignment::Right);
     count->setText(std::to_string(counterValue(propertyName)));
     count->setTag(kCountTag + position);
@@ -142,7 +142,7 @@ void OwnItemControl::buildView_iPad(bool potionVisible, bool potion2Visible, boo
     band->setBackgroundColor(kBand);
     container->addSubview(band);
     const auto caption = GameBase::getLocalString("ownLabel");
-    const float captionWidth = TextMeasure::getTextSize(caption, editionFont(22, 21)).width;
+    const float captionWidth = TextMeasure::getTextSize(caption, UiEdition::font(22)).width;
     container->addSubview(CreateLable::CreateSimpleLable({10, 19, captionWidth, 32}, platform::Color::white(), 22, caption, false,
                                                           platform::TextAlignment::Left));
     _baseLeft = 10 + captionWidth + 15;
@@ -161,7 +161,7 @@ void OwnItemControl::buildView_iPad(bool potionVisible, bool potion2Visible, boo
         icon->setFrame({x, 0, iconSize.width, iconSize.height});
         container->addSubview(icon);
         const auto text = platform::format("x%d", {potion.count});
-        const auto font = editionFont(24, 24, UiEdition::kTrebuchet);
+        const auto font = UiEdition::font(24, 24, UiEdition::kTrebuchet);
         const auto textSize = TextMeasure::getTextSize(text, font);
         auto label = std::make_shared<UIStrokeLabel>(
             platform::Rect{icon->frame().maxX() + 5, (height - textSize.height) / 2 + 10, textSize.width, textSize.height});

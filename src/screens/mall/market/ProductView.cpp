@@ -1,6 +1,6 @@
 #include "screens/mall/market/ProductView.h"
 
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/market/MallIconSize.h"
 
 #include "BaseFunction/BaseView/button/CreateButton.h"
@@ -21,7 +21,7 @@ const platform::Color kCountColor = platform::Color::rgb(107, 55, 24);
 constexpr float kCutoffTextX = 3;
 constexpr float kCutoffTextWidth = 50;
 
-platform::Font countFont() { return editionFont(12, 12, UiEdition::kTrebuchet); }
+platform::Font countFont() { return UiEdition::font(12, 12, UiEdition::kTrebuchet); }
 
 std::string countText(int32_t count) { return platform::format(" x%d", {count}); }
 
@@ -67,7 +67,7 @@ void ProductView::buildWithProduct()
     addSubview(_cutoffBackground);
     _lblCutoff = std::make_shared<platform::Label>(platform::Rect{kCutoffTextX, 0, kCutoffTextWidth, ribbonSize.height - 2});
     _lblCutoff->setTextAlignment(platform::TextAlignment::Left);
-    _lblCutoff->setFont(editionFont(10, 10, UiEdition::kTrebuchet));
+    _lblCutoff->setFont(UiEdition::font(10, 10, UiEdition::kTrebuchet));
     _lblCutoff->setTextColor(platform::Color::white());
     // Slanted like italic type: the top leans right.
     const float shear = std::tan(-12.0f * 3.14159265f / 180.0f);
@@ -83,7 +83,7 @@ void ProductView::setupWithProduct(const std::shared_ptr<GameProduct>& product)
 
     const float preferred = UiEdition::isEnVersion() ? 13 : 15;
     const float size = TextMeasure::getSimpleFontFixSize(product->productName, _lblTitle->bounds().width(), preferred);
-    _lblTitle->setFont(editionFont(size, size - 1));
+    _lblTitle->setFont(UiEdition::font(size, size - 1));
     _lblTitle->setText(product->productName);
 
     auto image = ImageService::load(platform::format("product%d", {static_cast<int>(product->productType)}));

@@ -1,6 +1,6 @@
 #include "screens/mall/purchase/AccumulationProgressView.h"
 
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 
 #include "platform/foundation/Format.h"
 
@@ -11,7 +11,7 @@ AccumulationProgressView::AccumulationProgressView(platform::Rect frame) : platf
     _progressBar = std::make_shared<AccumulationProgressBar>(platform::Rect{0, (height - 10) / 2, width - 68, 10});
     addSubview(_progressBar);
     _lblAccumulation = std::make_shared<NumberAnimalLabel>(platform::Rect{width - 62, (height - 12) / 2 - 2, 62, 12});
-    _lblAccumulation->setFont(editionFont(12, 12, UiEdition::kTrebuchet));
+    _lblAccumulation->setFont(UiEdition::font(12, 12, UiEdition::kTrebuchet));
     _lblAccumulation->setTextAlignment(platform::TextAlignment::Center);
     _lblAccumulation->setTextColor(platform::Color::white());
     _lblAccumulation->setStrokeColor(platform::Color::clear(), 1);

@@ -1,7 +1,7 @@
 #include "screens/mall/purchase/FirstPurchasedPopView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/ImageViewAt.h"
 
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
@@ -45,7 +45,7 @@ std::shared_ptr<UIStrokeLabel> giftName(platform::Rect frame, const std::string&
     auto label = std::make_shared<UIStrokeLabel>(frame);
     label->setTextAlignment(platform::TextAlignment::Center);
     if (auto color = GameMonsterImage::getRarityColor(rarity)) label->setTextColor(*color);
-    label->setFont(editionFont(13, 12));
+    label->setFont(UiEdition::font(13));
     label->setNumberOfLines(2);
     label->setLineBreakMode(platform::LineBreakMode::WordWrap);
     label->setStrokeColor(platform::Color::white(), 1);

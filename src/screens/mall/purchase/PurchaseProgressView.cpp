@@ -1,7 +1,7 @@
 #include "screens/mall/purchase/PurchaseProgressView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/lab/update/UpdateExView.h"
 
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
@@ -86,7 +86,7 @@ std::shared_ptr<platform::View> PurchaseProgressView::buildPurchaseProgressView(
     }
     const float count = static_cast<float>(rewards.size());
     float x = (frame.width() - (105 * count - 10)) / 2;
-    const auto countFont = editionFont(14, 14, UiEdition::kTrebuchet);
+    const auto countFont = UiEdition::font(14, 14, UiEdition::kTrebuchet);
     for (const auto& reward : rewards) {
         auto cell = std::make_shared<platform::View>(platform::Rect{x, 0, kCellWidth, kStripHeight});
         cell->addSubview(std::make_shared<platform::ImageView>(ImageService::load("market_accumulation_item_bg")));

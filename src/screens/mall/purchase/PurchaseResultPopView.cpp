@@ -1,7 +1,7 @@
 #include "screens/mall/purchase/PurchaseResultPopView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/ResultPanel.h"
 
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
@@ -49,7 +49,7 @@ void PurchaseResultPopView::setupWith(const std::vector<std::shared_ptr<GameProd
     const auto cell = cellImage ? cellImage->size() : platform::Size{};
     const auto shown = static_cast<float>(products.size() > 3 ? 4 : products.size());
     row_ = std::make_shared<platform::View>(platform::Rect{0, 0, std::max(0.f, shown * (cell.width + kCellGap) - kCellGap), cell.height});
-    const auto countFont = editionFont(14, 14, UiEdition::kTrebuchet);
+    const auto countFont = UiEdition::font(14, 14, UiEdition::kTrebuchet);
     for (size_t index = 0; index < products.size(); ++index) {
         const auto& product = products[index];
         auto view = std::make_shared<platform::View>(

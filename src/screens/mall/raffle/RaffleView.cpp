@@ -1,7 +1,7 @@
 #include "screens/mall/raffle/RaffleView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/reward/RaffleIconView.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
@@ -95,7 +95,7 @@ void RaffleView::createView()
 
     if (_reward->rewExp >= 1) {
         const auto format = GameBase::getLocalString("expFormatStr");
-        const auto font = editionFont(18, 17);
+        const auto font = UiEdition::font(18);
         const auto first = platform::format(format, {1});
         _lblExp = NumberAnimalLabel::initWithFormat({0, 167, kAreaWidth, TextMeasure::getTextSizeWithStroke(first, font).height},
                                                     _reward->rewExp, format);
@@ -122,7 +122,7 @@ void RaffleView::createView()
     _buttonContainer->addSubview(_btnRetry);
 
     const auto costText = platform::format(GameBase::getLocalString("buyCost"), {1});
-    const auto costFont = editionFont(14, 13);
+    const auto costFont = UiEdition::font(14);
     const auto costSize = TextMeasure::getTextSize(costText, costFont);
     _lblCost = std::make_shared<UIStrokeLabel>(platform::Rect{18, 425, costSize.width + 4, costSize.height + 4});
     _lblCost->setFont(costFont);

@@ -1,7 +1,7 @@
 #include "screens/mall/reward/ClearRewardView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/reward/RewardAmountLabel.h"
 
 #include "BaseFunction/BaseView/button/CreateButton.h"
@@ -46,7 +46,7 @@ void ClearRewardView::initUI()
     _labContent->setTextAlignment(platform::TextAlignment::Center);
     _labContent->setNumberOfLines(0);
     _labContent->setTextColor(platform::Color::rgb(107, 55, 24));
-    _labContent->setFont(editionFont(12, 11));
+    _labContent->setFont(UiEdition::font(12));
     addSubview(_labContent);
     buildAmountRow(top);
 

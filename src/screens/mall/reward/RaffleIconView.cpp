@@ -1,6 +1,6 @@
 #include "screens/mall/reward/RaffleIconView.h"
 
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 
 #include "BaseFunction/BaseView/image/ImageHelper.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
@@ -68,7 +68,7 @@ std::shared_ptr<platform::View> RaffleIconView::createIconFrontView()
     _lblCount->setTextColor(platform::Color::white());
     _lblCount->setStrokeColor(platform::Color::black(), 1);
     _lblCount->setClipsToBounds(false);
-    _lblCount->setFont(editionFont(12, 12, UiEdition::kTrebuchet));
+    _lblCount->setFont(UiEdition::font(12, 12, UiEdition::kTrebuchet));
     front->addSubview(_lblCount);
 
     front->addSubview(std::make_shared<platform::ImageView>(ImageService::load("monster_icon_border")));
@@ -85,7 +85,7 @@ std::shared_ptr<platform::View> RaffleIconView::createIconFrontView()
     _lblTitle->setTextAlignment(platform::TextAlignment::Center);
     _lblTitle->setTextColor(platform::Color::white());
     _lblTitle->setStrokeColor(kTitleStroke, 2);
-    _lblTitle->setFont(editionFont(12, 11));
+    _lblTitle->setFont(UiEdition::font(12));
     if (UiEdition::isEnVersion()) _lblTitle->setAdjustsFontSizeToFitWidth(true);
     _monsterNameView->addSubview(_lblTitle);
     return front;
@@ -167,7 +167,7 @@ void RaffleIconView::setupWithMonsterCard(const std::shared_ptr<MonsterCard>& ca
         _monsterNameView->setFrame({frame.x(), frame.y(), plate->size().width, plate->size().height});
         _monsterNameView->setTransform(transform);
     }
-    _lblTitle->setFont(editionFont(11, 10));
+    _lblTitle->setFont(UiEdition::font(11));
     auto titleFrame = _lblTitle->frame();
     _lblTitle->setFrame({titleFrame.x(), -1, titleFrame.width(), titleFrame.height()});
     _card = card;

@@ -1,6 +1,6 @@
 #include "screens/mall/reward/RewardAmountLabel.h"
 
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "platform/foundation/Format.h"
@@ -8,7 +8,7 @@
 std::shared_ptr<UIStrokeLabel> makeRewardAmountLabel(int32_t amount, platform::Point origin)
 {
     const auto text = platform::format("+%d", {amount});
-    const auto font = editionFont(18, 18, UiEdition::kTrebuchet);
+    const auto font = UiEdition::font(18, 18, UiEdition::kTrebuchet);
     const auto size = TextMeasure::getTextSizeWithStroke(text, font);
     auto label = std::make_shared<UIStrokeLabel>(platform::Rect{origin.x, origin.y, size.width, size.height});
     label->setFont(font);

@@ -1,7 +1,7 @@
 #include "screens/mall/reward/RewardView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/ImageViewAt.h"
 #include "screens/mall/TutorialTap.h"
 #include "screens/mall/reward/BattleRewardBundle.h"
@@ -227,7 +227,7 @@ void RewardView::buildRune(float y)
     background->setFrame({(width - groupWidth) / 2, y, backgroundSize.width, backgroundSize.height});
 
     auto name = std::make_shared<UIStrokeLabel>(platform::Rect{(width - 150) / 2, y + backgroundSize.height + kRuneNameGap, 150, kRuneNameHeight});
-    name->setFont(editionFont(13, 12));
+    name->setFont(UiEdition::font(13));
     if (auto color = GameMonsterImage::getRarityColor(rune ? rune->rarity : 0)) name->setTextColor(*color);
     name->setTextAlignment(platform::TextAlignment::Center);
     name->setText(rune ? rune->getRuneName() : std::string());
@@ -252,7 +252,7 @@ std::shared_ptr<NumberAnimalLabel> RewardView::createNumberAnimalLabel(platform:
 {
     auto label = NumberAnimalLabel::initWithFormat(frame, number, format);
     label->setText(text);
-    label->setFont(editionFont(fontSize, fontSize - 1));
+    label->setFont(UiEdition::font(fontSize, fontSize - 1));
     label->setTextColor(kCounterColor);
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setStrokeColor(platform::Color::black(), 1);
@@ -270,7 +270,7 @@ void RewardView::initExpInfo(const std::shared_ptr<GameReward>& reward, int32_t 
     if (battleReward_ && battleReward_->rewAttackValue >= 1) {
         jumpFloor = battleReward_->jumpFloor;
         attackValue = battleReward_->rewAttackValue;
-        const auto font = editionFont(15, 14);
+        const auto font = UiEdition::font(15);
         const auto expSize = TextMeasure::getTextSizeWithStroke(platform::format(expFormat, {rewExp}), font);
         const auto floorSize = TextMeasure::getTextSizeWithStroke(platform::format(floorFormat, {jumpFloor}), font);
         const auto attackSize = TextMeasure::getTextSizeWithStroke(platform::format(attackFormat, {attackValue}), font);
@@ -288,7 +288,7 @@ void RewardView::initExpInfo(const std::shared_ptr<GameReward>& reward, int32_t 
         _rewardView->addSubview(lblAttack);
         return;
     }
-    const auto height = TextMeasure::getTextSizeWithStroke(platform::format(expFormat, {1}), editionFont(17, 16)).height;
+    const auto height = TextMeasure::getTextSizeWithStroke(platform::format(expFormat, {1}), UiEdition::font(17)).height;
     lblExp = createNumberAnimalLabel({0, y, areaWidth, height}, rewExp, expFormat, platform::format(expFormat, {1}), 17);
     _rewardView->addSubview(lblExp);
 }

@@ -1,6 +1,6 @@
 #include "screens/mall/reward/UpgradeView.h"
 
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/SoundEngine.h"
@@ -62,18 +62,18 @@ void UpgradeView::setupWithReward(const std::shared_ptr<BaseReward>& reward)
     const auto iconSize = _iconImgView->bounds().size;
     levelLabel_ = outlined({0, (iconSize.height - 26) / 2, iconSize.width, 26},
                            platform::format("Lv.%d", {GameData::shareInstance()->getLevel()}),
-                           editionFont(28, 28, UiEdition::kTrebuchet), platform::Color::white(), 3, platform::TextAlignment::Center);
+                           UiEdition::font(28, 28, UiEdition::kTrebuchet), platform::Color::white(), 3, platform::TextAlignment::Center);
     _iconImgView->addSubview(levelLabel_);
 
     const float y = std::trunc(46 + iconSize.height + 20);
-    captionLabel_ = outlined({90, y, 100, 24}, GameBase::getLocalString("LvRewardText"), editionFont(20, 19), platform::Color::white(), 2,
+    captionLabel_ = outlined({90, y, 100, 24}, GameBase::getLocalString("LvRewardText"), UiEdition::font(20), platform::Color::white(), 2,
                              platform::TextAlignment::Left);
     // Our face runs wider than the one the caption's width was chosen for: it shrinks to fit.
     captionLabel_->setAdjustsFontSizeToFitWidth(true);
     _iconView->addSubview(captionLabel_);
     bonusLabel_ = outlined({UiEdition::isEnVersion() ? 190.f : 175.f, y, 100, 24},
                            platform::format("+%d%%", {GameInfo::configInstance()->userLevelHpReward}),
-                           editionFont(20, 20, UiEdition::kTrebuchet), platform::Color::rgb(253, 77, 0), 2, platform::TextAlignment::Left);
+                           UiEdition::font(20, 20, UiEdition::kTrebuchet), platform::Color::rgb(253, 77, 0), 2, platform::TextAlignment::Left);
     _iconView->addSubview(bonusLabel_);
 }
 

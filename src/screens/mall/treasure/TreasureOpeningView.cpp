@@ -1,7 +1,7 @@
 #include "screens/mall/treasure/TreasureOpeningView.h"
 
 #include "BaseFunction/SoundId.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/mall/ImageViewAt.h"
 #include "screens/mall/reward/IconBackLight.h"
 
@@ -225,11 +225,11 @@ void TreasureOpeningView::addRetryButton(platform::View& container, platform::Re
     button->setTag(tag);
     if (const auto size = retryTitleSize(tag))
         if (auto* title = dynamic_cast<platform::Label*>(button->viewWithTag(CreateButton::kTitleTag)))
-            title->setFont(editionFont(*size, *size - 1));
+            title->setFont(UiEdition::font(*size, *size - 1));
     container.addSubview(button);
 
     const auto text = affordable ? platform::format(GameBase::getLocalString("buyCost"), {cost}) : GameBase::getLocalString("crystalNotEnough");
-    const auto font = editionFont(14, 13);
+    const auto font = UiEdition::font(14);
     const auto textSize = TextMeasure::getTextSize(text, font);
     auto line = std::make_shared<UIStrokeLabel>(platform::Rect{rect.x(), rect.maxY() + 2, textSize.width + 4, textSize.height + 4});
     line->setFont(font);

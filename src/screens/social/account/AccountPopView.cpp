@@ -80,7 +80,7 @@ void AccountPopView::initUI()
     _lblTitle->setTextColor(platform::Color::white());
     _lblTitle->setTextAlignment(platform::TextAlignment::Center);
     float size = TextMeasure::getSimpleFontFixSize(SocialStyle::text("myAccountLabel"), 74, 14);
-    _lblTitle->setFont(SocialStyle::font(size, size - 1));
+    _lblTitle->setFont(UiEdition::font(size, size - 1));
     _root->addSubview(plate);
     _root->addSubview(_lblTitle);
     auto owner = platform::Owner::of(shared_from_this());

@@ -33,17 +33,17 @@ void DailyQuestCollectionViewCell::buildView()
     auto picture = SocialStyle::image("ach_pop_background");
     background->setImage(picture ? picture->stretchable(15, 15) : nullptr);
     addSubview(background);
-    _lblTitle = SocialStyle::label({15, 12, 120, 18}, platform::Color::black(), SocialStyle::font(12, 12));
+    _lblTitle = SocialStyle::label({15, 12, 120, 18}, platform::Color::black(), UiEdition::font(12, 12));
     addSubview(_lblTitle);
     _lblDescription = std::make_shared<UIVAlignmentLabel>(platform::Rect{15, 30, 178, 30});
     _lblDescription->setTextColor(kBrown);
-    _lblDescription->setFont(SocialStyle::font(10, 9));
+    _lblDescription->setFont(UiEdition::font(10));
     _lblDescription->setVerticalAlignment(0);
     _lblDescription->setNumberOfLines(0);
     addSubview(_lblDescription);
     _progressBar = AchievementProgressBar::initWithFrame({w - 94, 16, 86, 11});
     addSubview(_progressBar);
-    platform::Font small = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 10) : platform::Font(UiEdition::kTrebuchet, 10);
+    platform::Font small = UiEdition::font(10, 10, UiEdition::kTrebuchet);
     _lblRewExp = SocialStyle::label({15, 56, 52, 15}, kBrown, small);
     addSubview(_lblRewExp);
     _lblRewCrystal = SocialStyle::label({61, 56, 25, 15}, kBrown, small);
@@ -56,7 +56,7 @@ void DailyQuestCollectionViewCell::buildView()
     _btnReward = CreateButton::popButtonWithFrame({w - 68, 48, 60, 28}, platform::Owner::of(shared_from_this()),
                                                   [this](platform::Control&) { btnRewardClick(); },
                                                   SocialStyle::text("getAchievementReward"));
-    SocialStyle::styleTitle(*_btnReward, SocialStyle::font(11, 10));
+    SocialStyle::styleTitle(*_btnReward, UiEdition::font(11));
     addSubview(_btnReward);
 }
 

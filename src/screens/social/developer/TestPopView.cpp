@@ -49,7 +49,7 @@ void TestPopView::initUI()
     auto title = std::make_shared<platform::Label>(platform::Rect{117, 9, 74, 22});
     std::string titleText = SocialStyle::text("数据修改");
     float size = TextMeasure::getSimpleFontFixSize(titleText, 74, 18);
-    title->setFont(SocialStyle::font(size, size - 1));
+    title->setFont(UiEdition::font(size, size - 1));
     title->setTextColor(platform::Color::white());
     title->setTextAlignment(platform::TextAlignment::Center);
     title->setText(titleText);

@@ -16,11 +16,11 @@ void FriendInvitationItem::setupWithUser(const std::shared_ptr<BHUser>& user)
         platform::Rect{(bounds().size.width - kSize.width) / 2, (bounds().size.height - kSize.height) / 2, kSize.width, kSize.height});
     SocialStyle::addHead(*container, {3, 7, 33, 33}, user ? user->head() : nullptr);
     auto nick = std::make_shared<platform::Label>(platform::Rect{46, 9, 150, 14});
-    nick->setFont(SocialStyle::font(13, 12));
+    nick->setFont(UiEdition::font(13));
     nick->setText(user ? user->nickName : "");
     container->addSubview(nick);
     auto level = std::make_shared<platform::Label>(platform::Rect{46, 26, 150, 12});
-    level->setFont(SocialStyle::font(13, 12));
+    level->setFont(UiEdition::font(13));
     level->setTextColor(platform::Color::rgb(160, 28, 17));
     level->setText(platform::format("Lv.%d", {user ? user->level : 0}));
     container->addSubview(level);

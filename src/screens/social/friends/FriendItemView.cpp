@@ -28,9 +28,9 @@ void FriendItemView::build()
 {
     float w = bounds().size.width;
     auto owner = platform::Owner::of(shared_from_this());
-    _lblNickName = SocialStyle::label({46, 9, 150, 14}, platform::Color::black(), SocialStyle::font(13, 12));
+    _lblNickName = SocialStyle::label({46, 9, 150, 14}, platform::Color::black(), UiEdition::font(13));
     addSubview(_lblNickName);
-    _lblLevel = SocialStyle::label({46, 26, 150, 12}, kLevelColor, SocialStyle::font(13, 12));
+    _lblLevel = SocialStyle::label({46, 26, 150, 12}, kLevelColor, UiEdition::font(13));
     addSubview(_lblLevel);
 
     _normalControls = std::make_shared<platform::View>(bounds());

@@ -42,7 +42,7 @@ std::shared_ptr<PopButton> FriendsView::bottomButton(platform::Point origin, con
 {
     auto button = CreateButton::popButton(origin, platform::Owner::of(shared_from_this()),
                                           [this, action](platform::Control&) { (this->*action)(); }, SocialStyle::text(title));
-    SocialStyle::styleTitle(*button, SocialStyle::font(12, 11));
+    SocialStyle::styleTitle(*button, UiEdition::font(12));
     return button;
 }
 
@@ -85,7 +85,7 @@ void FriendsView::buildFriendListView()
     _btnDeleteMode = SocialStyle::stripButton({18, h - 45}, platform::Owner::of(shared_from_this()),
                                               [this](platform::Control&) { enterDeleteMode(); }, SocialStyle::text("deleteFriend"),
                                               "update_clear_btn", "update_clear_btn_sel", SocialStyle::deleteStroke());
-    SocialStyle::styleTitle(*_btnDeleteMode, SocialStyle::font(12, 11), SocialStyle::deleteStroke());
+    SocialStyle::styleTitle(*_btnDeleteMode, UiEdition::font(12), SocialStyle::deleteStroke());
     _friendListView->addSubview(_btnDeleteMode);
     _btnAddFriend = bottomButton({130, h - 45}, "addFriendLabel", &FriendsView::btnSwitchAddFriendClick);
     _friendListView->addSubview(_btnAddFriend);
@@ -103,7 +103,7 @@ void FriendsView::buildAddFriendView()
     _txtId->setBackgroundColor(platform::Color::white());
     _txtId->setCornerRadius(6);
     _txtId->setTextAlignment(platform::TextAlignment::Center);
-    _txtId->setFont(SocialStyle::font(14, 13));
+    _txtId->setFont(UiEdition::font(14));
     _txtId->keyboardType = platform::TextField::KeyboardType::NumberPad;
     _txtId->delegate = std::static_pointer_cast<FriendsView>(shared_from_this());
     _addFriendView->addSubview(_txtId);
@@ -129,7 +129,7 @@ void FriendsView::buildAddFriendView()
     _addFriendView->addSubview(_recommendContainer);
     auto back = CreateButton::popButtonWithFrame({(w - 90) / 2, h - 45, 90, 35}, owner, [this](platform::Control&) { btnReturnClick(); },
                                                  SocialStyle::text("returnLabel"));
-    SocialStyle::styleTitle(*back, SocialStyle::font(12, 11));
+    SocialStyle::styleTitle(*back, UiEdition::font(12));
     _addFriendView->addSubview(back);
     loadRecommendUsers();
 }

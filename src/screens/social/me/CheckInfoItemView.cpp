@@ -40,7 +40,7 @@ void CheckInfoItemView::setupWith(int day)
     addSubview(icon);
 
     std::string count = platform::format("x%d", {reward.count});
-    float countHeight = TextMeasure::getTextSize(count, SocialStyle::font(12, 11)).height + 2;
+    float countHeight = TextMeasure::getTextSize(count, UiEdition::font(12)).height + 2;
     auto countLabel = CreateLable::CreateStrokeLable({plate.x() + 2, plate.y() + 4, plate.width() - 4, countHeight},
                                                      platform::Color::white(), 12, platform::Color::rgb(128, 128, 128), 1, count,
                                                      false, platform::TextAlignment::Right);

@@ -37,7 +37,7 @@ void HeadView::setupWith(const std::shared_ptr<BHHead>& head)
         auto label = std::make_shared<platform::Label>(strip->frame());
         label->setTextColor(platform::Color::white());
         label->setTextAlignment(platform::TextAlignment::Center);
-        label->setFont(SocialStyle::font(11, 10));
+        label->setFont(UiEdition::font(11));
         label->setText(SocialStyle::text("autosetHead"));
         addSubview(label);
     } else if (auto webHead = std::dynamic_pointer_cast<BHWebHead>(head); webHead && !webHead->own) {
@@ -59,7 +59,7 @@ void HeadView::addPriceStrip(int32_t price)
     icon->setFrame({0, stripHeight - iconSize.height, iconSize.width, iconSize.height});
     _bottomView->addSubview(icon);
     std::string text = platform::format("x%d", {price});
-    platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 11) : platform::Font(UiEdition::kTrebuchet, 11);
+    platform::Font font = UiEdition::font(11, 11, UiEdition::kTrebuchet);
     platform::Size textSize = TextMeasure::getTextSize(text, font);
     auto label = std::make_shared<platform::Label>(
         platform::Rect{iconSize.width, (stripHeight - textSize.height) / 2, textSize.width, textSize.height});

@@ -43,7 +43,7 @@ std::shared_ptr<PopButton> MyInfo::pageButton(const std::string& title, void (My
                                           [this, action](platform::Control&) { (this->*action)(); }, SocialStyle::text(title));
     platform::Rect frame = button->frame();
     button->setFrame({(w - 90) / 2, frame.y(), 90, frame.height()});
-    SocialStyle::styleTitle(*button, SocialStyle::font(12, 11));
+    SocialStyle::styleTitle(*button, UiEdition::font(12));
     return button;
 }
 
@@ -64,11 +64,11 @@ void MyInfo::buildInfoView()
     _photoView = SocialStyle::addHead(*_myInfoView, {17, 10, 33, 33}, me ? me->head() : nullptr);
 
     auto nick = std::make_shared<platform::Label>(platform::Rect{57, 12, 100, 15});
-    nick->setFont(SocialStyle::font(13, 12));
+    nick->setFont(UiEdition::font(13));
     nick->setText(me ? me->nickName : "");
     _myInfoView->addSubview(nick);
     auto id = std::make_shared<platform::Label>(platform::Rect{57, 30, 100, 13});
-    id->setFont(SocialStyle::font(12, 11));
+    id->setFont(UiEdition::font(12));
     id->setTextColor(platform::Color::rgb(140, 52, 9));
     id->setText(platform::format(SocialStyle::text("myIDLable"), {me ? me->userId : 0}));
     _myInfoView->addSubview(id);

@@ -66,7 +66,7 @@ std::string MessageItemView::getMessageText(const BHMessage& shown)
 
 float MessageItemView::measureHeight(const BHMessage& shown)
 {
-    return TextMeasure::getTextHeight(getMessageText(shown), SocialStyle::rowFont(12), static_cast<int32_t>(kTextWidth)) + kRowPadding;
+    return TextMeasure::getTextHeight(getMessageText(shown), UiEdition::font(12), static_cast<int32_t>(kTextWidth)) + kRowPadding;
 }
 
 void MessageItemView::build()
@@ -75,13 +75,13 @@ void MessageItemView::build()
     _container = std::make_shared<platform::View>(bounds());
     _photoView = SocialStyle::addHead(*_container, {3, 7, 33, 33}, nullptr);
     _lblNickName = std::make_shared<platform::Label>(platform::Rect{46, 9, 150, 14});
-    _lblNickName->setFont(SocialStyle::rowFont(13));
+    _lblNickName->setFont(UiEdition::font(13));
     _container->addSubview(_lblNickName);
     _lblDescription = std::make_shared<UIVAlignmentLabel>(platform::Rect{46, 24, kTextWidth, 0});
     _lblDescription->setVerticalAlignment(0);
     _lblDescription->setNumberOfLines(0);
     _lblDescription->setTextColor(platform::Color::rgb(106, 20, 20));
-    _lblDescription->setFont(SocialStyle::rowFont(12));
+    _lblDescription->setFont(UiEdition::font(12));
     _container->addSubview(_lblDescription);
     _btnAccept = CreateButton::popNormalButton({0, 0, kButton, kButton}, owner, [this](platform::Control&) { btnAcceptClick(); }, "", "",
                                                "account_accept", "account_accept", "");
@@ -177,7 +177,7 @@ void MessageItemView::showRejected()
 {
     hideRejected();
     _lblReject = std::make_shared<platform::Label>(bounds());
-    _lblReject->setFont(SocialStyle::rowFont(14));
+    _lblReject->setFont(UiEdition::font(14));
     _lblReject->setVerticalAlignment(platform::VerticalAlignment::Middle);
     _lblReject->setTextAlignment(platform::TextAlignment::Right);
     _lblReject->setText(SocialStyle::text("rejectLabel"));

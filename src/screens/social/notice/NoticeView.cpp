@@ -27,7 +27,7 @@ void NoticeView::initUI()
     _scrollView->setContentInset({4, 0, 8, 0});
     addSubview(_scrollView);
     _lblContent = std::make_shared<platform::RichLabel>();
-    _lblContent->setFont(SocialStyle::font(14, 13));
+    _lblContent->setFont(UiEdition::font(14));
     _lblContent->setTextColor(kNoticeBrown);
     _lblContent->setNumberOfLines(0);
     std::weak_ptr<NoticeView> weak = std::static_pointer_cast<NoticeView>(shared_from_this());

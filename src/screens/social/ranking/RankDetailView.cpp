@@ -94,7 +94,7 @@ void RankDetailView::addRuneSlot(int32_t runeId, platform::Point origin)
         slot->addSubview(image);
         platform::Rect frame = slot->frame();
         auto name = std::make_shared<UIStrokeLabel>(platform::Rect{frame.x() - 18, frame.maxY() - 5, 86, 15});
-        name->setFont(SocialStyle::font(12, 11));
+        name->setFont(UiEdition::font(12));
         name->setAdjustsFontSizeToFitWidth(true);
         name->setTextAlignment(platform::TextAlignment::Center);
         name->setTextColor(platform::Color::white());

@@ -31,10 +31,10 @@ void RankingItem::build()
     _lightView->setHidden(true);
     _button->addSubview(_lightView);
     _photoView = SocialStyle::addHead(*_button, {30, 7, 33, 33}, nullptr);
-    _lblNickName = SocialStyle::label({70, 9, 85, 14}, platform::Color::black(), SocialStyle::rowFont(13));
-    _lblLevel = SocialStyle::label({70, 26, 150, 12}, platform::Color::rgb(160, 28, 17), SocialStyle::rowFont(13));
-    _lblFloor = SocialStyle::label({size.width - 90, 4, 85, size.height / 2}, platform::Color::black(), SocialStyle::rowFont(12));
-    _lblCombo = SocialStyle::label({size.width - 90, 18, 85, size.height / 2}, platform::Color::black(), SocialStyle::rowFont(12));
+    _lblNickName = SocialStyle::label({70, 9, 85, 14}, platform::Color::black(), UiEdition::font(13));
+    _lblLevel = SocialStyle::label({70, 26, 150, 12}, platform::Color::rgb(160, 28, 17), UiEdition::font(13));
+    _lblFloor = SocialStyle::label({size.width - 90, 4, 85, size.height / 2}, platform::Color::black(), UiEdition::font(12));
+    _lblCombo = SocialStyle::label({size.width - 90, 18, 85, size.height / 2}, platform::Color::black(), UiEdition::font(12));
     for (auto& label : {_lblNickName, _lblLevel, _lblFloor, _lblCombo}) _button->addSubview(label);
     addSubview(_button);
 }
@@ -71,7 +71,7 @@ void RankingItem::setupWithRank(const std::shared_ptr<BHRank>& shown)
         medal(place)->setHidden(false);
     } else {
         if (!_lblIndex) {
-            _lblIndex = SocialStyle::label({5, 0, 23, _button->bounds().size.height}, platform::Color::black(), SocialStyle::rowFont(14));
+            _lblIndex = SocialStyle::label({5, 0, 23, _button->bounds().size.height}, platform::Color::black(), UiEdition::font(14));
             _lblIndex->setTextAlignment(platform::TextAlignment::Center);
             _lblIndex->setAdjustsFontSizeToFitWidth(true);
             _button->addSubview(_lblIndex);

@@ -39,7 +39,7 @@ void RankingView::initUI()
     header->setFrame({(kPanel.width - headerSize.width) / 2, 0, headerSize.width, headerSize.height});
     _panel->addSubview(header);
     _lblRank = std::make_shared<platform::Label>(platform::Rect{0, 74, headerSize.width, 36});
-    _lblRank->setFont(SocialStyle::font(17, 16));
+    _lblRank->setFont(UiEdition::font(17));
     _lblRank->setTextAlignment(platform::TextAlignment::Center);
     _lblRank->setText(SocialStyle::text("endlessRank"));
     header->addSubview(_lblRank);
@@ -112,7 +112,7 @@ void RankingView::fillRankingList(const std::optional<Ranks>& list)
     if (list && !list->empty()) return;
     _lblEmpty = std::make_shared<UIVAlignmentLabel>(_container->bounds());
     _lblEmpty->setTextColor(platform::Color::white());
-    _lblEmpty->setFont(SocialStyle::font(17, 16));
+    _lblEmpty->setFont(UiEdition::font(17));
     _lblEmpty->setTextAlignment(platform::TextAlignment::Center);
     _lblEmpty->setText(SocialStyle::text("endlessNoRanking"));
     _container->addSubview(_lblEmpty);

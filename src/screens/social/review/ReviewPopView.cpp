@@ -20,7 +20,7 @@ constexpr int kQuestionCount = 3;
 constexpr double kReviewSwingSeconds = 0.3;
 constexpr float kReviewSwing = static_cast<float>(std::numbers::pi / 6);
 
-platform::Font sentenceFont() { return SocialStyle::font(13, 12); }
+platform::Font sentenceFont() { return UiEdition::font(13); }
 
 platform::AnimationTiming easeOut(double seconds)
 {

@@ -21,7 +21,7 @@ const platform::Color kValueColor = platform::Color::rgb(128, 61, 21);
 const platform::Color kCaptionColor = platform::Color::rgb(174, 39, 27);
 constexpr float kRowX = 38, kRowHeight = 20;
 
-platform::Font rowFont() { return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font::systemFont(13); }
+platform::Font rowFont() { return UiEdition::font(14); }
 
 bool readsSimplifiedChinese()
 {
@@ -50,7 +50,7 @@ void SettingAboutView::initUI()
     auto title = std::make_shared<platform::Label>(platform::Rect{plate->frame().x(), 25, plate->bounds().size.width, plate->bounds().size.height});
     title->setTextColor(platform::Color::white());
     title->setTextAlignment(platform::TextAlignment::Center);
-    title->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 18) : platform::Font::systemFont(17));
+    title->setFont(UiEdition::font(18));
     title->setText(SocialStyle::text("aboutTitle"));
     _panel->addSubview(title);
 

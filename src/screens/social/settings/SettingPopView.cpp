@@ -85,7 +85,7 @@ void SettingPopView::initUI()
     title->setTextAlignment(platform::TextAlignment::Center);
     std::string titleText = SocialStyle::text("settingsLabel");
     float size = TextMeasure::getSimpleFontFixSize(titleText, 74, 14);
-    title->setFont(SocialStyle::font(size, size - 1));
+    title->setFont(UiEdition::font(size, size - 1));
     title->setText(titleText);
     _root->addSubview(title);
     auto owner = platform::Owner::of(shared_from_this());
@@ -130,13 +130,13 @@ void SettingPopView::initUI()
     _txtRedeem->setBackgroundColor(platform::Color::white());
     _txtRedeem->setTextAlignment(platform::TextAlignment::Center);
     _txtRedeem->setCornerRadius(6);
-    _txtRedeem->setFont(SocialStyle::font(14, 13));
+    _txtRedeem->setFont(UiEdition::font(14));
     _txtRedeem->placeholder = SocialStyle::text("settingPopInfo6");
     _txtRedeem->delegate = std::static_pointer_cast<SettingPopView>(shared_from_this());
     redeem->addSubview(_txtRedeem);
     _btnRedeem = CreateButton::popButtonWithFrame({168, 46, 85, 35}, owner, [this](platform::Control&) { btnRedeemClick(); },
                                                   SocialStyle::text("settingPopInfo7"));
-    SocialStyle::styleTitle(*_btnRedeem, SocialStyle::font(13, 12));
+    SocialStyle::styleTitle(*_btnRedeem, UiEdition::font(13));
     redeem->addSubview(_btnRedeem);
 
     _soundSetting = SocialStyle::imageAt("setting_sound_background", {5, 292});
@@ -175,7 +175,7 @@ std::shared_ptr<PopButton> SettingPopView::panelButton(platform::View& panel, co
     auto button = CreateButton::popButtonWithFrame({(panel.bounds().size.width - 144) / 2, 74, 144, 35},
                                                    platform::Owner::of(shared_from_this()),
                                                    [this, action](platform::Control&) { (this->*action)(); }, SocialStyle::text(titleKey));
-    SocialStyle::styleTitle(*button, SocialStyle::font(13, 12));
+    SocialStyle::styleTitle(*button, UiEdition::font(13));
     panel.addSubview(button);
     return button;
 }

@@ -36,7 +36,7 @@ std::shared_ptr<platform::Label> plainLabel(platform::Rect frame, platform::Colo
 
 platform::Font dungeonRowFont(float englishSize, float systemSize)
 {
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, englishSize) : platform::Font::systemFont(systemSize);
+    return UiEdition::font(englishSize, systemSize);
 }
 }  // namespace
 

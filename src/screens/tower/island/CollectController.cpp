@@ -162,8 +162,7 @@ std::shared_ptr<platform::Button> CollectController::energyPanel(bool isPad)
     panel->addTarget(platform::ControlEvent::TouchUpInside, [this](platform::Control& sender) { chargeEnergyButtonClick(&sender); },
                      platform::Owner::of(weak_from_this()));
 
-    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, isPad ? 16 : 9)
-                                                         : platform::Font(UiEdition::kTrebuchet, isPad ? 16 : 9);
+    const platform::Font font = UiEdition::font(isPad ? 16 : 9, isPad ? 16 : 9, UiEdition::kTrebuchet);
     auto label = [&font](platform::Rect frame, const std::string& text) {
         auto made = std::make_shared<platform::Label>(frame);
         made->setTextAlignment(platform::TextAlignment::Center);

@@ -77,8 +77,7 @@ void IslandView::createIsland(int powerType, platform::Point loc, platform::Poin
     }
 
     const float fontSize = isPad() ? 16 : 12;
-    const platform::Font font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, fontSize)
-                                                         : platform::Font::systemFont(fontSize - 1);
+    const platform::Font font = UiEdition::font(fontSize, fontSize - 1);
     const platform::Size titleSize = TextMeasure::getTextSizeWithStroke(name, font);
     lblTitle = CreateLable::CreateStrokeLable({iconLocation.x + (iconSize.width - titleSize.width) * 0.5f - 1,
                                                iconLocation.y + iconSize.height + 2, titleSize.width + 2, titleSize.height},

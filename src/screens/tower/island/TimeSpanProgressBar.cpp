@@ -40,8 +40,7 @@ void TimeSpanProgressBar::build()
     lblLeftTime->setBackgroundColor(platform::Color::clear());
     lblLeftTime->setTextAlignment(platform::TextAlignment::Center);
     lblLeftTime->setTextColor(platform::Color::white());
-    lblLeftTime->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, isPad() ? 18 : 8)
-                                                  : platform::Font::systemFont(isPad() ? 17 : 7));
+    lblLeftTime->setFont(UiEdition::font(isPad() ? 18 : 8));
     addSubview(lblLeftTime);
 }
 

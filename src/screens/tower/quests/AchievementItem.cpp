@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "screens/mall/EditionFont.h"
+#include "BaseFunction/BaseView/label/UiEdition.h"
 #include "screens/tower/quests/AchievementProgressBar.h"
 
 namespace {
@@ -71,20 +71,20 @@ void AchievementItem::buildView()
     star3 = achievementImageAt({38, 21}, "ach_list_small_star1");
     for (auto& star : {star1, star2, star3}) flag->addSubview(star);
 
-    lblTitle = label({84, 12, 120, 18}, platform::Color::black(), editionFont(12, 12));
+    lblTitle = label({84, 12, 120, 18}, platform::Color::black(), UiEdition::font(12, 12));
     addSubview(lblTitle);
     lblDescription = std::make_shared<UIVAlignmentLabel>(platform::Rect{84, 30, 178, 30});
     lblDescription->setVerticalAlignment(0);
     lblDescription->setNumberOfLines(0);
     lblDescription->setBackgroundColor(platform::Color::clear());
     lblDescription->setTextColor(kTextColor);
-    lblDescription->setFont(editionFont(10, 9));
+    lblDescription->setFont(UiEdition::font(10));
     addSubview(lblDescription);
     progressBar = AchievementProgressBar::initWithFrame({width - 94, 16, 86, 11});
     addSubview(progressBar);
-    lblRewExp = label({84, 56, 52, 15}, kTextColor, editionFont(10, 10, UiEdition::kTrebuchet));
+    lblRewExp = label({84, 56, 52, 15}, kTextColor, UiEdition::font(10, 10, UiEdition::kTrebuchet));
     addSubview(lblRewExp);
-    lblRewCrystal = label({120, 56, 25, 15}, kTextColor, editionFont(10, 10, UiEdition::kTrebuchet));
+    lblRewCrystal = label({120, 56, 25, 15}, kTextColor, UiEdition::font(10, 10, UiEdition::kTrebuchet));
     lblRewCrystal->setTextAlignment(platform::TextAlignment::Right);
     addSubview(lblRewCrystal);
     crystalIcon = achievementImageAt({147, 52}, "crystal_element_icon");
@@ -92,10 +92,10 @@ void AchievementItem::buildView()
     btnReward = CreateButton::popButtonWithFrame({width - 68, 48, 60, 28}, platform::Owner::of(weak_from_this()),
                                                  [this](platform::Control& sender) { btnRewardClick(&sender); },
                                                  GameBase::getLocalString("getAchievementReward"));
-    if (auto* title = dynamic_cast<platform::Label*>(btnReward->viewWithTag(CreateButton::kTitleTag))) title->setFont(editionFont(11, 10));
+    if (auto* title = dynamic_cast<platform::Label*>(btnReward->viewWithTag(CreateButton::kTitleTag))) title->setFont(UiEdition::font(11));
     addSubview(btnReward);
 
-    const platform::Font rewardedFont = editionFont(14, 13);
+    const platform::Font rewardedFont = UiEdition::font(14);
     const std::string rewardedText = GameBase::getLocalString("achievementRewarded");
     const platform::Size textSize = TextMeasure::getTextSize(rewardedText, rewardedFont);
     lblRewarded = std::make_shared<UIVAlignmentLabel>(

@@ -50,7 +50,7 @@ void AchievementListView::initUI()
     title->setTextColor(platform::Color::white());
     title->setTextAlignment(platform::TextAlignment::Center);
     title->setBackgroundColor(platform::Color::clear());
-    title->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, size) : platform::Font::systemFont(size - 1));
+    title->setFont(UiEdition::font(size, size - 1));
     root->addSubview(title);
 
     btnClose = CreateButton::bgButton({307 - 35, 3, 26, 27}, platform::Owner::of(weak_from_this()),

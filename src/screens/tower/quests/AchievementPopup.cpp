@@ -72,7 +72,7 @@ void AchievementPopup::setupWithAchievement(std::shared_ptr<BHAchievement> newAc
 
     auto title = CreateLable::CreateStrokeLable({0, 22, width, 21}, platform::Color::white(), 14, platform::Color::rgb(55, 49, 40), 1,
                                                 achievement ? achievement->title() : "", false, platform::TextAlignment::Center);
-    title->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 14) : platform::Font::systemFont(13));
+    title->setFont(UiEdition::font(14));
     addSubview(title);
 
     queue().pending.push_back(std::static_pointer_cast<AchievementPopup>(shared_from_this()));

@@ -54,8 +54,7 @@ void BattleTutorialView::setupWithRectAndText(Rect rect, const std::string& tipT
         _dimming->addRect(rect);
     insertSubview(_dimming, 0);
 
-    const auto font = UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 12)
-                                               : platform::Font(platform::Font::systemFontName(), 11);
+    const auto font = UiEdition::font(12);
     const float textHeight = static_cast<float>(TextMeasure::getTextHeight(tipText, font, static_cast<int32_t>(kTipTextWidth)));
     const float panelHeight = std::max(textHeight + 52, 126.0f);
     const float px = (W - kPanelWidth) / 2, py = (H - panelHeight) / 2;

@@ -17,7 +17,7 @@ constexpr int kTextWidth = 200;
 
 platform::Font speechSentenceFont()
 {
-    return UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 13) : platform::Font::systemFont(12);
+    return UiEdition::font(13);
 }
 
 platform::AnimationTiming speechEaseOut(double seconds)

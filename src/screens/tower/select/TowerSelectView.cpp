@@ -31,7 +31,6 @@ const platform::Rect kNamePlate{7, 101, 86, 18};
 
 using TowerLayout::whole;
 
-using TowerLayout::editionFont;
 }  // namespace
 
 POPUP_CLASS_REGISTER_WITH(TowerSelectView, [] { return TowerSelectView::initSelect(false); });
@@ -63,7 +62,7 @@ void TowerSelectView::initUI()
     title->setTextColor(platform::Color::white());
     title->setBackgroundColor(platform::Color::clear());
     title->setTextAlignment(platform::TextAlignment::Center);
-    title->setFont(editionFont(14));
+    title->setFont(UiEdition::font(14));
     // Our face runs wider than the one these sizes were chosen for: the texts shrink to fit.
     title->setAdjustsFontSizeToFitWidth(true);
     title->setText(GameBase::getLocalString("selectTowerText") + (_isNightmare ? GameBase::getLocalString("nightMareTitle") : ""));
@@ -98,7 +97,7 @@ void TowerSelectView::resetTowerScroll()
         if (auto endless = GameEndless::shareInstance()->endlessTower) towers.push_back(endless);
 
     auto owner = platform::Owner::of(weak_from_this());
-    const platform::Font font = editionFont(12);
+    const platform::Font font = UiEdition::font(12);
     float x = 0;
     for (auto& tower : towers) {
         const int id = tower->towerId;

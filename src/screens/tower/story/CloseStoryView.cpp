@@ -31,7 +31,7 @@ std::shared_ptr<platform::Label> CloseStoryView::storyLabel(platform::Rect frame
     auto label = std::make_shared<platform::Label>(frame);
     label->setBackgroundColor(platform::Color::clear());
     label->setTextColor(platform::Color::rgb(128, 61, 21));
-    label->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 15) : platform::Font::systemFont(14));
+    label->setFont(UiEdition::font(15));
     label->setTextAlignment(alignment);
     label->setNumberOfLines(lines);
     label->setText(GameBase::getLocalString(key));

@@ -27,7 +27,6 @@ ScreenClass screenClass()
     return platform::Screen::bounds().height() <= 480 ? ScreenClass::SmallPhone : ScreenClass::TallPhone;
 }
 
-using TowerLayout::editionFont;
 }  // namespace
 
 void GameStartView::initParam()
@@ -47,14 +46,14 @@ void GameStartView::initParam()
     _labName = CreateLable::CreateStrokeLable({0, screen.height() - promptRise, screen.width(), 28}, platform::Color::white(), 14,
                                               platform::Color::rgb(139, 97, 78), 2, GameBase::getLocalString("startGame"), false,
                                               platform::TextAlignment::Center);
-    _labName->setFont(editionFont(isPad ? 24 : 14));
+    _labName->setFont(UiEdition::font(isPad ? 24 : 14));
     _labName->setShadow({platform::Color::black(), 1, {0, 0}, 1.5f});
     addSubview(_labName);
 
     _labVersion = CreateLable::CreateEngLable({screen.width() - 35, screen.height() - 20, 35, 15}, platform::Color::black(), 10,
                                               platform::format("V%@", {GameData::shareInstance()->getAppVersion()}), false,
                                               platform::TextAlignment::Left);
-    _labVersion->setFont(editionFont(isPad ? 20 : 10));
+    _labVersion->setFont(UiEdition::font(isPad ? 20 : 10));
     addSubview(_labVersion);
 
     setSetttingShow(false);

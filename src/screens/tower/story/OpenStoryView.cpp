@@ -60,7 +60,7 @@ void OpenStoryView::addSentenceLabel(platform::Rect frame)
     _lblSentence->setBackgroundColor(platform::Color::clear());
     _lblSentence->setNumberOfLines(0);
     _lblSentence->setTextColor(platform::Color::rgb(128, 61, 21));
-    _lblSentence->setFont(UiEdition::isEnVersion() ? platform::Font(UiEdition::kEnglishFont, 15) : platform::Font::systemFont(14));
+    _lblSentence->setFont(UiEdition::font(15));
     _lblSentence->setAlpha(0);
     _root->addSubview(_lblSentence);
 }
