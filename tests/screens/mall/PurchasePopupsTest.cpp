@@ -159,6 +159,27 @@ TEST_F(PurchasePopupsTest, TheOneStepTrackRunsItsBarAndMayLeadToSummoning)
     EXPECT_EQ(manager->getLastView(), ViewTypeCall);
 }
 
+TEST_F(PurchasePopupsTest, EachRewardOfAStepLiesOnItsPlateWithItsCountAndName)
+{
+    auto popup = track(0, 0, 0);
+    int cells = 0;
+    for (const auto& page : popup->strip()->subviews()) {
+        if (page->tag() == PurchaseProgressView::kMonsterPageTag) continue;
+        for (const auto& cell : page->subviews()) {
+            // The plate first, then the icon, its count and its name, all within the plate's height.
+            ASSERT_EQ(cell->subviews().size(), 4u);
+            const platform::Rect plate = cell->subviews().front()->frame();
+            for (size_t part = 1; part < cell->subviews().size(); ++part) {
+                const platform::Rect frame = cell->subviews()[part]->frame();
+                EXPECT_GE(frame.minY(), plate.minY()) << textOf(cell->subviews().back().get()) << " part " << part;
+                EXPECT_LE(frame.maxY(), plate.maxY()) << textOf(cell->subviews().back().get()) << " part " << part;
+            }
+            ++cells;
+        }
+    }
+    EXPECT_GT(cells, 0);
+}
+
 TEST_F(PurchasePopupsTest, AMonsterStepShowsTheMonsterOverATurningLightAgainAfterTheBackground)
 {
     const auto& steps = GameMarket::shareInstance()->purchaseProgresses();
