@@ -9,6 +9,7 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
+#include "model/static/GameEnergy.h"
 #include "model/static/GameFloor.h"
 #include "model/world/quest/BHAchievement.h"
 #include "model/world/quest/BHAchievementManager.h"
@@ -275,6 +276,33 @@ TEST_F(ScreenLookJourneyTest, TheLabsTitlesShowWholeAndTheCountdownKeepsClearOfI
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_FALSE(texts[0].intersects(texts[1]));
     for (const auto& text : texts) EXPECT_LE(text.maxY(), plate.minY()) << "a countdown text lies under the finish-now plate";
+}
+
+TEST_F(ScreenLookJourneyTest, TheTabTitlesAndTheIslandsNamesReadOnTheirPictures)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    ASSERT_NE(screen<CollectController>(), nullptr) << describeScreen();
+    auto bar = BottomBarView::shared();
+    // The texts written over pictures here: the five tab titles, and the five element names (the crystal
+    // island rests dimmed while the game plays offline).
+    std::vector<std::string> texts;
+    for (int tab = 0; tab < 5; ++tab) texts.push_back("'" + bar->buttonAt(tab)->titleLabel()->text() + "'");
+    for (int element = 1; element <= 5; ++element) texts.push_back("'" + GameEnergy::getEnergyName(element) + "'");
+    auto unreadable = [&] {
+        std::vector<std::string> found;
+        for (const auto& problem : problemsOf("has a contrast"))
+            if (std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return problem.find(text) != std::string::npos; }))
+                found.push_back(problem);
+        return found;
+    };
+    const auto onTheIsland = unreadable();
+    EXPECT_TRUE(onTheIsland.empty()) << ::testing::PrintToString(onTheIsland);
+    // The island's tab title on the normal picture, the lab's on the selected one.
+    openTab(BottomBarView::TabLab);
+    ASSERT_EQ(bar->getSelectIndex(), BottomBarView::TabLab);
+    const auto inTheLab = unreadable();
+    EXPECT_TRUE(inTheLab.empty()) << ::testing::PrintToString(inTheLab);
 }
 
 TEST_F(ScreenLookJourneyTest, TheIslandsEnergyPanelAndTheTabsStayInTheirPlaces)

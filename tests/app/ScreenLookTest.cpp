@@ -62,26 +62,16 @@ const std::vector<Known> kByDesign = {
 
 // Faults the check finds that are still to be mended; each goes when its screen is mended.
 const std::vector<Known> kStillToMend = {
-    // The bottom bar's tab titles are light grey on the brown tabs.
-    {"", "platform::Label 'Island'", "has a contrast"},
-    {"", "platform::Label 'Lab'", "has a contrast"},
-    {"", "platform::Label 'Tower'", "has a contrast"},
-    {"", "platform::Label 'Mall'", "has a contrast"},
-    {"", "platform::Label 'Dungeon'", "has a contrast"},
     // White outlined names, counts and times on the cream popup panels.
     {"UpdateExView", "UIStrokeLabel", "has a contrast"},
     {"MixRecipeView", "UIStrokeLabel '10m 0s'", "has a contrast"},
     {"RankDetailView", "UIStrokeLabel", "has a contrast"},
     {"AccumulationView", "UIStrokeLabel 'Crystal Basilisk'", "has a contrast"},
-    {"OpenRuneView", "UIStrokeLabel 'Cost: 0'", "has a contrast"},
-    {"OpenTreasureView", "UIStrokeLabel 'Cost: 0'", "has a contrast"},
     // Mid-grey and soft brown texts on their panels and on the tower floors' plates.
     {"MonsterInfoView", "platform::Label '(Young)'", "has a contrast"},
     {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},
     {"DungeonLoadView", "platform::Label 'Loading the dungeon...'", "has a contrast"},
     {"RankingView", "platform::Label 'My ranking'", "has a contrast"},
-    // The island's white outlined element names cross its bright pictures.
-    {"CollectController", "UIStrokeLabel 'Thunder'", "has a contrast"},
 };
 
 bool matches(const Known& known, const std::string& page, const std::string& problem)

@@ -6,7 +6,7 @@ import zlib
 
 from . import glyphs
 from .canvas import Canvas, bevel, hexagon, star_points
-from .palette import ELEMENT_GLYPH, ELEMENTS, RARITY, color, rgba, shade, under_white
+from .palette import ELEMENT_GLYPH, ELEMENTS, RARITY, color, luminance, rgba, shade, under_white
 
 INK = (40, 34, 30, 255)
 
@@ -339,6 +339,18 @@ def _chest(c, arg, name):
         c.polygon(hexagon(w / 2, (y_mid + y1) / 2 + h * 0.05, w * 0.08, h * 0.08), rgba((170, 220, 255)))
 
 
+# The island screen writes each element's name in white over the island's top; a top lighter than
+# this would swallow the white letters (a luminance of 0.45 still gives 2:1 before their dark outline).
+ISLAND_TOP_LUMINANCE = 0.45
+
+
+def _island_top(rgb, factor, limit):
+    """The element colour lightened by the factor, or less (down to darker) where that would pass the limit."""
+    while factor > 0.5 and luminance(shade(rgb, factor)) > limit:
+        factor -= 0.02
+    return shade(rgb, factor)
+
+
 def _island(c, arg, name):
     element = int(arg)
     rgb = ELEMENTS[element]
@@ -346,8 +358,8 @@ def _island(c, arg, name):
     c.glow(w / 2, h * 0.45, w * 0.48, shade(rgb, 1.4), 0.35)
     c.polygon([(w * 0.08, h * 0.5), (w * 0.92, h * 0.5), (w * 0.65, h * 0.95), (w * 0.4, h * 0.98)],
               rgba((120, 90, 60)), INK, 1)
-    c.ellipse(w * 0.05, h * 0.36, w * 0.95, h * 0.64, rgba(shade(rgb, 1.15)), INK, 1)
-    c.ellipse(w * 0.12, h * 0.4, w * 0.88, h * 0.58, rgba(shade(rgb, 1.4)))
+    c.ellipse(w * 0.05, h * 0.36, w * 0.95, h * 0.64, rgba(_island_top(rgb, 1.15, ISLAND_TOP_LUMINANCE * 0.8)), INK, 1)
+    c.ellipse(w * 0.12, h * 0.4, w * 0.88, h * 0.58, rgba(_island_top(rgb, 1.4, ISLAND_TOP_LUMINANCE)))
     glyphs.draw(c, ELEMENT_GLYPH[element], w * 0.32, h * 0.02, w * 0.68, h * 0.46, shade(rgb, 1.1))
 
 
@@ -392,6 +404,11 @@ def _towerbtn(c, arg, name):
         glyphs.draw(c, "lock", w * 0.35, h * 0.55, w * 0.65, h * 0.85, color("gold"))
 
 
+# Light grey (170) reads at 3:1 on a luminance up to 0.1; the band stays well under that, as small
+# letters blend into their ground at their edges.
+TAB_BAND_LUMINANCE = 0.045
+
+
 def _tab(c, arg, name):
     parts = arg.split(":")
     state = parts[-1] if parts[-1] in ("normal", "selected", "disabled") else "normal"
@@ -404,11 +421,16 @@ def _tab(c, arg, name):
     if topic is None:
         glyph = {1: "bolt", 2: "flask", 3: "tower", 4: "door", 5: "crystal"}[trailing_number(name)]
         col = "white" if state != "disabled" else "grey"
+        # The bar writes each tab's title, light grey or near white, over the lowest third: a dark band
+        # there keeps it readable, and the pictogram sits higher, clear of the title.
+        band = under_white(shade(base, 0.55), TAB_BAND_LUMINANCE)
+        c.gradient_rect(2, h * 0.66, w - 2, h - 2, rgba(band), rgba(shade(band, 0.8)), 6)
+        s, cy = min(w, h) * 0.5, h * 0.37
     else:
         glyph = {"me": "person", "friend": "heart", "msg": "book", "daily": "check", "notice": "info"}[topic]
         col = "white"
-    s = min(w, h) * 0.6
-    glyphs.draw(c, glyph, w / 2 - s / 2, h / 2 - s / 2, w / 2 + s / 2, h / 2 + s / 2,
+        s, cy = min(w, h) * 0.6, h / 2
+    glyphs.draw(c, glyph, w / 2 - s / 2, cy - s / 2, w / 2 + s / 2, cy + s / 2,
                 color(col) if state != "selected" else (255, 250, 220))
 
 
