@@ -1,7 +1,6 @@
 #include "LetterPixels.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -18,6 +17,9 @@ constexpr double kRimShare = 0.1;
 constexpr double kWeakShare = 0.25;
 // A step between neighbouring pixels this large (in any channel) is a drawn edge, not shading.
 constexpr int kEdgeChange = 40;
+// A colour whose channels spread this far is a colour of its own, not a shade of grey; two colours
+// this far apart in a channel are told apart by hue where their lightness is alike.
+constexpr int kOwnColour = 64;
 
 double channelLight(uint8_t value)
 {
@@ -120,20 +122,42 @@ double LetterPixels::framedContrast(double leastFill, int reach) const
     return weakest(std::move(contrasts), kWeakShare);
 }
 
+std::array<uint8_t, 4> LetterPixels::meanColour(const platform::Image& image, const std::vector<size_t>& pixels) const
+{
+    std::array<uint8_t, 4> colour{0, 0, 0, 255};
+    if (pixels.empty()) return colour;
+    for (int c = 0; c < 3; ++c) {
+        double sum = 0;
+        for (size_t pixel : pixels) sum += at(image, pixel)[c];
+        colour[size_t(c)] = uint8_t(std::lround(sum / double(pixels.size())));
+    }
+    return colour;
+}
+
 double LetterPixels::fillOnOutline() const
 {
     if (fill_.empty() || outline_.empty()) return 0;
-    auto mean = [this](const std::vector<size_t>& pixels) {
-        std::array<uint8_t, 4> colour{};
-        for (int c = 0; c < 3; ++c) {
-            double sum = 0;
-            for (size_t pixel : pixels) sum += at(shown_, pixel)[c];
-            colour[size_t(c)] = uint8_t(std::lround(sum / double(pixels.size())));
-        }
-        return colour;
-    };
-    const auto fill = mean(fill_), outline = mean(outline_);
+    const auto fill = meanColour(shown_, fill_), outline = meanColour(shown_, outline_);
     return contrast(fill.data(), outline.data());
+}
+
+double LetterPixels::typicalOutlineContrast() const { return weakContrast(outline_, 0.5); }
+
+bool LetterPixels::outlineInItsOwnColour() const
+{
+    if (outline_.empty()) return false;
+    const auto outline = meanColour(shown_, outline_), ground = meanColour(behind_, outline_);
+    const auto [least, most] = std::minmax({outline[0], outline[1], outline[2]});
+    return most - least >= kOwnColour && change(outline.data(), ground.data()) >= kOwnColour;
+}
+
+double LetterPixels::strokeContrast() const
+{
+    std::vector<size_t> strokes = fill_;
+    strokes.insert(strokes.end(), outline_.begin(), outline_.end());
+    if (strokes.empty()) return 0;
+    const auto seen = meanColour(shown_, strokes), ground = meanColour(behind_, strokes);
+    return contrast(seen.data(), ground.data());
 }
 
 double LetterPixels::groundEdges(const std::vector<size_t>& pixels) const

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     double framedContrast(double leastFill, int reach) const;
     // The contrast of the fill against its outline (as a whole).
     double fillOnOutline() const;
+    // The contrast that half of the outline reaches against the ground behind it.
+    double typicalOutlineContrast() const;
+    // Whether the outline is drawn in a colour of its own: saturated, and unlike the ground behind it
+    // (a dark outline, or one of the ground's own hue, melts into the ground instead).
+    bool outlineInItsOwnColour() const;
+    // The contrast of the letters' strokes, fill and outline taken together as one colour, against
+    // the ground behind them.
+    double strokeContrast() const;
     // Where the letters are drawn.
     Box letters() const { return letters_; }
     // The share of the given pixels of the ground (every pixel of the letters' box when none are given)
@@ -55,6 +64,7 @@ private:
     double weakContrast(const std::vector<size_t>& pixels, double share) const;
     static double weakest(std::vector<double> contrasts, double share);
     const uint8_t* at(const platform::Image& image, size_t pixel) const { return image.pixels() + pixel * 4; }
+    std::array<uint8_t, 4> meanColour(const platform::Image& image, const std::vector<size_t>& pixels) const;
 
     const platform::Image& shown_;
     const platform::Image& behind_;

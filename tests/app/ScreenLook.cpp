@@ -45,6 +45,14 @@ bool takesTaps(const platform::View& view)
     return true;
 }
 
+// A label drawn on a button: its title.
+bool isButtonTitle(const platform::View& label)
+{
+    for (auto* up = label.superview(); up; up = up->superview())
+        if (dynamic_cast<const platform::Button*>(up)) return true;
+    return false;
+}
+
 // A colour far from the given one, to draw letters in when telling their fill apart.
 platform::Color probeColour(const platform::Color& colour)
 {
@@ -135,8 +143,15 @@ void ScreenLook::checkLetters(size_t index)
 
     const double framed = letters.framedContrast(kOutlinedFillContrast, int(std::ceil(kOutlineReach * scale_)));
     const double typical = letters.typicalFillContrast();
-    if (framed < kMinimumContrast || typical < kTypicalFillContrast)
-        problems_.push_back(describe(label) + " has a contrast of " + figure(std::min(framed, typical)) + ":1 against what is behind it");
+    // A title's outline in a colour of its own, about as light as its button, draws no edge: it is
+    // read as the letters' colour (orange letters on a gold button), so fill and outline together
+    // must stand out from the button.
+    const bool colouredTitle = isButtonTitle(label) && letters.outlined() && letters.outlineInItsOwnColour() &&
+                               letters.typicalOutlineContrast() < kOutlineEdgeContrast;
+    const double strokes = colouredTitle ? letters.strokeContrast() : kMinimumContrast;
+    if (framed < kMinimumContrast || typical < kTypicalFillContrast || strokes < kMinimumContrast)
+        problems_.push_back(describe(label) + " has a contrast of " + figure(std::min({framed, typical, strokes})) +
+                            ":1 against what is behind it");
     // A text that is only an ellipsis (someone still to speak) is whole.
     if (label.isTruncated() || (label.text().ends_with(kEllipsis) && label.text().size() > kEllipsis.size()))
         problems_.push_back(describe(label) + " is cut to fit " + rectText(label.bounds()));

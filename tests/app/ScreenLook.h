@@ -27,6 +27,8 @@ public:
     // ...but half of the fill needs this much: white on cream (1.0 to 1.3) reads as hollow rings even
     // in a dark outline, while white that crosses a strong yellow on its way over a dark plate reads.
     static constexpr double kTypicalFillContrast = 1.5;
+    // An outline that stands out from the ground by less than this draws no edge of its own.
+    static constexpr double kOutlineEdgeContrast = 2.0;
     // A ground with drawn edges at this share of its pixels is a picture, not a plate.
     static constexpr double kPictureEdges = 0.02;
 

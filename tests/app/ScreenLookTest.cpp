@@ -4,6 +4,7 @@
 #include "app/ScreenGallery.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "screens/mall/reward/RaffleIconView.h"
@@ -145,6 +146,18 @@ void outlinedText(platform::View& on, const std::string& text)
     on.addSubview(label);
 }
 
+// A button's white title in an outline of the given colour and width, on a button face of one colour.
+void buttonTitle(platform::View& stage, platform::Color face, platform::Color outline, float outlineWidth)
+{
+    auto button = std::make_shared<platform::Button>(platform::Rect{60, 200, 140, 40});
+    button->setBackgroundColor(face);
+    auto title = CreateLable::CreateStrokeLable({0, 0, 140, 40}, platform::Color::white(), 14, outline, outlineWidth, "Got it", false,
+                                                platform::TextAlignment::Center);
+    title->setTag(kPlantedTag);
+    button->addSubview(title);
+    stage.addSubview(button);
+}
+
 void plainText(platform::View& stage, platform::Rect frame, const std::string& text)
 {
     auto label = CreateLable::CreateSimpleLable(frame, platform::Color::rgb(128, 61, 21), 15, text, false, platform::TextAlignment::Left);
@@ -175,6 +188,15 @@ void card(platform::View& stage, const std::function<void(RaffleIconView&)>& cha
 const std::vector<Planted> kPlanted = {
     {"WhiteOutlinedTextOnCream", [](auto& stage) { outlinedText(*plate(stage, {40, 60, 140, 44}, kCream), "+10"); }, "has a contrast"},
     {"WhiteOutlinedTextOnNight", [](auto& stage) { outlinedText(*plate(stage, {40, 60, 140, 44}, kNight), "+10"); }, nullptr},
+    // An outline in a colour of its own, about as light as the button, is read as the title's colour.
+    {"OrangeOutlinedTitleOnAGoldButton",
+     [](auto& stage) { buttonTitle(stage, platform::Color::rgb(150, 118, 40), platform::Color::rgb(241, 84, 0), 1); }, "has a contrast"},
+    {"OrangeOutlinedTitleOnADeepGoldButton",
+     [](auto& stage) { buttonTitle(stage, platform::Color::rgb(84, 64, 16), platform::Color::rgb(241, 84, 0), 1); }, nullptr},
+    {"RedBrownOutlinedTitleOnAGreenButton",
+     [](auto& stage) { buttonTitle(stage, platform::Color::rgb(62, 125, 54), platform::Color::rgb(157, 56, 0), 2); }, "has a contrast"},
+    {"DarkOutlinedTitleOnAGreenButton",
+     [](auto& stage) { buttonTitle(stage, platform::Color::rgb(62, 125, 54), platform::Color::rgb(40, 34, 30), 2); }, nullptr},
     {"PlainTextOverAPicture",
      [](auto& stage) {
          picture(stage, {-20, 100}, "story_sc4");

@@ -68,11 +68,18 @@ def _plate(c, arg, name):
         c.text(c.w / 2, c.h / 2, "+" if arg == "red" else "\u2713", c.h * 0.7, (255, 255, 255, 255))
 
 
+# Some buttons' white titles carry an outline in a colour of their own (red-brown on the popup
+# buttons, orange on the gold ones), about as light as a plate: it is read as the letters' colour, so
+# those buttons ("colour:deep") are dark enough for white and outline together.
+DEEP_LUMINANCE = 0.045
+
+
 def _button(c, arg, name):
+    # "colour", with ":deep" and ":down" (pressed) after it as wanted.
     # Buttons carry white titles, so they keep to the plates' darkness (their gloss stays thin).
     parts = arg.split(":")
-    base = under_white(color(parts[0]), PLATE_LUMINANCE)
-    down = len(parts) > 1 and parts[1] == "down"
+    base = under_white(color(parts[0]), DEEP_LUMINANCE if "deep" in parts else PLATE_LUMINANCE)
+    down = "down" in parts
     if down:
         base = shade(base, 0.75)
     top, bottom = rgba(base), rgba(shade(base, 0.7))
