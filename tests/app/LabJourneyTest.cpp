@@ -156,7 +156,14 @@ TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
     std::map<int, std::string> costs;
     for (int element = 1; element <= 5; ++element) costs[element] = std::to_string(update->energy->getEnergy(element));
     EXPECT_EQ(figuresIn(*cost), costs);
-    EXPECT_TRUE(showsText(platform::format(" × %d", {update->energy->token})));
+    const std::string crystals = platform::format(" × %d", {update->energy->token});
+    EXPECT_TRUE(showsText(crystals));
+    // The crystal cost reads on its button, once the popup is up.
+    play(1000);
+    std::vector<std::string> unreadable;
+    for (const auto& problem : ScreenLook(app->window()).problems())
+        if (problem.find("'" + crystals + "'") != std::string::npos) unreadable.push_back(problem);
+    EXPECT_TRUE(unreadable.empty()) << ::testing::PrintToString(unreadable);
 
     // Both rows' names and level names end on the panel behind them.
     std::shared_ptr<platform::View> panel;

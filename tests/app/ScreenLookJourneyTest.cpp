@@ -18,6 +18,9 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
 #include "screens/lab/LabController.h"
+#include "screens/lab/call/CallController.h"
+#include "screens/lab/card/CardInfoView.h"
+#include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/lab/slot/MonsterFullView.h"
 #include "screens/mall/market/MallController.h"
 #include "screens/mall/market/OwnItemControl.h"
@@ -276,6 +279,26 @@ TEST_F(ScreenLookJourneyTest, TheLabsTitlesShowWholeAndTheCountdownKeepsClearOfI
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_FALSE(texts[0].intersects(texts[1]));
     for (const auto& text : texts) EXPECT_LE(text.maxY(), plate.minY()) << "a countdown text lies under the finish-now plate";
+}
+
+TEST_F(ScreenLookJourneyTest, TheSummonButtonsTitleReadsOnItsButton)
+{
+    startReturningPlayer([](GameData& data) { data.getMonsterCard(1)->MonsterCardState = MonsterCard::stateCollected; });
+    passStartOverlay();
+    openTab(BottomBarView::TabLab);
+    tapTag(LabController::kCallButtonTag);
+    ASSERT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
+    play(1500);
+    auto card = find<MonsterIconStartView>(
+        [](const MonsterIconStartView& icon) { return icon.getMonsterCard() && icon.getMonsterCard()->monsterId == 1; });
+    ASSERT_NE(card, nullptr) << describeScreen();
+    tap(card);
+    auto panel = waitFor<CardInfoView>(2000);
+    ASSERT_NE(panel, nullptr) << describeScreen();
+    play(500);
+    ASSERT_NE(panel->callButton(), nullptr);
+    const auto problems = problemsOf("'" + GameBase::getLocalString("callBtnText") + "'");
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
 TEST_F(ScreenLookJourneyTest, TheTabTitlesAndTheIslandsNamesReadOnTheirPictures)
