@@ -65,9 +65,7 @@ const std::vector<Known> kByDesign = {
 const std::vector<Known> kStillToMend = {
     // White outlined names, counts and times on the cream popup panels.
     {"UpdateExView", "UIStrokeLabel", "has a contrast"},
-    {"MixRecipeView", "UIStrokeLabel '10m 0s'", "has a contrast"},
     {"RankDetailView", "UIStrokeLabel", "has a contrast"},
-    {"AccumulationView", "UIStrokeLabel 'Crystal Basilisk'", "has a contrast"},
     // Mid-grey and soft brown texts on their panels and on the tower floors' plates.
     {"MonsterInfoView", "platform::Label '(Young)'", "has a contrast"},
     {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},

@@ -42,7 +42,7 @@ def _panel(c, arg, name):
     c.shadowed(lambda: c.gradient_rect(1, 1, c.w - 1, c.h - 2, top, bottom, r, rgba(shade(base, 0.45)), 1.5),
                0, 1)
     inset = min(5, c.w / 10, c.h / 10)
-    if arg != "tan":  # texts run over the mid-tone panels, where a light rim would cut through them
+    if arg not in ("tan", "sand"):  # texts run over the mid-tone panels, where a light rim would cut through them
         c.rounded(1 + inset, 1 + inset, c.w - 1 - inset, c.h - 2 - inset, max(1, r - inset), None,
                   rgba(shade(base, 1.4), 160), 1)
     if message:

@@ -36,6 +36,10 @@ POPUP_CLASS_REGISTER_WITH(MixRecipeView, [] {
 });
 
 namespace {
+// The strip under the mix-time line reaches this far past its texts, and keeps its rounded ends.
+constexpr float kTimeStripMargin = 8;
+constexpr float kTimeStripCap = 10;
+
 float iconSide()
 {
     return platform::Device::current().isTablet() ? 174 : 96;
@@ -125,6 +129,13 @@ void MixRecipeView::setupWithRecipe(const std::shared_ptr<BHRecipe>& recipe)
     const float captionWidth = TextMeasure::getTextSize(caption, measure).width;
     const float timeWidth = TextMeasure::getTextSizeWithStroke(time, measure).width;
     const float x = (panel.width - (captionWidth + timeWidth + 2)) / 2;
+    // The pale time in its dark outline reads on a mid tone, not on the cream panel: the line lies on a strip of it.
+    if (auto strip = ImageService::load("alchemist_time_strip")) {
+        auto stripView = std::make_shared<platform::ImageView>(strip->stretchable(kTimeStripCap, 0));
+        stripView->setFrame({x - kTimeStripMargin, 198 - (strip->size().height - 15) / 2, captionWidth + timeWidth + 2 + 2 * kTimeStripMargin,
+                             strip->size().height});
+        _root->addSubview(stripView);
+    }
     _root->addSubview(CreateLable::CreateSimpleLable({x, 198, captionWidth, 15}, platform::Color::rgb(115, 57, 23), 15, caption, false,
                                                      platform::TextAlignment::Center));
     auto timeLabel = CreateLable::CreateStrokeLable({x + captionWidth + 2, 198, timeWidth, 15}, platform::Color::rgb(230, 230, 230), 14,

@@ -14,11 +14,24 @@
 #include <cmath>
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 
-POPUP_CLASS_REGISTER_WITH(ClearRewardView, [] { return ClearRewardView::initWithClearMonster(BaseReward::create()); });
-
 namespace {
 constexpr float kGap = 20;
+// The strip behind the amounts reaches this far past the row's first and last pictures.
+constexpr float kAmountStripMargin = 8;
+constexpr float kAmountStripCap = 16;
+
+// What clearing a monster gives back at most: chips, a heal potion and an element power.
+std::shared_ptr<ClearRewardView> clearRewardOfEveryKind()
+{
+    auto reward = BaseReward::create();
+    reward->setRewChip(3);
+    reward->setRewPotion(1);
+    reward->setRewPowers({0, 2, 0, 0, 0});
+    return ClearRewardView::initWithClearMonster(reward);
+}
 }  // namespace
+
+POPUP_CLASS_REGISTER_WITH(ClearRewardView, clearRewardOfEveryKind);
 
 std::shared_ptr<ClearRewardView> ClearRewardView::initWithClearMonster(const std::shared_ptr<BaseReward>& reward)
 {
@@ -98,6 +111,12 @@ void ClearRewardView::buildAmountRow(float panelTop)
         addAmount(power, powers[index], 1);
     }
     row->setFrame({(bounds().width() - x) / 2, panelTop + 53, x, 45});
+    // White amounts in their red outline read on a mid tone, not on the cream panel.
+    if (auto strip = x > 0 ? ImageService::load("pop_reward_strip") : nullptr) {
+        auto stripView = std::make_shared<platform::ImageView>(strip->stretchable(kAmountStripCap, 0));
+        stripView->setFrame({row->frame().x() - kAmountStripMargin, row->frame().y() + 4, x + 2 * kAmountStripMargin, strip->size().height});
+        addSubview(stripView);
+    }
     amountRow_ = row;
     addSubview(row);
 }
