@@ -13,7 +13,9 @@
 #include "model/static/GameFloor.h"
 #include "model/world/quest/BHAchievement.h"
 #include "model/world/quest/BHAchievementManager.h"
+#include "model/world/market/GameMarket.h"
 #include "model/world/market/GameProduct.h"
+#include "platform/foundation/Format.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
@@ -26,6 +28,7 @@
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/mall/market/ProductView.h"
 #include "screens/mall/purchase/FirstPurchaseView.h"
+#include "screens/mall/treasure/OpenTreasureView.h"
 #include "screens/tower/TowerController.h"
 #include "screens/tower/island/CollectController.h"
 #include "screens/battle/VsView.h"
@@ -299,6 +302,43 @@ TEST_F(ScreenLookJourneyTest, TheSummonButtonsTitleReadsOnItsButton)
     ASSERT_NE(panel->callButton(), nullptr);
     const auto problems = problemsOf("'" + GameBase::getLocalString("callBtnText") + "'");
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(ScreenLookJourneyTest, ATreasuresPricesReadOverALightScreen)
+{
+    startReturningPlayer([](GameData& data) { data.setToken(1000); });
+    passStartOverlay();
+    // A light page fills the screen behind the popup, as the summoning screen's cream cards do, with
+    // the bottom bar hidden as there: the popup's dimmed backdrop is then as light as the red prices.
+    auto page = std::make_shared<platform::View>(app->window().bounds());
+    page->setBackgroundColor(platform::Color::white());
+    topScreen()->view()->addSubview(page);
+    BottomBarView::shared()->setHidden(true);
+    std::shared_ptr<GameProduct> treasure;
+    for (const auto& product : GameMarket::shareInstance()->products())
+        if (product->productType == GameProduct::typeTreasure) treasure = product;
+    ASSERT_NE(treasure, nullptr);
+    std::vector<std::shared_ptr<MonsterCard>> cards;
+    for (int32_t monsterId = 1; monsterId <= 3; ++monsterId) {
+        cards.push_back(MonsterCard::create());
+        cards.back()->monsterId = monsterId;
+    }
+    auto opening = PopViewBase::create<OpenTreasureView>();
+    opening->setup(false, cards, treasure);
+    opening->showView();
+    play(2000);
+    for (const auto& card : opening->monsterIcons()) {
+        tap(card);
+        play(1700);
+    }
+    ASSERT_TRUE(playUntil([&] { return opening->buttonRow() != nullptr; }, 2000)) << describeScreen();
+    play(600);  // the row fades in
+    // The prices of one draw and of ten.
+    const auto priced = [&](int count) { return "'" + platform::format(GameBase::getLocalString("buyCost"), {int(treasure->price) * count}) + "'"; };
+    std::vector<std::string> prices;
+    for (const auto& problem : problemsOf("has a contrast"))
+        if (problem.find(priced(1)) != std::string::npos || problem.find(priced(10)) != std::string::npos) prices.push_back(problem);
+    EXPECT_TRUE(prices.empty()) << ::testing::PrintToString(prices);
 }
 
 TEST_F(ScreenLookJourneyTest, TheTabTitlesAndTheIslandsNamesReadOnTheirPictures)

@@ -23,6 +23,9 @@ constexpr float kStageHeight = 480;
 constexpr int kChestSound = 13;
 constexpr size_t kSpreadCards = 3;
 const platform::Point kSpread[kSpreadCards] = {{10, 130}, {112, 30}, {212, 130}};
+// The price strip reaches this far past the price and its crystal; its rounded ends stay unstretched.
+constexpr float kPriceStripMargin = 4;
+constexpr float kPriceStripCap = 10;
 }  // namespace
 
 void TreasureOpeningView::initUI()
@@ -236,8 +239,17 @@ void TreasureOpeningView::addRetryButton(platform::View& container, platform::Re
     line->setText(text);
     line->setTextColor(platform::Color::rgb(244, 90, 60));
     line->setStrokeColor(platform::Color::white(), 1);
+    auto crystal = affordable ? imageViewAt("crystal_element_icon", line->frame().maxX() - 1, line->frame().y()) : nullptr;
+    // The price lies on a dark strip of its own: the blurred screen behind the popup may be as light
+    // as the red figures there, and their thin white rim alone does not carry them.
+    const platform::Rect priced = crystal ? line->frame().unionWith(crystal->frame()) : line->frame();
+    auto strip = std::make_shared<platform::ImageView>(
+        platform::Rect{priced.x() - kPriceStripMargin, line->frame().y(), priced.width() + 2 * kPriceStripMargin, line->frame().height()});
+    const auto stripImage = ImageService::load("treasure_price_bg");
+    strip->setImage(stripImage ? stripImage->stretchable(kPriceStripCap, kPriceStripCap) : nullptr);
+    container.addSubview(strip);
     container.addSubview(line);
-    if (affordable) container.addSubview(imageViewAt("crystal_element_icon", line->frame().maxX() - 1, line->frame().y()));
+    if (crystal) container.addSubview(crystal);
 }
 
 void TreasureOpeningView::addCloseButton(platform::Rect rect, platform::View& container)
