@@ -63,9 +63,8 @@ const std::vector<Known> kByDesign = {
 
 // Faults the check finds that are still to be mended; each goes when its screen is mended.
 const std::vector<Known> kStillToMend = {
-    // White outlined names, counts and times on the cream popup panels.
-    {"UpdateExView", "UIStrokeLabel", "has a contrast"},
-    {"RankDetailView", "UIStrokeLabel", "has a contrast"},
+    // The energy counts on the upgrade popup's green energy button.
+    {"UpdateExView", "UIStrokeLabel '1'", "has a contrast"},
     // Mid-grey and soft brown texts on their panels and on the tower floors' plates.
     {"MonsterInfoView", "platform::Label '(Young)'", "has a contrast"},
     {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},

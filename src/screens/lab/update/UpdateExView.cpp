@@ -47,6 +47,20 @@ constexpr float kUpdateButtonHeight = 35;
 constexpr float kPanelBorder = 6;
 constexpr float kSkillRowX = 172;
 constexpr float kSkillCaptionGap = 2;
+// The plates under a row's name and figures reach this far past them and keep their rounded ends.
+constexpr float kRowPlateMargin = 5;
+constexpr float kRowPlateCap = 8;
+// The figures' rows are this far apart, the last one this tall.
+constexpr float kFigureRowHeight = 17;
+constexpr float kFigureHeight = 13;
+
+// A picture stretched under texts of the row that the cream panel cannot carry.
+std::shared_ptr<platform::ImageView> rowPlate(const char* name, platform::Rect frame)
+{
+    auto plate = std::make_shared<platform::ImageView>(frame);
+    if (auto image = ImageService::load(name)) plate->setImage(image->stretchable(kRowPlateCap, kRowPlateCap));
+    return plate;
+}
 
 std::shared_ptr<GameEnergy> copyOf(const std::shared_ptr<GameEnergy>& energy)
 {
@@ -266,9 +280,15 @@ std::shared_ptr<platform::View> UpdateExView::getMonsterView(int y, int level, i
         std::min({157.f, float(int(TextMeasure::getTextSize(name, nameLabel->font()).width + 2)), std::floor(levelRoom)});
     nameLabel->setFrame({142, 30, nameWidth, 16});
     nameLabel->setAdjustsFontSizeToFitWidth(true);
+    // Names in the rarity colours, the palest near white, and the pale figures read by their dark outlines
+    // on mid and deep tones, not on the cream panel: each lies on a plate of its own.
+    row->addSubview(rowPlate("update_name_plate", {142 - kRowPlateMargin, 30 - 4, nameWidth + 2 * kRowPlateMargin, 24}));
     row->addSubview(nameLabel);
     levelLabel->setFrame({142 + nameWidth + 3, 30, 70, 16});
     row->addSubview(levelLabel);
+    const float figureRows = timeStr.empty() ? 2 : 3;
+    row->addSubview(rowPlate("update_figure_plate", {145 - kRowPlateMargin, 56 - 2 - kRowPlateMargin / 2,
+                                                     76 + 2 * kRowPlateMargin, (figureRows - 1) * kFigureRowHeight + kFigureHeight + kRowPlateMargin}));
     row->addSubview(HpVerticalView::initWithData({145, 56, 150, 57}, data ? data->getBattleHp() : 0, data ? data->getBattleAttack() : 0, 17, hpRate,
                                                  attackRate, timeStr, platform::Color::rgb(230, 230, 230), platform::Color::black()));
     const float skillY = timeStr.empty() ? 96 : 112;

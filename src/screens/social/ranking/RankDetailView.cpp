@@ -3,6 +3,7 @@
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameInfo.h"
@@ -93,11 +94,17 @@ void RankDetailView::addRuneSlot(int32_t runeId, platform::Point origin)
         image->setCenter(slot->bounds().center());
         slot->addSubview(image);
         platform::Rect frame = slot->frame();
-        auto name = std::make_shared<UIStrokeLabel>(platform::Rect{frame.x() - 18, frame.maxY() - 5, 86, 15});
+        const platform::Rect nameFrame{frame.x() - 18, frame.maxY() - 5, 86, 15};
+        // The small name in its rarity colour and thin dark outline reads on white, as on a slot's label.
+        auto plate = SocialStyle::imageAt("rune_name_plate", {0, 0});
+        plate->setCenter(nameFrame.center());
+        plate->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
+        _root->addSubview(plate);
+        auto name = std::make_shared<UIStrokeLabel>(nameFrame);
         name->setFont(UiEdition::font(12));
         name->setAdjustsFontSizeToFitWidth(true);
         name->setTextAlignment(platform::TextAlignment::Center);
-        name->setTextColor(platform::Color::white());
+        name->setTextColor(GameMonsterImage::getRarityColor(rune->rarity).value_or(platform::Color::white()));
         name->setStrokeColor(platform::Color::rgb(73, 43, 29), 1);
         name->setText(rune->getRuneName());
         name->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
