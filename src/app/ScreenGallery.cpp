@@ -33,10 +33,18 @@
 #include "platform/sdl/SdlApplication.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "screens/tower/dungeon/DungeonListController.h"
 
+#include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
+
+// How long the gallery waits for the game server's answer to a list it asks for, and in what steps.
+constexpr auto kListAnswerWait = std::chrono::seconds(10);
+constexpr auto kListAnswerStep = std::chrono::milliseconds(20);
 
 // The object a screen number is opened with where it cannot be opened plainly. The web page is
 // given an address the game refuses, so it shows at once the page a player sees when a page fails.
@@ -115,6 +123,35 @@ void settle(int64_t ms)
     platform::RunLoop::main().advance(ms);
 }
 
+// Whether a popup lies over the screens.
+bool showsPopup()
+{
+    const auto& shown = ViewManager::shareInstance()->NavigationController()->view()->subviews();
+    return std::any_of(shown.begin(), shown.end(), [](const auto& view) { return std::dynamic_pointer_cast<PopViewBase>(view) != nullptr; });
+}
+
+// The dungeon's load band is shown only by the dungeon list, which hides its list and the bars for it:
+// it is seen there, once the list has answered (offline, with its message, which is put away; the
+// answer comes from the network, so it is waited for in real time).
+std::function<void()> openDungeonLoadView()
+{
+    auto list = std::dynamic_pointer_cast<DungeonListController>(createScreen(ViewTypeDungeonList));
+    if (!list) return {};
+    ViewManager::shareInstance()->pushController(list, false);
+    const auto deadline = std::chrono::steady_clock::now() + kListAnswerWait;
+    while (!showsPopup() && std::chrono::steady_clock::now() < deadline) {
+        settle(kListAnswerStep.count());
+        std::this_thread::sleep_for(kListAnswerStep);
+    }
+    ScreenGallery::closePopups();
+    list->initLoadView();
+    return [list] {
+        list->onProcessLoaded(false);
+        auto navigation = ViewManager::shareInstance()->NavigationController();
+        if (navigation->topViewController() == list.get()) navigation->popViewController(false);
+    };
+}
+
 }  // namespace
 
 std::vector<ScreenGallery::Page> ScreenGallery::pages()
@@ -154,7 +191,11 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
                              });
                          }});
     }
-    for (const auto& className : PopupClassRegistry::classNames())
+    for (const auto& className : PopupClassRegistry::classNames()) {
+        if (className == "DungeonLoadView") {
+            pages.push_back({className, openDungeonLoadView});
+            continue;
+        }
         pages.push_back({className, [className] {
                              preparePopup(className);
                              auto popup = PopupClassRegistry::create(className);
@@ -162,6 +203,7 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
                              popup->showView();  // as the game shows it, with its entry animation
                              return std::function<void()>([popup] { popup->closeWithoutAnimal(); });
                          }});
+    }
     return pages;
 }
 

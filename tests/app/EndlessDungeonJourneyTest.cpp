@@ -1,4 +1,5 @@
 #include "PlayThroughTest.h"
+#include "ScreenLook.h"
 
 #include "BaseFunction/AppDataHelper.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
@@ -275,6 +276,9 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     ASSERT_NE(ranking, nullptr) << describeScreen();
     ASSERT_TRUE(playUntilAnswered([&] { return !ranking->waitingView(); })) << describeScreen();
     EXPECT_TRUE(showsText(localText("endlessNoRanking"))) << describeScreen();
+    play(500);
+    for (const auto& problem : ScreenLook(app->window()).problems())
+        EXPECT_EQ(problem.find("'" + localText("endlessMyRanking") + "'"), std::string::npos) << problem;
     tapButton(localText("endlessTop30"));
     ASSERT_TRUE(playUntilAnswered([&] { return findAll<RankingItem>().size() == 2; })) << describeScreen();
     play(500);
@@ -441,6 +445,25 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonDownloadPastItsDeadlineShowsTheLoadErr
     ASSERT_TRUE(archive);
     EXPECT_FALSE(std::filesystem::exists(*archive));
     EXPECT_FALSE(std::filesystem::exists(*archive + ".download"));
+}
+
+// While the dungeon's archive comes in, the load band's caption and tip read over the dungeon list's
+// backdrop, which is all the band leaves of the screen.
+TEST_F(EndlessDungeonJourneyTest, TheLoadBandReadsOverTheDungeonListWhileTheArchiveComesIn)
+{
+    auto& server = useGameServer();
+    listDungeon(server, serveDungeon(server));
+    server.trickleFile("/GD/d7.zip", std::string(4096, 'x'), 100);
+    startStrongPlayer();
+    openTab(BottomBarView::TabDungeon);
+    auto row = freeRow();
+    ASSERT_NE(row, nullptr);
+    tap(row->callButton());
+    answerSure(localText("dungeonFreeEnterInfo"));
+    ASSERT_TRUE(playUntilAnswered([&] { return find<DungeonLoadView>() != nullptr; })) << describeScreen();
+    play(600);
+    ASSERT_TRUE(showsText(localText("dungeonNetInfo"))) << describeScreen();
+    EXPECT_TRUE(ScreenLook(app->window()).problems().empty()) << ::testing::PrintToString(ScreenLook(app->window()).problems());
 }
 
 // Of two offers, one without a price (a negative one): the other's price is borrowed in full.

@@ -197,6 +197,18 @@ TEST_F(LabJourneyTest, TheSkillListOpensFromTheMonstersCard)
     EXPECT_NE(find<MonsterInfoView>(), nullptr);
 }
 
+// The grey form name beside the monster's name reads on the dimmed foot of the details' backdrop.
+TEST_F(LabJourneyTest, TheMonstersFormNameReadsOnItsDetails)
+{
+    startWithMonster(1);
+    auto info = openMonsterDetails();
+    ASSERT_NE(info, nullptr);
+    play(1000);
+    const std::string formName = "'(" + GameMonster::getLevelName(0) + ")'";
+    ASSERT_TRUE(showsText(formName.substr(1, formName.size() - 2))) << describeScreen();
+    for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find(formName), std::string::npos) << problem;
+}
+
 TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturned)
 {
     startWithMonster(1);

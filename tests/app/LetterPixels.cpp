@@ -188,6 +188,14 @@ double LetterPixels::groundEdges(const std::vector<size_t>& pixels) const
     return counted ? double(edges) / double(counted) : 0;
 }
 
+double LetterPixels::heightSpanned(const std::vector<size_t>& pixels) const
+{
+    if (pixels.empty() || letters_.isEmpty()) return 0;
+    const size_t width = size_t(shown_.pixelWidth());
+    const auto [top, bottom] = std::minmax_element(pixels.begin(), pixels.end());
+    return double(*bottom / width - *top / width + 1) / double(letters_.y1 - letters_.y0);
+}
+
 std::vector<size_t> LetterPixels::differingFromGround(const platform::Image& other) const
 {
     std::vector<size_t> differing;

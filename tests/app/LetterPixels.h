@@ -51,6 +51,8 @@ public:
     // where it changes sharply to the next pixel: the drawn edges of a picture, which a plate, even or
     // softly shaded, does not have.
     double groundEdges(const std::vector<size_t>& pixels = {}) const;
+    // The share of the letters' height that the given pixels span, top to bottom.
+    double heightSpanned(const std::vector<size_t>& pixels) const;
     // The pixels of the letters' box where the other picture differs from the ground behind the label.
     std::vector<size_t> differingFromGround(const platform::Image& other) const;
 

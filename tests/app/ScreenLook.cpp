@@ -155,9 +155,8 @@ void ScreenLook::checkLetters(size_t index)
     // A text that is only an ellipsis (someone still to speak) is whole.
     if (label.isTruncated() || (label.text().ends_with(kEllipsis) && label.text().size() > kEllipsis.size()))
         problems_.push_back(describe(label) + " is cut to fit " + rectText(label.bounds()));
-    // Outlined letters are the game's look for texts laid on pictures; plain ones need a plate or an
-    // even ground, as over a picture's drawn edges they are lost.
-    if (!letters.outlined() && letters.groundEdges() >= kPictureEdges) checkPicturesUnder(index, letters);
+    // Over an uneven ground, the letters may lie over a picture that is not their plate.
+    if (letters.groundEdges() >= kPictureEdges) checkPicturesUnder(index, letters);
 }
 
 void ScreenLook::checkPicturesUnder(size_t labelIndex, const LetterPixels& letters)
@@ -173,7 +172,13 @@ void ScreenLook::checkPicturesUnder(size_t labelIndex, const LetterPixels& lette
         if (under.size() < kSeenPixels) continue;
         const bool holdsLetters = place.intersection(boxRect).width() >= boxRect.width() - 0.5f &&
                                   place.intersection(boxRect).height() >= boxRect.height() - 0.5f;
-        if (holdsLetters && letters.groundEdges(under) < kPictureEdges) continue;  // its plate
+        const double edges = letters.groundEdges(under);
+        if (holdsLetters && edges < kPictureEdges) continue;  // its plate
+        // Outlined letters are the game's look for texts laid on scenery, rims and the icons they count;
+        // what they are lost over is the dense drawing of a figure (a creature, a character) they cross.
+        const bool figure = edges >= kFigureEdges && std::min(place.width(), place.height()) >= kFigureSize &&
+                            letters.heightSpanned(under) >= kFigureCrossed;
+        if (letters.outlined() && !figure) continue;
         problems_.push_back(describe(label) + " lies over " + describe(*picture) + " (" + std::to_string(under.size()) +
                             " pixels of it under the letters)");
     }

@@ -14,9 +14,9 @@ class Window;
 }  // namespace platform
 
 // What a person sees wrong on the window as drawn: text too faint against the pixels drawn behind
-// it, plain text laid over a picture that is not its plate, text cut where it was meant to fit (or
-// ended with an ellipsis), a card's parts reaching out of its frame, controls that take taps lying
-// over each other, and pictures that draw nothing. Each problem names the view and the figure.
+// it, plain text laid over a picture that is not its plate (outlined text over a figure), text cut
+// where it was meant to fit (or ended with an ellipsis), a card's parts reaching out of its frame,
+// controls that take taps lying over each other, and pictures that draw nothing. Each problem names the view and the figure.
 class ScreenLook {
 public:
     // The least contrast between the letters' fill and what is drawn behind them (as for large text).
@@ -31,6 +31,14 @@ public:
     static constexpr double kOutlineEdgeContrast = 2.0;
     // A ground with drawn edges at this share of its pixels is a picture, not a plate.
     static constexpr double kPictureEdges = 0.02;
+    // A picture with drawn edges at this share of its pixels under the letters, and at least this wide
+    // and tall (points), is a figure: detail that even outlined letters are lost over (smaller ones are
+    // the icons that counts and marks are laid on)...
+    static constexpr double kFigureEdges = 0.2;
+    static constexpr float kFigureSize = 40;
+    // ...where its pixels reach through this share of the letters' height: letters that only touch
+    // its edge stand beside it.
+    static constexpr double kFigureCrossed = 0.9;
 
     explicit ScreenLook(platform::Window& window);
     std::vector<std::string> problems();
@@ -51,9 +59,10 @@ private:
     // The window drawn as if the views were not there.
     platform::ImagePtr renderWithout(const std::vector<platform::View*>& views);
     // The readability of the label's letters against the pixels behind them, whether they are cut,
-    // and, for plain letters on an uneven ground, the pictures they lie over.
+    // and, on an uneven ground, the pictures they lie over.
     void checkLetters(size_t index);
-    // The pictures drawn before the label whose pixels lie under its letters, except its plate.
+    // The pictures drawn before the label whose pixels lie under its letters, except its plate; for
+    // outlined letters, only the figures.
     void checkPicturesUnder(size_t labelIndex, const LetterPixels& letters);
     // The card's pictures and texts that draw outside its frame (its back-most picture).
     void checkCard(platform::View& card);

@@ -2,6 +2,7 @@
 #include "ScreenLook.h"
 
 #include "app/ScreenGallery.h"
+#include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "platform/ui/Button.h"
@@ -59,17 +60,18 @@ const std::vector<Known> kByDesign = {
     {"UpgradeView", "UIStrokeLabel '+2%'", "has a contrast"},
     // The start prompt pulses between half and full opacity.
     {"GameStartView", "UIStrokeLabel 'Tap to start'", "has a contrast"},
+    // A monster's description is orange on the white bubble that the speeches' dark brown shares:
+    // orange reaches 3:1 on white at best, and a bubble dark enough for it would lose the speeches.
+    {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},
+    // A dungeon tower of one floor shows its boss in the middle of the floor, its name across the
+    // boss's picture.
+    {"DungeonTowerController", "UIStrokeLabel 'Pip the Hatchling'", "lies over platform::ImageView"},
 };
 
 // Faults the check finds that are still to be mended; each goes when its screen is mended.
 const std::vector<Known> kStillToMend = {
     // The energy counts on the upgrade popup's green energy button.
     {"UpdateExView", "UIStrokeLabel '1'", "has a contrast"},
-    // Mid-grey and soft brown texts on their panels and on the tower floors' plates.
-    {"MonsterInfoView", "platform::Label '(Young)'", "has a contrast"},
-    {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},
-    {"DungeonLoadView", "platform::Label 'Loading the dungeon...'", "has a contrast"},
-    {"RankingView", "platform::Label 'My ranking'", "has a contrast"},
 };
 
 bool matches(const Known& known, const std::string& page, const std::string& problem)
@@ -135,9 +137,9 @@ std::shared_ptr<platform::View> plate(platform::View& stage, platform::Rect fram
     return plate;
 }
 
-void outlinedText(platform::View& on, const std::string& text)
+void outlinedText(platform::View& on, const std::string& text, platform::Point origin = {10, 10})
 {
-    auto label = CreateLable::CreateStrokeLable({10, 10, 120, 24}, platform::Color::white(), 18, platform::Color::rgb(161, 52, 54), 1,
+    auto label = CreateLable::CreateStrokeLable({origin, {120, 24}}, platform::Color::white(), 18, platform::Color::rgb(161, 52, 54), 1,
                                                 text, false, platform::TextAlignment::Center);
     label->setTag(kPlantedTag);
     on.addSubview(label);
@@ -162,10 +164,9 @@ void plainText(platform::View& stage, platform::Rect frame, const std::string& t
     stage.addSubview(label);
 }
 
-void picture(platform::View& stage, platform::Point origin, const char* name)
+void picture(platform::View& stage, platform::Point origin, const platform::ImagePtr& image)
 {
-    auto image = ImageService::load(name);
-    ASSERT_NE(image, nullptr) << name;
+    ASSERT_NE(image, nullptr);
     auto view = std::make_shared<platform::ImageView>(platform::Rect{origin, image->size()});
     view->setImage(image);
     stage.addSubview(view);
@@ -196,14 +197,39 @@ const std::vector<Planted> kPlanted = {
      [](auto& stage) { buttonTitle(stage, platform::Color::rgb(62, 125, 54), platform::Color::rgb(40, 34, 30), 2); }, nullptr},
     {"PlainTextOverAPicture",
      [](auto& stage) {
-         picture(stage, {-20, 100}, "story_sc4");
+         picture(stage, {-20, 100}, ImageService::load("story_sc4"));
          plainText(stage, {20, 225, 200, 20}, "Wild monsters roam");
      },
      "lies over platform::ImageView"},
     {"PlainTextOnItsPlateOverAPicture",
      [](auto& stage) {
-         picture(stage, {-20, 100}, "story_sc4");
+         picture(stage, {-20, 100}, ImageService::load("story_sc4"));
          plainText(*plate(stage, {10, 215, 220, 40}, kCream), {10, 10, 200, 20}, "Wild monsters roam");
+     },
+     nullptr},
+    {"OutlinedNameOverAMonster",
+     [](auto& stage) {
+         picture(stage, {100, 150}, GameMonsterImage::getTowerImage(1, 0));
+         outlinedText(stage, "Pip", {72, 168});
+     },
+     "lies over platform::ImageView"},
+    {"OutlinedNameOnItsPlateOverAMonster",
+     [](auto& stage) {
+         picture(stage, {100, 150}, GameMonsterImage::getTowerImage(1, 0));
+         outlinedText(*plate(stage, {62, 160, 140, 44}, kNight), "Pip");
+     },
+     nullptr},
+    {"OutlinedNameOverScenery",
+     [](auto& stage) {
+         picture(stage, {0, 0}, ImageService::load("dungeon_list_bg"));
+         outlinedText(stage, "Crypt", {0, 230});
+     },
+     nullptr},
+    {"OutlinedCountOnAnIcon",
+     [](auto& stage) {
+         auto ground = plate(stage, {40, 140, 160, 60}, kNight);
+         picture(*ground, {60, 10}, ImageService::load("top_energy_1"));
+         outlinedText(*ground, "10", {20, 20});
      },
      nullptr},
     {"CardPictureOutOfItsFrame", [](auto& stage) { card(stage, [](RaffleIconView& card) { card.iconView()->setFrame({-40, 4, 88, 88}); }); },

@@ -23,6 +23,9 @@ SCENES = {
     "share": ((80, 140, 220), (200, 230, 250), (90, 160, 80)),
 }
 
+# The height of the card panel that the monster screens lay over the foot of their blurred backdrop.
+BLUR_FOOT = 154
+
 
 def _sky(c, top, bottom):
     c.gradient_rect(0, 0, c.w, c.h, rgba(top), rgba(bottom), 0)
@@ -118,6 +121,12 @@ def backdrop(c, arg, name):
     # blur: a soft haze of the lab
     for i in range(12):
         c.glow(rnd.uniform(0, c.w), rnd.uniform(0, c.h), rnd.uniform(40, 90), shade(bottom, 1.3), 0.4)
+    # Its foot fades into dusk: the monster's card panel lies there, and only a dark ground keeps the
+    # panel's mid-grey texts readable through its dim.
+    foot = c.h - BLUR_FOOT
+    dusk = shade(top, 0.45)
+    c.gradient_rect(0, foot - 40, c.w, foot, rgba(dusk, 0), rgba(dusk), 0)
+    c.gradient_rect(0, foot, c.w, c.h, rgba(dusk), rgba(dusk), 0)
 
 
 def scene(c, arg, name):
