@@ -83,6 +83,30 @@ protected:
             if (problem.find(piece) != std::string::npos) found.push_back(problem);
         return found;
     }
+    static std::shared_ptr<GameProduct> treasureProduct()
+    {
+        for (const auto& product : GameMarket::shareInstance()->products())
+            if (product->productType == GameProduct::typeTreasure) return product;
+        return nullptr;
+    }
+    // Buys one draw of the treasure as the summoning screen does, shows what it brought and turns the
+    // three cards over; answers whether the buy-again row came up.
+    bool openTreasureAndTurnItsCards(const std::shared_ptr<GameProduct>& treasure)
+    {
+        auto cards = treasure ? GameMarket::shareInstance()->buyTreasure(treasure) : std::nullopt;
+        if (!cards) return false;
+        auto opening = PopViewBase::create<OpenTreasureView>();
+        opening->setup(false, *cards, treasure);
+        opening->showView();
+        play(2000);
+        for (const auto& card : opening->monsterIcons()) {
+            tap(card);
+            play(1700);
+        }
+        if (!playUntil([&] { return opening->buttonRow() != nullptr; }, 2000)) return false;
+        play(600);  // the row fades in
+        return true;
+    }
     // The mall, past the first-purchase offer that a first visit may show.
     std::shared_ptr<MallController> openMallPastTheOffer()
     {
@@ -314,31 +338,24 @@ TEST_F(ScreenLookJourneyTest, ATreasuresPricesReadOverALightScreen)
     page->setBackgroundColor(platform::Color::white());
     topScreen()->view()->addSubview(page);
     BottomBarView::shared()->setHidden(true);
-    std::shared_ptr<GameProduct> treasure;
-    for (const auto& product : GameMarket::shareInstance()->products())
-        if (product->productType == GameProduct::typeTreasure) treasure = product;
+    auto treasure = treasureProduct();
     ASSERT_NE(treasure, nullptr);
-    std::vector<std::shared_ptr<MonsterCard>> cards;
-    for (int32_t monsterId = 1; monsterId <= 3; ++monsterId) {
-        cards.push_back(MonsterCard::create());
-        cards.back()->monsterId = monsterId;
-    }
-    auto opening = PopViewBase::create<OpenTreasureView>();
-    opening->setup(false, cards, treasure);
-    opening->showView();
-    play(2000);
-    for (const auto& card : opening->monsterIcons()) {
-        tap(card);
-        play(1700);
-    }
-    ASSERT_TRUE(playUntil([&] { return opening->buttonRow() != nullptr; }, 2000)) << describeScreen();
-    play(600);  // the row fades in
+    ASSERT_TRUE(openTreasureAndTurnItsCards(treasure)) << describeScreen();
     // The prices of one draw and of ten.
     const auto priced = [&](int count) { return "'" + platform::format(GameBase::getLocalString("buyCost"), {int(treasure->price) * count}) + "'"; };
     std::vector<std::string> prices;
     for (const auto& problem : problemsOf("has a contrast"))
         if (problem.find(priced(1)) != std::string::npos || problem.find(priced(10)) != std::string::npos) prices.push_back(problem);
     EXPECT_TRUE(prices.empty()) << ::testing::PrintToString(prices);
+}
+
+TEST_F(ScreenLookJourneyTest, ATreasuresTurnedCardsKeepTheirNameBannerAndStarsOnTheCard)
+{
+    startReturningPlayer([](GameData& data) { data.setToken(1000); });
+    passStartOverlay();
+    ASSERT_TRUE(openTreasureAndTurnItsCards(treasureProduct())) << describeScreen();
+    const auto outside = problemsOf("reaches out of the frame of MonsterIconStartView");
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }
 
 TEST_F(ScreenLookJourneyTest, TheTabTitlesAndTheIslandsNamesReadOnTheirPictures)

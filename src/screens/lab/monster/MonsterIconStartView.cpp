@@ -44,7 +44,9 @@ std::shared_ptr<platform::View> MonsterIconStartView::createIconFrontView()
     auto plate = ImageService::load("monster_card_item_bg");
     _monsterNameView->setImage(plate);
     const platform::Size size = plate ? plate->size() : platform::Size{};
-    _monsterNameView->setFrame({(frame().size.width - size.width) * 0.5f, _isBackMode ? 80.f : 70.f, size.width, size.height});
+    // The banner rests at 70 on a face-up card. Face down it waits 10 points lower (the slide it rises
+    // by when the card is turned); resting lower, its star row hung below the 96-point face.
+    _monsterNameView->setFrame({(frame().size.width - size.width) * 0.5f, 70, size.width, size.height});
     if (shownCard().MonsterCardState == MonsterCard::stateCollected) makeStarView(heldBackStars(true));
     if (lblMonsterName) {
         lblMonsterName->setFont(UiEdition::font(11));
