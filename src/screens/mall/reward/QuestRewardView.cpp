@@ -16,9 +16,6 @@ POPUP_CLASS_REGISTER_WITH(QuestRewardView, [] {
     return popup;
 });
 
-namespace {
-}
-
 void QuestRewardView::setupWithReward(const std::shared_ptr<GameReward>& reward)
 {
     RewardView::setupWithReward(reward, ImageService::load("quest_clear"));
