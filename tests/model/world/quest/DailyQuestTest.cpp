@@ -142,7 +142,8 @@ TEST_F(DailyQuestTest, ACompletedQuestIsRewardedOnceOnTheServersYes)
     EXPECT_EQ(client->dailyQuests().size(), 2u);
 
     BHShareData::shareInstance()->increaseInteger("WinCount", 2);
-    waitFor([&] { return serverQuest(2).value("progress", 0) == 2; });
+    // Each quest's progress goes up in a request of its own, and they may arrive in either order.
+    waitFor([&] { return serverQuest(1).value("progress", 0) == 2 && serverQuest(2).value("progress", 0) == 2; });
     int saves = player.saves;
     EXPECT_TRUE(call([&](auto handler) { client->rewardDailyQuest(first, handler); }));
     EXPECT_EQ(player.crystals, 10);
