@@ -5,12 +5,17 @@
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "model/GameBase.h"
 #include "model/GameTimer.h"
+#include "model/alchemy/BHAlchemist.h"
+#include "model/alchemy/BHRecipe.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameEnergy.h"
 #include "model/static/GameFloor.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameMonster.h"
+#include "model/static/GameRune.h"
 #include "model/world/quest/BHAchievement.h"
 #include "model/world/quest/BHAchievementManager.h"
 #include "model/world/market/GameMarket.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
+#include "screens/lab/alchemy/MixRecipeView.h"
 #include "screens/lab/LabController.h"
 #include "screens/lab/call/CallController.h"
 #include "screens/lab/card/CardInfoView.h"
@@ -418,3 +424,29 @@ TEST_F(ScreenLookJourneyTest, TheIslandsEnergyPanelAndTheTabsStayInTheirPlaces)
 }
 
 }  // namespace
+
+TEST_F(ScreenLookJourneyTest, TheMixPopupsNameReadsInEveryRarityColour)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    play(1000);
+    // One rune or card recipe of each rarity: their names are in the rarity colours, in a thin white outline.
+    std::vector<std::pair<int64_t, int>> seen;
+    for (const auto& recipe : BHAlchemist::shareInstance()->recipes()) {
+        if (recipe->type == BHRecipe::potionType) continue;
+        const int rarity = recipe->type == BHRecipe::runeType ? GameInfo::shareInstance()->getGameRune(recipe->referenceId)->rarity
+                                                              : GameInfo::shareInstance()->getGameMonster(recipe->referenceId)->rarity;
+        if (std::find(seen.begin(), seen.end(), std::pair{recipe->type, rarity}) != seen.end()) continue;
+        seen.emplace_back(recipe->type, rarity);
+        SCOPED_TRACE(recipe->name);
+        auto popup = PopViewBase::create<MixRecipeView>();
+        popup->setupWithRecipe(recipe);
+        popup->showView();
+        play(1000);
+        const auto problems = problemsOf("'" + recipe->name + "'");
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        popup->removeFromSuperview();
+        play(500);
+    }
+    EXPECT_GE(seen.size(), 5u);
+}

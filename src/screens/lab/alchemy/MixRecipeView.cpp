@@ -36,9 +36,22 @@ POPUP_CLASS_REGISTER_WITH(MixRecipeView, [] {
 });
 
 namespace {
-// The strip under the mix-time line reaches this far past its texts, and keeps its rounded ends.
+// The strips under the name and the mix-time line reach this far past their texts and keep their rounded ends.
 constexpr float kTimeStripMargin = 8;
 constexpr float kTimeStripCap = 10;
+constexpr float kLineHeight = 15;
+
+// A picture stretched under a line of text, centred on the panel, where the cream panel cannot carry the text.
+std::shared_ptr<platform::ImageView> stripUnderLine(const char* picture, float panelWidth, float lineY, float textWidth)
+{
+    auto strip = std::make_shared<platform::ImageView>();
+    if (auto image = ImageService::load(picture)) {
+        strip->setImage(image->stretchable(kTimeStripCap, 0));
+        const float width = textWidth + 2 * kTimeStripMargin;
+        strip->setFrame({(panelWidth - width) / 2, lineY - (image->size().height - kLineHeight) / 2, width, image->size().height});
+    }
+    return strip;
+}
 
 float iconSide()
 {
@@ -121,6 +134,9 @@ void MixRecipeView::setupWithRecipe(const std::shared_ptr<BHRecipe>& recipe)
     }
     name->setTextColor(nameColor);
     name->setStrokeColor(platform::Color::white(), 1);
+    // A rarity colour in its thin white outline reads on a deep tone; a potion's black name reads on the cream.
+    if (recipe->type != BHRecipe::potionType)
+        _root->addSubview(stripUnderLine("alchemist_name_strip", panel.width, 163, TextMeasure::getTextSizeWithStroke(recipe->name, name->font()).width));
     _root->addSubview(name);
 
     const platform::Font measure = english ? platform::Font(UiEdition::kEnglishFont, 15) : platform::Font::systemFont(14);
@@ -129,13 +145,8 @@ void MixRecipeView::setupWithRecipe(const std::shared_ptr<BHRecipe>& recipe)
     const float captionWidth = TextMeasure::getTextSize(caption, measure).width;
     const float timeWidth = TextMeasure::getTextSizeWithStroke(time, measure).width;
     const float x = (panel.width - (captionWidth + timeWidth + 2)) / 2;
-    // The pale time in its dark outline reads on a mid tone, not on the cream panel: the line lies on a strip of it.
-    if (auto strip = ImageService::load("alchemist_time_strip")) {
-        auto stripView = std::make_shared<platform::ImageView>(strip->stretchable(kTimeStripCap, 0));
-        stripView->setFrame({x - kTimeStripMargin, 198 - (strip->size().height - 15) / 2, captionWidth + timeWidth + 2 + 2 * kTimeStripMargin,
-                             strip->size().height});
-        _root->addSubview(stripView);
-    }
+    // The pale time in its dark outline reads on a mid tone, not on the cream panel.
+    _root->addSubview(stripUnderLine("alchemist_time_strip", panel.width, 198, captionWidth + timeWidth + 2));
     _root->addSubview(CreateLable::CreateSimpleLable({x, 198, captionWidth, 15}, platform::Color::rgb(115, 57, 23), 15, caption, false,
                                                      platform::TextAlignment::Center));
     auto timeLabel = CreateLable::CreateStrokeLable({x + captionWidth + 2, 198, timeWidth, 15}, platform::Color::rgb(230, 230, 230), 14,
