@@ -9,6 +9,8 @@
 #include "model/monster/SlotInfo.h"
 #include "model/player/GameData.h"
 #include "model/static/GameFloor.h"
+#include "model/static/GameInfo.h"
+#include "model/static/GameRune.h"
 #include "model/world/dungeon/DungeonItem.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/endless/GameEndless.h"
@@ -62,7 +64,8 @@ Json rankRecord(int place, int64_t userId, const std::string& nickName)
              {{"id", userId},
               {"nick_name", nickName},
               {"level", 20},
-              {"monster1", {{"mon_id", 2}, {"mon_level", 2}, {"mon_star", 1}, {"mon_master_lv", 3}}}}}};
+              // The palest and the most orange rarity colours, one with a long name.
+              {"monster1", {{"mon_id", 2}, {"mon_level", 2}, {"mon_star", 1}, {"mon_master_lv", 3}, {"rune1", 1}, {"rune2", 117}}}}}};
 }
 
 class EndlessDungeonJourneyTest : public PlayThroughTest {
@@ -297,6 +300,12 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     auto badge = find<LevelView>([&](const LevelView& view) { return view.isDescendantOf(card.get()); });
     ASSERT_NE(badge, nullptr) << describeScreen();
     EXPECT_EQ(badge->level(), 3);
+    // Its runes' small names read in their rarity colours.
+    for (int runeId : {1, 117}) {
+        const std::string name = "'" + GameInfo::shareInstance()->getGameRune(runeId)->getRuneName() + "'";
+        EXPECT_NE(findLabel(name.substr(1, name.size() - 2)), nullptr) << describeScreen();
+        for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find(name), std::string::npos) << problem;
+    }
 }
 
 TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)

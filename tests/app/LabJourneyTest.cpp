@@ -26,6 +26,7 @@
 #include "screens/lab/skill/SkillPopView.h"
 #include "screens/lab/slot/MonsterFullView.h"
 #include "screens/lab/strips/EnergyView.h"
+#include "screens/lab/strips/HpVerticalView.h"
 #include "screens/lab/strips/TopMaterialControl.h"
 #include "screens/lab/update/UpdateExView.h"
 #include "platform/ui/TextLayout.h"
@@ -160,9 +161,16 @@ TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
     EXPECT_TRUE(showsText(crystals));
     // The crystal cost reads on its button, once the popup is up.
     play(1000);
+    // So do both rows' names in their rarity colour and their pale figures.
+    std::vector<std::string> texts = {"'" + crystals + "'", "UIStrokeLabel '" + GameInfo::shareInstance()->getGameMonster(1)->getMonsterName() + "'"};
+    for (const auto& figures : findAll<HpVerticalView>([&](const HpVerticalView& view) { return view.isDescendantOf(update.get()); }))
+        for (const auto& figure : findAll<UIStrokeLabel>([&](const UIStrokeLabel& label) { return label.isDescendantOf(figures.get()) && !label.isHidden(); }))
+            texts.push_back("UIStrokeLabel '" + figure->text() + "'");
+    EXPECT_GE(texts.size(), 7u);
     std::vector<std::string> unreadable;
     for (const auto& problem : ScreenLook(app->window()).problems())
-        if (problem.find("'" + crystals + "'") != std::string::npos) unreadable.push_back(problem);
+        for (const auto& text : texts)
+            if (problem.find(text) != std::string::npos) unreadable.push_back(problem);
     EXPECT_TRUE(unreadable.empty()) << ::testing::PrintToString(unreadable);
 
     // Both rows' names and level names end on the panel behind them.
@@ -209,7 +217,7 @@ TEST_F(LabJourneyTest, TheMonstersFormNameReadsOnItsDetails)
     for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find(formName), std::string::npos) << problem;
 }
 
-TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturned)
+TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturnedReadably)
 {
     startWithMonster(1);
     auto info = openMonsterDetails();
@@ -226,6 +234,9 @@ TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturned)
     EXPECT_GE(returned, 1);
     EXPECT_EQ(player()->getChip(), chips + returned);
     EXPECT_TRUE(showsText(platform::format("+%d", {returned})));
+    // The white amounts in their red outline read on the box.
+    play(1000);
+    for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find("UIStrokeLabel '+"), std::string::npos) << problem;
 }
 
 TEST_F(LabJourneyTest, TheAlchemyLabGreetsItsFirstVisitWithATip)

@@ -19,6 +19,8 @@
 
 namespace {
 constexpr float kCardScale = 0.85f;
+// Letters whose colour is lighter than this (by its weighted channels) read on a dark plate.
+constexpr float kLightLetters = 0.6f;
 
 // A ranked player's team as the ranking list passes it: three monsters, the first with two runes.
 std::shared_ptr<PopViewBase> rankedTeam()
@@ -95,8 +97,11 @@ void RankDetailView::addRuneSlot(int32_t runeId, platform::Point origin)
         slot->addSubview(image);
         platform::Rect frame = slot->frame();
         const platform::Rect nameFrame{frame.x() - 18, frame.maxY() - 5, 86, 15};
-        // The small name in its rarity colour and thin dark outline reads on white, as on a slot's label.
-        auto plate = SocialStyle::imageAt("rune_name_plate", {0, 0});
+        const platform::Color colour = GameMonsterImage::getRarityColor(rune->rarity).value_or(platform::Color::white());
+        // The small name in its thin dark outline reads on a plate of its own: white under the deep
+        // rarity colours, dark under the light ones.
+        const bool lightLetters = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b > kLightLetters;
+        auto plate = SocialStyle::imageAt(lightLetters ? "rune_name_plate_dark" : "rune_name_plate", {0, 0});
         plate->setCenter(nameFrame.center());
         plate->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
         _root->addSubview(plate);
@@ -104,7 +109,7 @@ void RankDetailView::addRuneSlot(int32_t runeId, platform::Point origin)
         name->setFont(UiEdition::font(12));
         name->setAdjustsFontSizeToFitWidth(true);
         name->setTextAlignment(platform::TextAlignment::Center);
-        name->setTextColor(GameMonsterImage::getRarityColor(rune->rarity).value_or(platform::Color::white()));
+        name->setTextColor(colour);
         name->setStrokeColor(platform::Color::rgb(73, 43, 29), 1);
         name->setText(rune->getRuneName());
         name->setTransform(platform::AffineTransform::scale(kCardScale, kCardScale));
