@@ -15,6 +15,7 @@
 #include "model/static/GameFloor.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
+#include "model/static/MonsterList.h"
 #include "model/static/GameRune.h"
 #include "model/world/quest/BHAchievement.h"
 #include "model/world/quest/BHAchievementManager.h"
@@ -30,6 +31,7 @@
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
 #include "screens/lab/slot/MonsterFullView.h"
+#include "screens/lab/update/UpdateExView.h"
 #include "screens/mall/market/MallController.h"
 #include "screens/mall/market/OwnItemControl.h"
 #include "screens/mall/market/ProductView.h"
@@ -449,4 +451,27 @@ TEST_F(ScreenLookJourneyTest, TheMixPopupsNameReadsInEveryRarityColour)
         play(500);
     }
     EXPECT_GE(seen.size(), 5u);
+}
+
+TEST_F(ScreenLookJourneyTest, TheUpgradePopupsNameReadsInEveryRarityColour)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    play(1000);
+    std::vector<int> seen;
+    for (const auto& monster : GameInfo::shareInstance()->getMonsterList()->monsters) {
+        if (std::find(seen.begin(), seen.end(), monster->rarity) != seen.end()) continue;
+        seen.push_back(monster->rarity);
+        SCOPED_TRACE(monster->getMonsterName());
+        auto slot = SlotInfo::create();
+        slot->monsterId = monster->monsterId;
+        auto popup = UpdateExView::initWithData(app->window().bounds(), slot, nullptr);
+        popup->showView();
+        play(1000);
+        const auto problems = problemsOf("'" + monster->getMonsterName() + "'");
+        EXPECT_TRUE(problems.empty()) << monster->rarity << ::testing::PrintToString(problems);
+        popup->removeFromSuperview();
+        play(500);
+    }
+    EXPECT_EQ(seen.size(), 5u);
 }
