@@ -25,6 +25,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
+#include "screens/lab/alchemy/AlchemistItemView.h"
 #include "screens/lab/alchemy/MixRecipeView.h"
 #include "screens/lab/LabController.h"
 #include "screens/lab/call/CallController.h"
@@ -474,4 +475,27 @@ TEST_F(ScreenLookJourneyTest, TheUpgradePopupsNameReadsInEveryRarityColour)
         play(500);
     }
     EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(ScreenLookJourneyTest, TheAlchemyRowsNamesReadInEveryRarityColour)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    play(1000);
+    // One rune or card recipe of each rarity, learned and not, in a row laid over the screen.
+    std::vector<std::pair<int64_t, int>> seen;
+    for (const auto& recipe : BHAlchemist::shareInstance()->recipes()) {
+        if (recipe->type == BHRecipe::potionType) continue;
+        const int rarity = recipe->type == BHRecipe::runeType ? GameInfo::shareInstance()->getGameRune(recipe->referenceId)->rarity
+                                                              : GameInfo::shareInstance()->getGameMonster(recipe->referenceId)->rarity;
+        if (std::find(seen.begin(), seen.end(), std::pair{recipe->type, rarity}) != seen.end()) continue;
+        seen.emplace_back(recipe->type, rarity);
+        auto row = AlchemistItemView::initWithFrame({0, 200, app->window().bounds().width(), 96});
+        app->window().addSubview(row);
+        row->setupWithRecipe(recipe);
+        for (const auto& problem : ScreenLook(app->window()).problems())
+            EXPECT_EQ(problem.find(row->nameLabel()->text()), std::string::npos) << problem;
+        row->removeFromSuperview();
+    }
+    EXPECT_GE(seen.size(), 5u);
 }

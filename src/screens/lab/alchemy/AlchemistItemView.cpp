@@ -3,6 +3,7 @@
 #include "BaseFunction/BHTimeSpan.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
 #include "BaseFunction/BaseView/label/UIStrokeLabel.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
@@ -30,6 +31,9 @@ namespace {
 const platform::Color kAlchemistTextColor = platform::Color::rgb(83, 82, 83);
 const platform::Rect kButtonFrame{245, 32, 64, 35};
 constexpr int kFullStars = 5;
+// The plate under a name reaches this far past it and keeps its rounded ends.
+constexpr float kNamePlateMargin = 4;
+constexpr float kNamePlateCap = 8;
 }  // namespace
 
 std::shared_ptr<AlchemistItemView> AlchemistItemView::initWithFrame(platform::Rect frame)
@@ -56,6 +60,9 @@ void AlchemistItemView::buildView()
     const float side = platform::Device::current().isTablet() ? 174 : 96;
     _iconView->setFrame({4, 0, side, side});
     addSubview(_iconView);
+    _namePlate = std::make_shared<platform::ImageView>();
+    if (auto plate = ImageService::load("alchemist_item_name_plate")) _namePlate->setImage(plate->stretchable(kNamePlateCap, kNamePlateCap));
+    addSubview(_namePlate);
     _txtName = std::make_shared<platform::Label>(platform::Rect{104, 24, 138, 16});
     _txtName->setFont(platform::Font::boldSystemFont(12));
     _txtName->setTextColor(platform::Color::black());
@@ -152,6 +159,10 @@ void AlchemistItemView::updateRecipeState()
     _txtName->setText(_recipe->isOwn() ? _recipe->name
                                        : platform::format("%@ %@", {_recipe->name, GameBase::getLocalString("formulaLabel")}));
     if (UiEdition::isEnVersion()) _txtName->setAdjustsFontSizeToFitWidth(true);
+    // A rarity colour reads on the deep plate; a potion's black name reads on the row.
+    const float nameWidth = std::min(_txtName->bounds().width(), TextMeasure::getTextSize(_txtName->text(), _txtName->font()).width);
+    _namePlate->setFrame({104 - kNamePlateMargin, 23, nameWidth + 2 * kNamePlateMargin, 18});
+    _namePlate->setHidden(_recipe->type == BHRecipe::potionType);
     if (!_recipe->isOwn()) {
         _iconView->setup(ImageService::load("icon_recipe"), "");
         if (!_btnUnlock) _btnUnlock = makeButton("learnLabel", &AlchemistItemView::btnLearnClick);

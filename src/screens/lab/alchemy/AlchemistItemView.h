@@ -51,6 +51,8 @@ private:
 
     std::shared_ptr<RecipeIconView> _iconView;
     std::shared_ptr<platform::Label> _txtName;
+    // Under a name in a rarity colour, which the light row cannot carry.
+    std::shared_ptr<platform::ImageView> _namePlate;
     std::shared_ptr<platform::Label> _labDesc;
     std::shared_ptr<platform::Label> _labAttack;
     std::shared_ptr<platform::Label> _labHp;
