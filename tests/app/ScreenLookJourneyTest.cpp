@@ -116,6 +116,21 @@ protected:
         play(600);  // the row fades in
         return true;
     }
+    // One rune or card recipe of each kind and rarity: their names are in the rarity colours.
+    static std::vector<std::shared_ptr<BHRecipe>> recipeOfEachRarity()
+    {
+        std::vector<std::pair<int64_t, int>> seen;
+        std::vector<std::shared_ptr<BHRecipe>> recipes;
+        for (const auto& recipe : BHAlchemist::shareInstance()->recipes()) {
+            if (recipe->type == BHRecipe::potionType) continue;
+            const int rarity = recipe->type == BHRecipe::runeType ? GameInfo::shareInstance()->getGameRune(recipe->referenceId)->rarity
+                                                                  : GameInfo::shareInstance()->getGameMonster(recipe->referenceId)->rarity;
+            if (std::find(seen.begin(), seen.end(), std::pair{recipe->type, rarity}) != seen.end()) continue;
+            seen.emplace_back(recipe->type, rarity);
+            recipes.push_back(recipe);
+        }
+        return recipes;
+    }
     // The mall, past the first-purchase offer that a first visit may show.
     std::shared_ptr<MallController> openMallPastTheOffer()
     {
@@ -433,14 +448,9 @@ TEST_F(ScreenLookJourneyTest, TheMixPopupsNameReadsInEveryRarityColour)
     startReturningPlayer();
     passStartOverlay();
     play(1000);
-    // One rune or card recipe of each rarity: their names are in the rarity colours, in a thin white outline.
-    std::vector<std::pair<int64_t, int>> seen;
-    for (const auto& recipe : BHAlchemist::shareInstance()->recipes()) {
-        if (recipe->type == BHRecipe::potionType) continue;
-        const int rarity = recipe->type == BHRecipe::runeType ? GameInfo::shareInstance()->getGameRune(recipe->referenceId)->rarity
-                                                              : GameInfo::shareInstance()->getGameMonster(recipe->referenceId)->rarity;
-        if (std::find(seen.begin(), seen.end(), std::pair{recipe->type, rarity}) != seen.end()) continue;
-        seen.emplace_back(recipe->type, rarity);
+    // Their names are in a thin white outline on the mix popup.
+    const auto recipes = recipeOfEachRarity();
+    for (const auto& recipe : recipes) {
         SCOPED_TRACE(recipe->name);
         auto popup = PopViewBase::create<MixRecipeView>();
         popup->setupWithRecipe(recipe);
@@ -451,7 +461,7 @@ TEST_F(ScreenLookJourneyTest, TheMixPopupsNameReadsInEveryRarityColour)
         popup->removeFromSuperview();
         play(500);
     }
-    EXPECT_GE(seen.size(), 5u);
+    EXPECT_GE(recipes.size(), 5u);
 }
 
 TEST_F(ScreenLookJourneyTest, TheUpgradePopupsNameReadsInEveryRarityColour)
@@ -482,14 +492,9 @@ TEST_F(ScreenLookJourneyTest, TheAlchemyRowsNamesReadInEveryRarityColour)
     startReturningPlayer();
     passStartOverlay();
     play(1000);
-    // One rune or card recipe of each rarity, learned and not, in a row laid over the screen.
-    std::vector<std::pair<int64_t, int>> seen;
-    for (const auto& recipe : BHAlchemist::shareInstance()->recipes()) {
-        if (recipe->type == BHRecipe::potionType) continue;
-        const int rarity = recipe->type == BHRecipe::runeType ? GameInfo::shareInstance()->getGameRune(recipe->referenceId)->rarity
-                                                              : GameInfo::shareInstance()->getGameMonster(recipe->referenceId)->rarity;
-        if (std::find(seen.begin(), seen.end(), std::pair{recipe->type, rarity}) != seen.end()) continue;
-        seen.emplace_back(recipe->type, rarity);
+    // Each in a row laid over the screen.
+    const auto recipes = recipeOfEachRarity();
+    for (const auto& recipe : recipes) {
         auto row = AlchemistItemView::initWithFrame({0, 200, app->window().bounds().width(), 96});
         app->window().addSubview(row);
         row->setupWithRecipe(recipe);
@@ -497,5 +502,5 @@ TEST_F(ScreenLookJourneyTest, TheAlchemyRowsNamesReadInEveryRarityColour)
             EXPECT_EQ(problem.find(row->nameLabel()->text()), std::string::npos) << problem;
         row->removeFromSuperview();
     }
-    EXPECT_GE(seen.size(), 5u);
+    EXPECT_GE(recipes.size(), 5u);
 }
