@@ -31,8 +31,13 @@
 #include "model/world/reward/BaseReward.h"
 
 POPUP_CLASS_REGISTER_WITH(RewardView, [] {
+    // A quest's reward with an item row and an energy row, so that their amounts are seen.
+    auto reward = BaseReward::create();
+    reward->setRewCrystal(5);
+    reward->setRewPotion(1);
+    reward->setRewPowers({10, 0, 10, 0, 0});
     auto popup = PopViewBase::create<RewardView>();
-    popup->setupWithReward(std::static_pointer_cast<GameReward>(BaseReward::create()), ImageService::load("quest_clear"));
+    popup->setupWithReward(std::static_pointer_cast<GameReward>(reward), ImageService::load("quest_clear"));
     return popup;
 });
 
