@@ -37,8 +37,8 @@ POPUP_CLASS_REGISTER_WITH(MixRecipeView, [] {
 
 namespace {
 // The strips under the name and the mix-time line reach this far past their texts and keep their rounded ends.
-constexpr float kTimeStripMargin = 8;
-constexpr float kTimeStripCap = 10;
+constexpr float kLineStripMargin = 8;
+constexpr float kLineStripCap = 10;
 constexpr float kLineHeight = 15;
 
 // A picture stretched under a line of text, centred on the panel, where the cream panel cannot carry the text.
@@ -46,8 +46,8 @@ std::shared_ptr<platform::ImageView> stripUnderLine(const char* picture, float p
 {
     auto strip = std::make_shared<platform::ImageView>();
     if (auto image = ImageService::load(picture)) {
-        strip->setImage(image->stretchable(kTimeStripCap, 0));
-        const float width = textWidth + 2 * kTimeStripMargin;
+        strip->setImage(image->stretchable(kLineStripCap, 0));
+        const float width = textWidth + 2 * kLineStripMargin;
         strip->setFrame({(panelWidth - width) / 2, lineY - (image->size().height - kLineHeight) / 2, width, image->size().height});
     }
     return strip;

@@ -280,8 +280,8 @@ std::shared_ptr<platform::View> UpdateExView::getMonsterView(int y, int level, i
         std::min({157.f, float(int(TextMeasure::getTextSize(name, nameLabel->font()).width + 2)), std::floor(levelRoom)});
     nameLabel->setFrame({142, 30, nameWidth, 16});
     nameLabel->setAdjustsFontSizeToFitWidth(true);
-    // Names in the rarity colours, the palest near white, and the pale figures read by their dark outlines
-    // on mid and deep tones, not on the cream panel: each lies on a plate of its own.
+    // Names in the rarity colours, white for the commonest, and the pale figures do not read on the cream
+    // panel: each lies on a deep plate of its own.
     row->addSubview(rowPlate("update_name_plate", {142 - kRowPlateMargin, 30 - 4, nameWidth + 2 * kRowPlateMargin, 24}));
     row->addSubview(nameLabel);
     levelLabel->setFrame({142 + nameWidth + 3, 30, 70, 16});
