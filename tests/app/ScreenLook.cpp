@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "screens/lab/monster/MonsterIconView.h"
 #include "screens/lab/monster/RecipeIconView.h"
@@ -31,6 +32,11 @@ constexpr std::string_view kEllipsis = "\u2026";
 // A picture the control lies wholly on, or one this many times larger than the control, is the
 // ground the control stands on (a card, a panel, a backdrop), also where the control reaches over its edge.
 constexpr float kGroundArea = 4;
+// A control may lie partly past the window's edge (a close button in a corner, tabs standing on the
+// bottom edge), but at least this share of it must be on the screen for a player to find it.
+constexpr float kOnScreenShare = 0.5f;
+// Beyond any window: the clip of views that lie in no clipping view.
+constexpr float kEverywhere = 1e5f;
 // Controls whose frames share less than this (square points) only touch.
 constexpr float kOverlapArea = 1;
 
@@ -105,14 +111,20 @@ bool ScreenLook::isCard(const platform::View& view)
            dynamic_cast<const RecipeIconView*>(&view);
 }
 
-void ScreenLook::collect(platform::View& view, Rect clip)
+void ScreenLook::collect(platform::View& view, Rect clip, Rect clippedBy)
 {
     if (!isShown(view)) return;
     Rect inWindow = view.convertRectToView(view.bounds(), &window_);
+    // What of the view the clipping views it lies in let through, wherever that lies on the window.
+    const Rect drawn = inWindow.intersection(clippedBy);
+    const Rect onScreen = drawn.intersection(window_.bounds());
+    const bool offScreen = !drawn.isEmpty() && onScreen.width() * onScreen.height() < kOnScreenShare * drawn.width() * drawn.height();
     Rect visible = inWindow.intersection(clip);
-    shown_.push_back({&view, visible});
-    Rect inner = view.clipsToBounds() ? visible : clip;
-    for (const auto& child : view.subviews()) collect(*child, inner);
+    shown_.push_back({&view, visible, offScreen});
+    const bool clips = view.clipsToBounds();
+    // What a scroll view holds beyond its frame is reached by scrolling, not off the screen.
+    const bool scrolls = dynamic_cast<platform::ScrollView*>(&view) != nullptr;
+    for (const auto& child : view.subviews()) collect(*child, clips ? visible : clip, clips || scrolls ? drawn : clippedBy);
 }
 
 platform::ImagePtr ScreenLook::renderWithout(const std::vector<platform::View*>& views)
@@ -187,7 +199,7 @@ void ScreenLook::checkPicturesUnder(size_t labelIndex, const LetterPixels& lette
 void ScreenLook::checkCard(platform::View& card)
 {
     std::vector<platform::View*> parts;
-    for (const auto& [view, visible] : shown_)
+    for (const auto& [view, visible, offScreen] : shown_)
         if (view->isDescendantOf(&card) && !visible.isEmpty() &&
             ((dynamic_cast<platform::ImageView*>(view) && static_cast<platform::ImageView*>(view)->image()) ||
              (dynamic_cast<platform::Label*>(view) && !textOf(*view).empty())))
@@ -277,7 +289,7 @@ std::vector<std::string> ScreenLook::problems()
     problems_.clear();
     // Under a popup the screens lie behind its veil: what is read is the front-most popup and what is
     // drawn over it (a banner).
-    collect(window_, window_.bounds());
+    collect(window_, window_.bounds(), window_.bounds().insetBy(-kEverywhere, -kEverywhere));
     size_t front = shown_.size();
     for (size_t index = 0; index < shown_.size(); ++index)
         if (dynamic_cast<PopViewBase*>(shown_[index].view)) front = index;
@@ -289,6 +301,7 @@ std::vector<std::string> ScreenLook::problems()
         auto* view = shown_[index].view;
         const Rect& visible = shown_[index].visible;
         checkControls(*view);
+        if (shown_[index].offScreen && takesTaps(*view)) problems_.push_back(describe(*view) + " lies mostly off the screen");
         if (isCard(*view)) checkCard(*view);
         if (visible.width() <= 0 || visible.height() <= 0) continue;
         if (auto label = dynamic_cast<platform::Label*>(view); label && !label->text().empty()) {

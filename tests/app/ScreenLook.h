@@ -54,8 +54,10 @@ private:
     struct Shown {
         platform::View* view;
         platform::Rect visible;  // the part not clipped away, in window points
+        bool offScreen;          // most of what no view clips away lies beyond the window's edge
     };
-    void collect(platform::View& view, platform::Rect clip);
+    // clip: what the window and the clipping views let through; clippedBy: what the clipping views do.
+    void collect(platform::View& view, platform::Rect clip, platform::Rect clippedBy);
     // The window drawn as if the views were not there.
     platform::ImagePtr renderWithout(const std::vector<platform::View*>& views);
     // The readability of the label's letters against the pixels behind them, whether they are cut,

@@ -69,10 +69,7 @@ const std::vector<Known> kByDesign = {
 };
 
 // Faults the check finds that are still to be mended; each goes when its screen is mended.
-const std::vector<Known> kStillToMend = {
-    // The energy counts on the upgrade popup's green energy button.
-    {"UpdateExView", "UIStrokeLabel '1'", "has a contrast"},
-};
+const std::vector<Known> kStillToMend = {};
 
 bool matches(const Known& known, const std::string& page, const std::string& problem)
 {
@@ -183,6 +180,14 @@ void card(platform::View& stage, const std::function<void(RaffleIconView&)>& cha
     stage.addSubview(card);
 }
 
+void control(platform::View& stage, platform::Rect frame)
+{
+    auto button = std::make_shared<platform::Button>(frame);
+    button->setBackgroundColor(kNight);
+    button->setTag(kPlantedTag);
+    stage.addSubview(button);
+}
+
 const std::vector<Planted> kPlanted = {
     {"WhiteOutlinedTextOnCream", [](auto& stage) { outlinedText(*plate(stage, {40, 60, 140, 44}, kCream), "+10"); }, "has a contrast"},
     {"WhiteOutlinedTextOnNight", [](auto& stage) { outlinedText(*plate(stage, {40, 60, 140, 44}, kNight), "+10"); }, nullptr},
@@ -238,6 +243,8 @@ const std::vector<Planted> kPlanted = {
      "is cut to fit"},
     {"TextEndedWithAnEllipsisByHand",
      [](auto& stage) { plainText(*plate(stage, {0, 0, 320, 80}, kCream), {10, 10, 200, 20}, "Puff the Cloudli\u2026"); }, "is cut to fit"},
+    {"ButtonBelowTheScreensBottom", [](auto& stage) { control(stage, {39, stage.bounds().height() - 10, 242, 35}); }, "off the screen"},
+    {"CloseButtonReachingPastTheCorner", [](auto& stage) { control(stage, {stage.bounds().width() - 45, 40, 55, 45}); }, nullptr},
 };
 
 class ScreenLookFaultTest : public PlayThroughTest, public ::testing::WithParamInterface<Planted> {};

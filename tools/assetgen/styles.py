@@ -218,6 +218,10 @@ def _element(c, arg, name, size=None, cy=None):
     rgb = ELEMENTS.get(element, ELEMENTS[6])
     s = size or min(c.w, c.h)
     cx, cy = c.w / 2, cy or c.h / 2
+    if arg == "corner":
+        # A counter writes its figure over the picture's top right corner: the orb keeps to the lower left.
+        s = min(c.w, c.h) * 0.8
+        cx, cy = s / 2 + 0.5, c.h - s / 2 - 0.5
     top, bottom = bevel(rgb)
 
     def body():
