@@ -37,9 +37,6 @@ std::shared_ptr<PopViewBase> firstMonsterStep()
 
 POPUP_CLASS_REGISTER_WITH(AccumulationView, firstMonsterStep);
 
-namespace {
-}  // namespace
-
 void AccumulationView::initUI()
 {
     NpcSpeechView::initUI();

@@ -15,9 +15,6 @@ POPUP_CLASS_REGISTER_WITH(OpenRuneView, [] {
     return popup;
 });
 
-namespace {
-}
-
 void OpenRuneView::initUI()
 {
     TreasureOpeningView::initUI();
