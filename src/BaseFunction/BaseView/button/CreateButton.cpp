@@ -26,7 +26,6 @@ constexpr float kStrokeSize = 2.0f;
 
 bool isTablet() { return platform::Device::current().isTablet(); }
 
-ImagePtr stretchable(const ImagePtr& image, float leftCap) { return image ? image->stretchable(leftCap, 0) : nullptr; }
 
 Size sizeOf(const ImagePtr& image) { return image ? image->size() : Size{}; }
 
@@ -294,8 +293,8 @@ CreateButton::PopButtonPtr CreateButton::popButtonWithFrame(Rect frame, Owner ta
                                                             const std::string& icon, bool isEng)
 {
     float cap = isTablet() ? kPopCapTablet : kPopCap;
-    ImagePtr normal = stretchable(ImageService::load("pop_btn"), cap);
-    ImagePtr highlighted = stretchable(ImageService::load("pop_btn_sel"), cap);
+    ImagePtr normal = ImageService::loadStretchable("pop_btn", cap, 0);
+    ImagePtr highlighted = ImageService::loadStretchable("pop_btn_sel", cap, 0);
     frame = sizedByPicture(frame, normal);
     auto button = makePopButton(frame, std::move(taregt), std::move(action), normal, highlighted);
 
@@ -324,10 +323,10 @@ CreateButton::PopButtonPtr CreateButton::popButtonTaregtActionTitleIcon(Point po
 
 CreateButton::PopButtonPtr CreateButton::popSmallButtonWithFrame(Rect frame, Owner taregt, Action action, const std::string& title)
 {
-    ImagePtr normal = stretchable(ImageService::load("pop_small_btn"), kPopCap);
+    ImagePtr normal = ImageService::loadStretchable("pop_small_btn", kPopCap, 0);
     frame = sizedByPicture(frame, normal);
     auto button = makePopButton(frame, std::move(taregt), std::move(action), normal,
-                                stretchable(ImageService::load("pop_small_btn_sel"), kPopCap));
+                                ImageService::loadStretchable("pop_small_btn_sel", kPopCap, 0));
     addTitle(*button, Rect(0, 0, frame.width(), frame.height() - 3), Font(UiEdition::titleFontName(), 12), title);
     return button;
 }
@@ -335,9 +334,9 @@ CreateButton::PopButtonPtr CreateButton::popSmallButtonWithFrame(Rect frame, Own
 CreateButton::PopButtonPtr CreateButton::popSmallIconButton(Rect frame, Owner taregt, Action action, const std::string& title,
                                                             const std::string& icon)
 {
-    ImagePtr normal = stretchable(ImageService::load("pop_small_btn"), kPopCap);
+    ImagePtr normal = ImageService::loadStretchable("pop_small_btn", kPopCap, 0);
     auto button = makePopButton(frame, std::move(taregt), std::move(action), normal,
-                                stretchable(ImageService::load("pop_small_btn_sel"), kPopCap));
+                                ImageService::loadStretchable("pop_small_btn_sel", kPopCap, 0));
     // The icon is centred on the picture's own height, not the frame's.
     addTitleWithIcon(*button, title, icon, frame.size, 1, sizeOf(normal).height);
     return button;

@@ -50,6 +50,12 @@ ImagePtr ImageService::load(const std::string& name)
     return service && !name.empty() ? service->getImage(name) : nullptr;
 }
 
+ImagePtr ImageService::loadStretchable(const std::string& name, float leftCap, float topCap)
+{
+    auto image = load(name);
+    return image ? image->stretchable(leftCap, topCap) : nullptr;
+}
+
 bool ImageService::isPlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;

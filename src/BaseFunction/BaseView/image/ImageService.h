@@ -17,6 +17,8 @@ public:
 
     // getImage of the process's service; nil for an empty name or while no service is plugged in.
     static platform::ImagePtr load(const std::string& name);
+    // load with stretch caps in points (the left/top caps stay, the middle stretches); nil as load is.
+    static platform::ImagePtr loadStretchable(const std::string& name, float leftCap, float topCap);
 
     // The interface colour mode: 0 "normal", 1 "blue", 2 "red", 3 "orange".
     int32_t UiMode = 0;

@@ -62,9 +62,8 @@ void ItemInfoPopView::setupWithItemInfoArray(const std::vector<ItemInfo>& items)
 
 std::shared_ptr<platform::ImageView> ItemInfoPopView::addPanel()
 {
-    auto image = ImageService::load(kSmallPanelImage);
     auto panel = std::make_shared<platform::ImageView>();
-    panel->setImage(image ? image->stretchable(40, 45) : nullptr);
+    panel->setImage(ImageService::loadStretchable(kSmallPanelImage, 40, 45));
     addSubview(panel);
     return panel;
 }

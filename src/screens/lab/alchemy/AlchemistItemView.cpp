@@ -61,7 +61,7 @@ void AlchemistItemView::buildView()
     _iconView->setFrame({4, 0, side, side});
     addSubview(_iconView);
     _namePlate = std::make_shared<platform::ImageView>();
-    if (auto plate = ImageService::load("alchemist_item_name_plate")) _namePlate->setImage(plate->stretchable(kNamePlateCap, kNamePlateCap));
+    _namePlate->setImage(ImageService::loadStretchable("alchemist_item_name_plate", kNamePlateCap, kNamePlateCap));
     addSubview(_namePlate);
     _txtName = std::make_shared<platform::Label>(platform::Rect{104, 24, 138, 16});
     _txtName->setFont(platform::Font::boldSystemFont(12));

@@ -159,10 +159,8 @@ void MixRecipeView::setupWithRecipe(const std::shared_ptr<BHRecipe>& recipe)
     const platform::Rect buttonFrame{39, 230, size.width - 78, 35};
     if (recipe->elements >= 1) {
         auto button = CreateButton::popNormalButton(buttonFrame, owner, [this](platform::Control&) { btnMixClick(); }, "", "", "", "", "");
-        auto normal = ImageService::load("pop_btn");
-        auto selected = ImageService::load("pop_btn_sel");
-        button->setBackgroundImage(normal ? normal->stretchable(15, 15) : nullptr);
-        button->setBackgroundImage(selected ? selected->stretchable(15, 15) : nullptr, platform::ControlState::Highlighted);
+        button->setBackgroundImage(ImageService::loadStretchable("pop_btn", 15, 15));
+        button->setBackgroundImage(ImageService::loadStretchable("pop_btn_sel", 15, 15), platform::ControlState::Highlighted);
         _energy = std::make_shared<GameEnergy>();
         _energy->energy1 = _energy->energy2 = _energy->energy3 = _energy->energy4 = _energy->energy5 = recipe->elements;
         auto energies = EnergyView::initWithData({(buttonFrame.size.width - 140) / 2, 5, 170, 20}, _energy);

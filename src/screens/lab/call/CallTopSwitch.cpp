@@ -20,8 +20,7 @@ void CallTopSwitch::initUI(const std::vector<std::string>& arrTitles, int beginx
     _topSroll->setBackgroundColor(platform::Color::clear());
     _topSroll->setScrollEnabled(true);
     addSubview(_topSroll);
-    auto bar = ImageService::load("call_switch_top_bg");
-    _topBgView = std::make_shared<platform::ImageView>(bar ? bar->stretchable(45, 0) : nullptr);
+    _topBgView = std::make_shared<platform::ImageView>(ImageService::loadStretchable("call_switch_top_bg", 45, 0));
     _topBgView->setFrame({0, 28, platform::Screen::bounds().size.width, 7});
     addSubview(_topBgView);
     initButtonUI(arrTitles, beginx, top, arrImgs, arrSelectImgs, arrBgImgs, arrSelectBgImgs);

@@ -78,8 +78,7 @@ bool RemoveConfirmPopView::nextSentence()
     _container = platform::View::make(platform::Rect{figure.x - 50, figure.y - height + 80, kBubbleWidth, height});
     _container->setAnchorPoint({1, 1});
     _container->setFrame({figure.x - 50, figure.y - height + 80, kBubbleWidth, height});
-    auto bubble = ImageService::load("monster_panel_desc_bg");
-    _questBackgroundView = std::make_shared<platform::ImageView>(bubble ? bubble->stretchable(55, 23) : nullptr);
+    _questBackgroundView = std::make_shared<platform::ImageView>(ImageService::loadStretchable("monster_panel_desc_bg", 55, 23));
     _questBackgroundView->setFrame({0, 0, kBubbleWidth, height});
     _container->addSubview(_questBackgroundView);
 

@@ -60,8 +60,7 @@ void RunePanelView::initUI()
     _viewRect = container->frame();
     _isTouchOutside = true;
     _isTouchClose = true;
-    auto background = ImageService::load("ach_list_bg");
-    auto backgroundView = std::make_shared<platform::ImageView>(background ? background->stretchable(30, 50) : nullptr);
+    auto backgroundView = std::make_shared<platform::ImageView>(ImageService::loadStretchable("ach_list_bg", 30, 50));
     backgroundView->setFrame(container->bounds());
     container->addSubview(backgroundView);
     auto titleBar = std::make_shared<platform::ImageView>(ImageService::load("update_top_title"));

@@ -58,7 +58,7 @@ constexpr float kFigureHeight = 13;
 std::shared_ptr<platform::ImageView> rowPlate(const char* name, platform::Rect frame)
 {
     auto plate = std::make_shared<platform::ImageView>(frame);
-    if (auto image = ImageService::load(name)) plate->setImage(image->stretchable(kRowPlateCap, kRowPlateCap));
+    plate->setImage(ImageService::loadStretchable(name, kRowPlateCap, kRowPlateCap));
     return plate;
 }
 

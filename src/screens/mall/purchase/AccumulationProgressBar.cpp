@@ -8,11 +8,7 @@
 namespace {
 constexpr float kMinimumFill = 10;
 
-platform::ImagePtr stretched(const std::string& name)
-{
-    auto image = ImageService::load(name);
-    return image ? image->stretchable(8, 0) : nullptr;
-}
+platform::ImagePtr stretched(const std::string& name) { return ImageService::loadStretchable(name, 8, 0); }
 }  // namespace
 
 AccumulationProgressBar::AccumulationProgressBar(platform::Rect frame) : platform::View(frame)

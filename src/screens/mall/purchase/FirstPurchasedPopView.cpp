@@ -114,9 +114,8 @@ void FirstPurchasedPopView::addRune(int32_t runeId, float x, std::shared_ptr<pla
 
 void FirstPurchasedPopView::addName(std::shared_ptr<UIStrokeLabel> name, std::shared_ptr<UIStrokeLabel>& field)
 {
-    auto image = ImageService::load("monster_card_item_bg");
     auto plate = std::make_shared<platform::ImageView>(name->frame().insetBy(-3, -1));
-    plate->setImage(image ? image->stretchable(8, 8) : nullptr);
+    plate->setImage(ImageService::loadStretchable("monster_card_item_bg", 8, 8));
     plate->setAlpha(0);
     _area->addSubview(plate);
     _area->addSubview(name);

@@ -245,8 +245,7 @@ void TreasureOpeningView::addRetryButton(platform::View& container, platform::Re
     const platform::Rect priced = crystal ? line->frame().unionWith(crystal->frame()) : line->frame();
     auto strip = std::make_shared<platform::ImageView>(
         platform::Rect{priced.x() - kPriceStripMargin, line->frame().y(), priced.width() + 2 * kPriceStripMargin, line->frame().height()});
-    const auto stripImage = ImageService::load("treasure_price_bg");
-    strip->setImage(stripImage ? stripImage->stretchable(kPriceStripCap, kPriceStripCap) : nullptr);
+    strip->setImage(ImageService::loadStretchable("treasure_price_bg", kPriceStripCap, kPriceStripCap));
     container.addSubview(strip);
     container.addSubview(line);
     if (crystal) container.addSubview(crystal);

@@ -2,6 +2,7 @@
 
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
@@ -70,8 +71,7 @@ void AccountPopView::initUI()
     _root = std::make_shared<platform::View>(platform::Rect{(screen.width - kRootSize.width) / 2 + 5,
                                                             (screen.height - kRootSize.height) / 2, kRootSize.width, kRootSize.height});
     auto background = std::make_shared<platform::ImageView>(_root->bounds());
-    auto panel = SocialStyle::image("ach_list_bg");
-    background->setImage(panel ? panel->stretchable(30, 50) : nullptr);
+    background->setImage(ImageService::loadStretchable("ach_list_bg", 30, 50));
     _root->addSubview(background);
 
     auto plate = SocialStyle::imageAt("update_top_title", {0, 9});

@@ -2,6 +2,7 @@
 
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
 #include "model/world/quest/DailyQuest.h"
@@ -30,8 +31,7 @@ void DailyQuestCollectionViewCell::buildView()
 {
     float w = bounds().size.width;
     auto background = std::make_shared<platform::ImageView>(bounds());
-    auto picture = SocialStyle::image("ach_pop_background");
-    background->setImage(picture ? picture->stretchable(15, 15) : nullptr);
+    background->setImage(ImageService::loadStretchable("ach_pop_background", 15, 15));
     addSubview(background);
     _lblTitle = SocialStyle::label({15, 12, 120, 18}, platform::Color::black(), UiEdition::font(12, 12));
     addSubview(_lblTitle);

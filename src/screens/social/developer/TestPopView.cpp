@@ -2,6 +2,7 @@
 
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "model/monster/MonsterBox.h"
 #include "model/monster/MonsterCard.h"
@@ -40,8 +41,7 @@ void TestPopView::initUI()
     PopViewBase::initUI();
     auto panel = std::make_shared<platform::ImageView>(
         platform::Rect{(bounds().size.width - kTestPanel.width) / 2, (bounds().size.height - kTestPanel.height) / 2, kTestPanel.width, kTestPanel.height});
-    auto picture = SocialStyle::image("ach_list_bg");
-    panel->setImage(picture ? picture->stretchable(30, 50) : nullptr);
+    panel->setImage(ImageService::loadStretchable("ach_list_bg", 30, 50));
     panel->setUserInteractionEnabled(true);
     auto plate = SocialStyle::imageAt("update_top_title", {0, 9});
     plate->setCenter({kTestPanel.width / 2, 9 + plate->bounds().size.height / 2});

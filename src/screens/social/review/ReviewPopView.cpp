@@ -3,6 +3,7 @@
 #include "BaseFunction/BHReview.h"
 #include "BaseFunction/BaseView/PopupClassRegistry.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
@@ -97,8 +98,7 @@ bool ReviewPopView::nextSentence()
     _container->setAnchorPoint({1, 1});
     _container->setFrame({npc.x() - 95, npc.y() - h - 10, kSpeechWidth, h});
     _questBackgroundView = std::make_shared<platform::ImageView>(platform::Rect{0, 0, kSpeechWidth, h});
-    auto bubble = SocialStyle::image("monster_panel_desc_bg");
-    _questBackgroundView->setImage(bubble ? bubble->stretchable(55, 23) : nullptr);
+    _questBackgroundView->setImage(ImageService::loadStretchable("monster_panel_desc_bg", 55, 23));
     _container->addSubview(_questBackgroundView);
     _btnYes.reset();
     _btnNo.reset();

@@ -6,6 +6,7 @@
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
+#include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/TextMeasure.h"
 #include "BaseFunction/BaseView/label/UiEdition.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
@@ -74,8 +75,7 @@ void SettingPopView::initUI()
     _root = std::make_shared<platform::View>(platform::Rect{(screen.width - kRootSize.width) / 2, (screen.height - kRootSize.height) / 2,
                                                             kRootSize.width, kRootSize.height});
     auto background = std::make_shared<platform::ImageView>(_root->bounds());
-    auto picture = SocialStyle::image("ach_list_bg");
-    background->setImage(picture ? picture->stretchable(30, 50) : nullptr);
+    background->setImage(ImageService::loadStretchable("ach_list_bg", 30, 50));
     _root->addSubview(background);
     auto plate = SocialStyle::imageAt("update_top_title", {0, 9});
     plate->setCenter({kRootSize.width / 2, 9 + plate->bounds().size.height / 2});
@@ -153,8 +153,7 @@ void SettingPopView::initUI()
 std::shared_ptr<platform::View> SettingPopView::addPanel(platform::Rect frame, const std::string& plate, const std::string& titleKey)
 {
     auto panel = std::make_shared<platform::ImageView>(frame);
-    auto picture = SocialStyle::image("ach_pop_background");
-    panel->setImage(picture ? picture->stretchable(15, 15) : nullptr);
+    panel->setImage(ImageService::loadStretchable("ach_pop_background", 15, 15));
     panel->setUserInteractionEnabled(true);
     auto plateView = SocialStyle::imageAt(plate, {0, 0});
     platform::Size plateSize = plateView->bounds().size;
