@@ -1,6 +1,7 @@
 #include "PlayThroughTest.h"
 #include "ScreenLook.h"
 
+#include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
 #include "model/GameBase.h"
@@ -130,6 +131,16 @@ protected:
             recipes.push_back(recipe);
         }
         return recipes;
+    }
+    // What the look check finds wrong with a text while the popup is up; the popup is taken away after.
+    std::vector<std::string> problemsOfWhileShown(PopViewBase& popup, const std::string& text)
+    {
+        popup.showView();
+        play(1000);
+        auto found = problemsOf("'" + text + "'");
+        popup.removeFromSuperview();
+        play(500);
+        return found;
     }
     // The mall, past the first-purchase offer that a first visit may show.
     std::shared_ptr<MallController> openMallPastTheOffer()
@@ -454,12 +465,8 @@ TEST_F(ScreenLookJourneyTest, TheMixPopupsNameReadsInEveryRarityColour)
         SCOPED_TRACE(recipe->name);
         auto popup = PopViewBase::create<MixRecipeView>();
         popup->setupWithRecipe(recipe);
-        popup->showView();
-        play(1000);
-        const auto problems = problemsOf("'" + recipe->name + "'");
+        const auto problems = problemsOfWhileShown(*popup, recipe->name);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-        popup->removeFromSuperview();
-        play(500);
     }
     EXPECT_GE(recipes.size(), 5u);
 }
@@ -477,12 +484,8 @@ TEST_F(ScreenLookJourneyTest, TheUpgradePopupsNameReadsInEveryRarityColour)
         auto slot = SlotInfo::create();
         slot->monsterId = monster->monsterId;
         auto popup = UpdateExView::initWithData(app->window().bounds(), slot, nullptr);
-        popup->showView();
-        play(1000);
-        const auto problems = problemsOf("'" + monster->getMonsterName() + "'");
+        const auto problems = problemsOfWhileShown(*popup, monster->getMonsterName());
         EXPECT_TRUE(problems.empty()) << monster->rarity << ::testing::PrintToString(problems);
-        popup->removeFromSuperview();
-        play(500);
     }
     EXPECT_EQ(seen.size(), 5u);
 }
