@@ -370,7 +370,7 @@ TEST_F(LabJourneyTest, AClosedBoxOnTheSummoningScreenLooksClosedAndSaysWhatOpens
     ASSERT_GE(closed, 0);
     auto tab = call->topSwitch()->switchButtons()[size_t(closed)];
     EXPECT_FALSE(call->topSwitch()->isButtonEnabled(closed));
-    EXPECT_LT(tab->alpha(), 1.0f) << "drawn as the open tabs are";
+    EXPECT_TRUE(tab->state() & platform::ControlState::Disabled) << "drawn as the open tabs are";
     EXPECT_FALSE(tab->viewWithTag(CallTopSwitch::kNewBadgeTag)->isHidden());
     const int selected = call->topSwitch()->getSelectIndex();
 

@@ -358,6 +358,8 @@ TEST_F(TowerJourneyTest, AClosedTowerInTheChoiceSaysWhatOpensIt)
     play(1000);
     auto closed = std::dynamic_pointer_cast<platform::Button>(findTag(TowerSelectView::kTowerTagBase + 2));
     ASSERT_NE(closed, nullptr) << describeScreen();
+    EXPECT_TRUE(closed->state() & platform::ControlState::Disabled) << "drawn as the open towers are";
+    const int shownTower = tower->shownTower()->towerId;
     // Its name reads, whole, on its card.
     const std::string name = closed->titleLabel()->text();
     for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find(name), std::string::npos) << problem;
@@ -371,6 +373,7 @@ TEST_F(TowerJourneyTest, AClosedTowerInTheChoiceSaysWhatOpensIt)
     EXPECT_EQ(message->contentLabel()->text(), GameBase::getLocalString("towerLockedMsg"));
     tap(message->sureButton());
     EXPECT_TRUE(playUntil([&] { return message->superview() == nullptr; }, 2000));
-    // The choice stays open.
+    // The choice stays open and the closed tower is not shown.
     EXPECT_NE(choice->superview(), nullptr);
+    EXPECT_EQ(tower->shownTower()->towerId, shownTower);
 }

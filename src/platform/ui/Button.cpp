@@ -78,7 +78,7 @@ void Button::stateDidChange()
 
 Color Button::stateTint() const
 {
-    if (!isEnabled()) return Color{1, 1, 1, 0.45f};
+    if (state() & ControlState::Disabled) return Color{1, 1, 1, 0.45f};
     bool pressed = isHighlighted() && adjustsImageWhenHighlighted;
     return pressed ? Color{0.7f, 0.7f, 0.7f, 1} : Color::white();
 }

@@ -45,8 +45,8 @@ protected:
 private:
     template <class T>
     static std::optional<T> lookup(const std::map<unsigned, T>& values, unsigned state);
-    // Pressed pictures darken; disabled ones without pictures of their own fade, so that the
-    // player sees the button will not answer.
+    // Pressed pictures darken; disabled or closed ones without pictures of their own fade, so
+    // that the player sees the button will not do what it does when open.
     Color stateTint() const;
 
     std::map<unsigned, std::string> titles_;

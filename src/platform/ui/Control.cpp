@@ -25,11 +25,20 @@ void Control::setHighlighted(bool highlighted)
     stateDidChange();
 }
 
+void Control::setClosed(bool closed)
+{
+    if (closed_ == closed) return;
+    closed_ = closed;
+    stateDidChange();
+}
+
+void Control::setWhyClosedAction(Action action, Owner target) { whyClosed_ = {ControlEvent::TouchUpInside, std::move(action), std::move(target)}; }
+
 unsigned Control::state() const
 {
     unsigned s = ControlState::Normal;
     if (highlighted_) s |= ControlState::Highlighted;
-    if (!enabled_) s |= ControlState::Disabled;
+    if (!enabled_ || closed_) s |= ControlState::Disabled;
     if (selected_) s |= ControlState::Selected;
     return s;
 }
@@ -48,8 +57,8 @@ void Control::removeTargets(const void* targetKey)
 void Control::sendActions(unsigned events)
 {
     auto keep = weak_from_this().lock();  // an action may remove this control from the screen
-    for (auto target : std::vector<Target>(targets_)) {
-        if (!(target.events & events)) continue;
+    for (auto target : closed_ ? std::vector<Target>{whyClosed_} : std::vector<Target>(targets_)) {
+        if (!(target.events & events) || !target.action) continue;
         std::shared_ptr<const void> holder;
         if (!target.owner.lock(holder)) continue;
         target.action(*this);

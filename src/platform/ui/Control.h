@@ -30,6 +30,9 @@ enum : unsigned { Normal = 0, Highlighted = 1u << 0, Disabled = 1u << 1, Selecte
 
 // A view that tracks a touch and sends actions to its targets: touch down, drags, and touch up
 // inside or outside its bounds. It is highlighted while the finger is on it.
+// A disabled control takes no touch. A closed one is drawn as a disabled one but still takes a
+// tap, so that it can say why it is closed: the tap runs only its why-closed action, never the
+// actions of its targets.
 class Control : public View {
 public:
     using Action = std::function<void(Control& sender)>;
@@ -42,6 +45,12 @@ public:
     void setSelected(bool selected);
     bool isHighlighted() const { return highlighted_; }
     void setHighlighted(bool highlighted);
+    bool isClosed() const { return closed_; }
+    void setClosed(bool closed);
+    // Runs for a tap while the control is closed; with a guarded target it is skipped once the
+    // target is gone.
+    void setWhyClosedAction(Action action, Owner target = {});
+    // A closed control reports the disabled state, so that it is drawn as one.
     unsigned state() const;
     bool isTracking() const { return tracking_; }
 
@@ -67,7 +76,9 @@ private:
         Owner owner;
     };
     std::vector<Target> targets_;
+    Target whyClosed_{ControlEvent::TouchUpInside, nullptr, {}};
     bool enabled_ = true;
+    bool closed_ = false;
     bool selected_ = false;
     bool highlighted_ = false;
     bool tracking_ = false;

@@ -112,3 +112,62 @@ TEST_F(ControlTest, ADisabledButtonFadesThePicturesItHasNoDisabledPicturesFor)
     button->setBackgroundImage(Image::fromPixels(1, 1, 1, {90, 90, 90, 255}), ControlState::Disabled);
     EXPECT_EQ(drawnAlpha(), answering);
 }
+
+TEST_F(ControlTest, AClosedButtonIsDrawnFadedAndItsTapOnlySaysWhyUntilItReopens)
+{
+    button->setFrame({0, 0, 20, 10});
+    button->setBackgroundImage(Image::fromPixels(1, 1, 1, {200, 60, 40, 255}));
+    auto drawnAlpha = [&] {
+        app->window().layoutIfNeeded();
+        return int(HeadlessRenderer::snapshot(*button, 1)->pixelAt(10, 5)[3]);
+    };
+    const int open = drawnAlpha();
+    button->setEnabled(false);
+    const int disabled = drawnAlpha();
+    button->setEnabled(true);
+    int whyClosed = 0;
+    button->setWhyClosedAction([&](Control&) { ++whyClosed; });
+
+    button->setClosed(true);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(drawnAlpha(), disabled) << "drawn as a disabled button is";
+    app->tap({10, 5});
+    EXPECT_EQ(whyClosed, 1);
+    EXPECT_TRUE(events.empty()) << "no action of its own runs";
+    // Dragged off before the finger lifts: not a tap, no answer.
+    app->press({10, 5});
+    app->moveTo({10, 60});
+    app->release({10, 60});
+    EXPECT_EQ(whyClosed, 1);
+    EXPECT_TRUE(events.empty());
+
+    button->setClosed(false);
+    EXPECT_EQ(drawnAlpha(), open);
+    app->tap({10, 5});
+    EXPECT_EQ(whyClosed, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"highlighted", "plain", "up inside"}));
+}
+
+TEST_F(ControlTest, AClosedButtonThatIsAlsoDisabledTakesNoTap)
+{
+    int whyClosed = 0;
+    button->setWhyClosedAction([&](Control&) { ++whyClosed; });
+    button->setClosed(true);
+    button->setEnabled(false);
+    app->tapTag(10);
+    EXPECT_EQ(whyClosed, 0);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ControlTest, AWhyClosedActionWithAGuardedTargetIsSkippedOnceTheTargetIsGone)
+{
+    auto owner = std::make_shared<int>(1);
+    int whyClosed = 0;
+    button->setWhyClosedAction([&](Control&) { ++whyClosed; }, Owner::of(owner));
+    button->setClosed(true);
+    app->tapTag(10);
+    owner.reset();
+    app->tapTag(10);
+    EXPECT_EQ(whyClosed, 1);
+    EXPECT_TRUE(events.empty());
+}

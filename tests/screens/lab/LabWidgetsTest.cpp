@@ -18,9 +18,11 @@
 #include <map>
 
 namespace {
-struct SwitchLog : TopSwitchDelegate {
+struct SwitchLog : CallTopSwitchDelegate {
     void switchButtonTouch(TopSwitch*, long index) override { indexes.push_back(index); }
+    void lockedButtonTouch(TopSwitch*, long index) override { closed.push_back(index); }
     std::vector<long> indexes;
+    std::vector<long> closed;
 };
 }  // namespace
 
@@ -36,6 +38,14 @@ protected:
         }
         return found;
     }
+    // A summon tab row of three tabs of the game's tab picture.
+    static std::shared_ptr<CallTopSwitch> tabRow()
+    {
+        auto tab = ImageService::load("call_switch_item_top");
+        TopSwitch::Images images(3, ImageService::load("call_switch_1"));
+        TopSwitch::Images backgrounds(3, tab);
+        return TopSwitch::initWithDicData<CallTopSwitch>({0, 50, 320, 105}, {}, 0, 20, images, images, backgrounds, backgrounds);
+    }
     static void announce(const std::string& propertyName)
     {
         platform::NotificationCenter::defaultCenter().post("NotifyUserChanaged", nullptr, Json{{"propertyName", propertyName}});
@@ -47,9 +57,7 @@ TEST_F(LabWidgetsTest, TheTabRowOverlapsItsTabsAndEndsHalfWayIntoTheLast)
     auto tab = ImageService::load("call_switch_item_top");
     ASSERT_NE(tab, nullptr);
     const float w = tab->size().width;
-    TopSwitch::Images images(3, ImageService::load("call_switch_1"));
-    TopSwitch::Images backgrounds(3, tab);
-    auto row = TopSwitch::initWithDicData<CallTopSwitch>({0, 50, 320, 105}, {}, 0, 20, images, images, backgrounds, backgrounds);
+    auto row = tabRow();
     const auto& buttons = row->switchButtons();
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_FLOAT_EQ(buttons[1]->frame().origin.x, float(int(w)) - 8);
@@ -70,6 +78,35 @@ TEST_F(LabWidgetsTest, TheTabRowOverlapsItsTabsAndEndsHalfWayIntoTheLast)
     row->setButtonEnableIndex(0, false);
     EXPECT_FALSE(row->isButtonEnabled(0));
     EXPECT_FALSE(row->isButtonEnabled(3));
+}
+
+TEST_F(LabWidgetsTest, AClosedTabLooksClosedAndItsTapTellsTheDelegateInsteadOfSelectingIt)
+{
+    auto row = tabRow();
+    auto log = std::make_shared<SwitchLog>();
+    row->setDelegate(log);
+    const auto& buttons = row->switchButtons();
+    auto tapTab = [&](long index) { buttons[size_t(index)]->sendActions(platform::ControlEvent::TouchUpInside); };
+
+    row->setButtonEnableIndex(1, false);
+    EXPECT_TRUE(buttons[1]->state() & platform::ControlState::Disabled) << "drawn as the open tabs are";
+    tapTab(1);
+    EXPECT_EQ(log->closed, std::vector<long>{1});
+    EXPECT_TRUE(log->indexes.empty());
+    EXPECT_EQ(row->getSelectIndex(), 0);
+
+    // The owner may still select a closed tab; a tap on it still only says why it is closed.
+    row->setSelectIndex(1, false);
+    tapTab(1);
+    EXPECT_EQ(log->closed, (std::vector<long>{1, 1}));
+    EXPECT_EQ(row->getSelectIndex(), 1);
+
+    row->setButtonEnableIndex(1, true);
+    EXPECT_FALSE(buttons[1]->state() & platform::ControlState::Disabled);
+    tapTab(2);
+    tapTab(1);
+    EXPECT_EQ(log->indexes, (std::vector<long>{1, 2, 1}));
+    EXPECT_EQ(log->closed, (std::vector<long>{1, 1}));
 }
 
 TEST_F(LabWidgetsTest, TheSkillStripOpensAndClosesTheSkillList)

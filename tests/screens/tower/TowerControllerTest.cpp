@@ -1,4 +1,6 @@
 #include "TowerScreenTest.h"
+#include "BaseFunction/BaseView/message/PopMsgView.h"
+#include "model/GameBase.h"
 #include "model/player/GameData.h"
 #include "model/player/GameDataExtend.h"
 #include "model/static/GameFloor.h"
@@ -201,6 +203,15 @@ TEST_F(TowerControllerTest, TheNightmareChoiceOpensOnlyAdmittedTowers)
     auto* second = dynamic_cast<platform::Button*>(choice->towerScroll()->viewWithTag(TowerSelectView::kTowerTagBase + 2));
     EXPECT_EQ(first->titleColorForState(platform::ControlState::Normal), platform::Color::white());
     EXPECT_EQ(second->titleColorForState(platform::ControlState::Normal), platform::Color::rgb(74, 74, 74));
+    // A closed nightmare tower is drawn closed and says what opens it, choosing nothing.
+    EXPECT_TRUE(second->state() & platform::ControlState::Disabled);
+    tapView(*second);
+    auto message = hostedPopup<PopMsgView>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->contentLabel()->text(), GameBase::getLocalString("nightmareTowerLockedMsg"));
+    EXPECT_EQ(hostedPopup<TowerSelectView>(), choice);
+    EXPECT_NE(gameData->towerType, 3);
+    message->removeFromSuperview();
     tapView(*first);
     EXPECT_EQ(screen->shownTowerType(), 3);
     EXPECT_FALSE(screen->nightmareOverlay()->isHidden());

@@ -5,10 +5,6 @@
 #include "BaseFunction/SoundId.h"
 #include "platform/ui/Screen.h"
 
-namespace {
-constexpr float kDisabledAlpha = 0.45f;
-}  // namespace
-
 void CallTopSwitch::initUI(const std::vector<std::string>& arrTitles, int beginx, float top, const Images& arrImgs,
                            const Images& arrSelectImgs, const Images& arrBgImgs, const Images& arrSelectBgImgs)
 {
@@ -53,7 +49,6 @@ void CallTopSwitch::initButtonUI(const std::vector<std::string>&, int beginx, fl
     _topButtonView->addSubview(_infoView);
     Count = int(arrImgs.size());
     _switchButtons.clear();
-    _disabledTabs.assign(arrBgImgs.size(), false);
     float x = float(beginx);
     float rowWidth = x;
     std::weak_ptr<CallTopSwitch> weakSelf = std::static_pointer_cast<CallTopSwitch>(shared_from_this());
@@ -63,9 +58,14 @@ void CallTopSwitch::initButtonUI(const std::vector<std::string>&, int beginx, fl
         button->setTag(kButtonTagBase + int(i));
         button->addTarget(platform::ControlEvent::TouchUpInside,
                           [weakSelf](platform::Control& sender) {
-                              if (auto self = weakSelf.lock()) self->tabTouch(static_cast<platform::Button&>(sender));
+                              if (auto self = weakSelf.lock()) self->buttonTouch(static_cast<platform::Button&>(sender));
                           },
                           platform::Owner::of(weakSelf));
+        button->setWhyClosedAction(
+            [weakSelf, i](platform::Control&) {
+                if (auto self = weakSelf.lock()) self->closedTabTouch(long(i));
+            },
+            platform::Owner::of(weakSelf));
         if (i < arrImgs.size()) button->setImage(arrImgs[i]);
         if (i < arrSelectImgs.size()) button->setImage(arrSelectImgs[i], platform::ControlState::Selected);
         button->setBackgroundImage(arrBgImgs[i]);
@@ -124,21 +124,17 @@ platform::Button* CallTopSwitch::buttonAt(long index) const
 
 void CallTopSwitch::setButtonEnableIndex(long index, bool isEnable)
 {
-    auto* button = buttonAt(index);
-    if (!button) return;
-    _disabledTabs[size_t(index)] = !isEnable;
-    button->setAlpha(isEnable ? 1.0f : kDisabledAlpha);
+    if (auto* button = buttonAt(index)) button->setClosed(!isEnable);
 }
 
-bool CallTopSwitch::isButtonEnabled(long index) const { return buttonAt(index) && !_disabledTabs[size_t(index)]; }
-
-void CallTopSwitch::tabTouch(platform::Button& button)
+bool CallTopSwitch::isButtonEnabled(long index) const
 {
-    const long index = button.tag() - kButtonTagBase;
-    if (isButtonEnabled(index)) {
-        buttonTouch(button);
-        return;
-    }
+    auto* button = buttonAt(index);
+    return button && !button->isClosed();
+}
+
+void CallTopSwitch::closedTabTouch(long index)
+{
     SoundEngine::shareInstance()->playSound(SoundId::kClick);
     if (auto listener = std::dynamic_pointer_cast<CallTopSwitchDelegate>(delegate())) listener->lockedButtonTouch(this, index);
 }

@@ -26,7 +26,7 @@ public:
                       const Images& arrBgImgs, const Images& arrSelectBgImgs);
     void startAnimal();
     void setSelectIndex(long index, bool isScorll);
-    // A disabled tab is drawn faded; it still takes a tap, which tells the delegate why it is closed.
+    // A disabled tab is closed: drawn faded, its tap selects nothing and tells the delegate instead.
     void setButtonEnableIndex(long index, bool isEnable);
     bool isButtonEnabled(long index) const;
     void showNewAtIndex(long index, bool isShow);
@@ -36,9 +36,7 @@ public:
 
 private:
     platform::Button* buttonAt(long index) const;
-    void tabTouch(platform::Button& button);
-
-    std::vector<bool> _disabledTabs;
+    void closedTabTouch(long index);
 
     std::shared_ptr<platform::ImageView> _topBgView;
     std::shared_ptr<platform::View> _topButtonView;

@@ -103,18 +103,16 @@ void TowerSelectView::resetTowerScroll()
         const int id = tower->towerId;
         const bool isEndless = tower->isEndlessTower();
         const bool isOpen = isEndless || (_isNightmare ? extend->checkPassNightmare(id) : gameData->getTowerId() >= id);
-        // A closed tower still takes the tap, to tell the player how it opens.
         auto button = CreateButton::bgButton(
-            {x, 0, 100, 120}, owner,
-            [this, isOpen](platform::Control& sender) {
-                if (isOpen) buttonTowerClick(static_cast<platform::Button&>(sender));
-                else buttonLockedClick();
-            },
+            {x, 0, 100, 120}, owner, [this](platform::Control& sender) { buttonTowerClick(static_cast<platform::Button&>(sender)); },
             "tower_select_btn_bg", "", tower->getTowerName());
         const float inset = isOpen && isEndless ? 6 : 11;
         auto image = ImageService::load(platform::format(isOpen ? "tower_sel_%d" : "tower_%d", {id}));
         button->setImage(image, platform::ControlState::Normal);
         if (!isOpen) {
+            // A closed tower still takes the tap, to tell the player how it opens.
+            button->setClosed(true);
+            button->setWhyClosedAction([this](platform::Control&) { buttonLockedClick(); }, owner);
             button->setTitleColor(platform::Color::rgb(74, 74, 74), platform::ControlState::Normal);
             // The dark grey of a closed tower's name needs a light ground to be read on the stone card.
             auto plate = platform::View::make(kNamePlate);
