@@ -9,6 +9,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Settings.h"
 #include "support/BrinholdTest.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/MainLoopWait.h"
 
 using brinhold_test::runMainLoopUntil;
@@ -32,14 +33,16 @@ int64_t peakResidentKb()
 
 bool resetPeakResident() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 
-// The address sanitizer keeps freed memory resident in its quarantine: there the peak tells nothing
-// about the memory in use.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool peakIsMemoryInUse = false;
+// The address sanitizer keeps freed memory resident in its quarantine and the thread sanitizer keeps
+// shadow memory and access history beside every allocation: under either the peak tells nothing about
+// the memory in use. gcc names them by macro, clang by feature.
+constexpr bool peakIsMemoryInUse =
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    false;
 #elif defined(__has_feature)
-constexpr bool peakIsMemoryInUse = !__has_feature(address_sanitizer);
+    !(__has_feature(address_sanitizer) || __has_feature(thread_sanitizer));
 #else
-constexpr bool peakIsMemoryInUse = true;
+    true;
 #endif
 
 // Replies that never end on their own: sent in chunks without an announced length, as fast as the
@@ -75,23 +78,19 @@ public:
         server_.Get("/stall", [stream](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/zip", stream(1u << 20, 120000, kChunk));
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        port_ = server_.start();
     }
     ~StreamingServer()
     {
         stopping_ = true;
-        server_.stop();
-        thread_.join();
+        server_.stopAndJoin();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
     std::atomic<size_t> sent{0};
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
+    brinhold_test::LoopbackHttpServer server_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
 };
