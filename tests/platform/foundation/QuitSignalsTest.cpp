@@ -9,8 +9,11 @@ using namespace platform;
 
 class QuitSignalsTest : public BrinholdTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(QuitSignalsTest, ASignalQuitsOnceOnTheMainThread)
+TEST_P(QuitSignalsTest, ASignalQuitsOnceOnTheMainThreadAndTheFoundHandlerIsPutBack)
 {
+    // A background job of a shell starts with SIGINT ignored: what was found, not the default, comes back.
+    struct sigaction found {};
+    ASSERT_EQ(::sigaction(GetParam(), nullptr, &found), 0);
     int quits = 0;
     std::thread::id quitThread;
     {
@@ -27,7 +30,7 @@ TEST_P(QuitSignalsTest, ASignalQuitsOnceOnTheMainThread)
     EXPECT_EQ(quitThread, std::this_thread::get_id());
     struct sigaction restored {};
     ::sigaction(GetParam(), nullptr, &restored);
-    EXPECT_EQ(restored.sa_handler, SIG_DFL);
+    EXPECT_EQ(restored.sa_handler, found.sa_handler);
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndInterrupt, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT));
