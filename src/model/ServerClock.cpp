@@ -23,8 +23,6 @@ void ServerClock::plug(Source source)
     clockHooks().date = std::move(source.date);
 }
 
-bool ServerClock::isPlugged() { return clockHooks().state.isPlugged() && clockHooks().date.isPlugged(); }
-
 int32_t ServerClock::state() { return clockHooks().state(); }
 
 double ServerClock::date() { return clockHooks().date(); }

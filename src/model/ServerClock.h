@@ -14,7 +14,6 @@ public:
 
     static void plug(Source source);
     static void unplug() { plug({}); }
-    static bool isPlugged();
 
     static int32_t state();
     static bool isRunning() { return state() == 1; }

@@ -50,11 +50,6 @@ public:
     void setMarkCredited(MarkCredited mark) { markCreditedInGame_ = std::move(mark); }
     void setSaveGame(SaveGame save) { saveGame_ = std::move(save); }
     void setSavedAsCredited(SavedAsCredited saved) { savedAsCredited_ = std::move(saved); }
-    bool hooksPlugged() const
-    {
-        return sellsProduct_.isPlugged() && markCreditedInGame_.isPlugged() && saveGame_.isPlugged() &&
-               savedAsCredited_.isPlugged();
-    }
 
 private:
     bool wasCredited(const std::string& transactionIdentifier) const;

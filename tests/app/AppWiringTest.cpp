@@ -1,6 +1,5 @@
 #include "PlayThroughTest.h"
 
-#include "BaseFunction/BaseView/ScreenHooks.h"
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/ServiceManager.h"
@@ -13,17 +12,19 @@
 #include "model/player/PlayerBattleWorld.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
-#include "model/world/dungeon/DungeonLoader.h"
 #include "model/world/dungeon/GameDungeon.h"
 #include "model/world/reward/GameGM.h"
-#include "net/BHAppStore.h"
 #include "net/BHPlayerLink.h"
 #include "net/WebDate.h"
-#include "platform/services/Store.h"
+#include "platform/foundation/Hook.h"
+#include "screens/mall/purchase/FirstPurchaseView.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/bars/GameTopView.h"
+#include "screens/tower/quests/TaskPopView.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,58 +35,65 @@ protected:
     void SetUp() override
     {
         PlayThroughTest::SetUp();
+        emptyUsesBefore_ = platform::HookRegistry::emptyUses();
         startGame();
     }
+
+    // The hooks used while empty since this test began, with how often.
+    std::map<std::string, int64_t> emptyUsesSinceSetUp() const
+    {
+        std::map<std::string, int64_t> uses;
+        for (const auto& [name, count] : platform::HookRegistry::emptyUses()) {
+            const auto before = emptyUsesBefore_.find(name);
+            const int64_t since = count - (before == emptyUsesBefore_.end() ? 0 : before->second);
+            if (since > 0) uses[name] = since;
+        }
+        return uses;
+    }
+
+    // A screen may greet the player with the quest guide's speech or the mall's first-purchase offer:
+    // the player taps them away.
+    void answerGreetings()
+    {
+        for (int greetings = 0; greetings < 5; ++greetings) {
+            if (auto speech = find<TaskPopView>())
+                tap(speech);
+            else if (auto offer = find<FirstPurchaseView>())
+                tapWhenReady([&]() -> std::shared_ptr<platform::View> { return offer->knownButton(); });
+            else
+                return;
+            play(1000);
+        }
+    }
+
+private:
+    std::map<std::string, int64_t, std::less<>> emptyUsesBefore_;
 };
 
-TEST_F(AppWiringTest, EveryHookOfTheLowerLayersIsPluggedByTheStartUp)
+TEST_F(AppWiringTest, EveryHookAliveAfterTheStartUpIsPlugged)
 {
-    const auto screens = ScreenHooks::shareInstance();
-    const auto manager = ViewManager::shareInstance();
-    const auto& link = BHPlayerLink::shared();
-    const struct {
-        const char* hook;
-        bool plugged;
-    } hooks[] = {
-        {"ScreenHooks.saveGameData", screens->saveGameData.isPlugged()},
-        {"ScreenHooks.endProcess", screens->endProcess.isPlugged()},
-        {"BattleWorld", std::dynamic_pointer_cast<PlayerBattleWorld>(BattleWorld::shared()) != nullptr},
-        {"ServiceManager.imageServiceMaker",
-         std::dynamic_pointer_cast<ImageService>(ServiceManager::getImageService()) != nullptr},
-        {"ViewManager.bottomBarMaker", std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView()) != nullptr},
-        {"ViewManager.topBarMaker", std::dynamic_pointer_cast<GameTopView>(manager->gameTopView()) != nullptr},
-        {"ServerClock", ServerClock::isPlugged()},
-        {"GameInfo outside content", GameInfo::shareInstance()->outsideContentPlugged()},
-        {"StoreData monster loads", StoreData::hooksPlugged()},
-        {"DungeonLoader.endlessBoxAdder", DungeonLoader::endlessBoxAdderPlugged()},
-        {"BHAppStore crediting", BHAppStore::shareInstance()->hooksPlugged()},
-        {"Store payment sheet", platform::Store::shared().hasPaymentSheet()},
-        {"BHPlayerLink.level", link.level.isPlugged()},
-        {"BHPlayerLink.crystals", link.crystals.isPlugged()},
-        {"BHPlayerLink.floorId", link.floorId.isPlugged()},
-        {"BHPlayerLink.slotCount", link.slotCount.isPlugged()},
-        {"BHPlayerLink.setCrystals", link.setCrystals.isPlugged()},
-        {"BHPlayerLink.addItem", link.addItem.isPlugged()},
-        {"BHPlayerLink.addExp", link.addExp.isPlugged()},
-        {"BHPlayerLink.raiseLevel", link.raiseLevel.isPlugged()},
-        {"BHPlayerLink.openTower", link.openTower.isPlugged()},
-        {"BHPlayerLink.addRune", link.addRune.isPlugged()},
-        {"BHPlayerLink.unlockCardRecipe", link.unlockCardRecipe.isPlugged()},
-        {"BHPlayerLink.unlockRuneRecipe", link.unlockRuneRecipe.isPlugged()},
-        {"BHPlayerLink.addMonsterCards", link.addMonsterCards.isPlugged()},
-        {"BHPlayerLink.countCheckIn", link.countCheckIn.isPlugged()},
-        {"BHPlayerLink.useCustomHead", link.useCustomHead.isPlugged()},
-        {"BHPlayerLink.setUseCustomHead", link.setUseCustomHead.isPlugged()},
-        {"BHPlayerLink.topSlot", link.topSlot.isPlugged()},
-        {"BHPlayerLink.slotMonsters", link.slotMonsters.isPlugged()},
-        {"BHPlayerLink.owner", link.owner.isPlugged()},
-        {"BHPlayerLink.ownerNickName", link.ownerNickName.isPlugged()},
-        {"BHPlayerLink.setOwner", link.setOwner.isPlugged()},
-        {"BHPlayerLink.appVersion", link.appVersion.isPlugged()},
-        {"BHPlayerLink.save", link.save.isPlugged()},
-    };
-    for (const auto& hook : hooks) EXPECT_TRUE(hook.plugged) << hook.hook;
-    EXPECT_FALSE(loggedContains("nothing is plugged into it")) << "no hook was used empty during the start-up";
+    const auto hooks = platform::HookRegistry::hooks();
+    EXPECT_FALSE(hooks.empty());
+    for (const auto& hook : hooks) EXPECT_TRUE(hook.plugged) << hook.name << " is left empty by the start-up";
+}
+
+TEST_F(AppWiringTest, NoHookIsUsedEmptyWhileAReturningPlayerVisitsEveryTab)
+{
+    useGameServer();
+    startReturningPlayer();
+    passStartOverlay();
+    // The dungeon tab last: the loopback server has no dungeon list, and the box that says so stays.
+    for (const int tab : {BottomBarView::TabLab, BottomBarView::TabTower, BottomBarView::TabMall,
+                          BottomBarView::TabIsland, BottomBarView::TabDungeon}) {
+        SCOPED_TRACE(tab);
+        const auto before = topScreen();
+        tapTag(BottomBarView::kTabTagBase + tab);
+        EXPECT_TRUE(playUntil([&] { return topScreen() != before; }, 3000)) << describeScreen();
+        play(1000);
+        answerGreetings();
+    }
+    for (const auto& [name, count] : emptyUsesSinceSetUp())
+        ADD_FAILURE() << name << " was used empty " << count << " times";
 }
 
 TEST_F(AppWiringTest, ThePluggedHooksReachTheGame)
@@ -94,6 +102,11 @@ TEST_F(AppWiringTest, ThePluggedHooksReachTheGame)
     EXPECT_EQ(BHPlayerLink::shared().crystals(), 37) << "the server client reads the player";
     EXPECT_EQ(ServerClock::state(), WebDate::state()) << "the server clock is WebDate";
     EXPECT_DOUBLE_EQ(ServerClock::date(), WebDate::date());
+    EXPECT_NE(std::dynamic_pointer_cast<PlayerBattleWorld>(BattleWorld::shared()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ImageService>(ServiceManager::getImageService()), nullptr);
+    const auto manager = ViewManager::shareInstance();
+    EXPECT_NE(std::dynamic_pointer_cast<BottomBarView>(manager->bottomBarView()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GameTopView>(manager->gameTopView()), nullptr);
     auto dungeon = GameDungeon::shareInstance();
     auto dungeonMonster = GameMonster::create();
     dungeonMonster->monsterId = 3999;

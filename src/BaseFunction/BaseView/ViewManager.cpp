@@ -31,8 +31,6 @@ void ViewManager::registerBarMakers(BarMaker bottomBarMaker, BarMaker topBarMake
     barMakers().topBar = std::move(topBarMaker);
 }
 
-bool ViewManager::barMakersRegistered() { return barMakers().bottomBar.isPlugged() && barMakers().topBar.isPlugged(); }
-
 ViewManager::ViewManager()
     : navigationController(std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>())),
       bottomBar(barMakers().bottomBar()),

@@ -26,7 +26,6 @@ public:
     // a plain view holds the bar's place.
     using BarMaker = std::function<std::shared_ptr<platform::View>()>;
     static void registerBarMakers(BarMaker bottomBarMaker, BarMaker topBarMaker);
-    static bool barMakersRegistered();
     const std::shared_ptr<platform::View>& bottomBarView() const { return bottomBar; }
     const std::shared_ptr<platform::View>& gameTopView() const { return gameTop; }
 

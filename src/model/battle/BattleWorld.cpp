@@ -4,24 +4,23 @@
 #include "platform/foundation/SharedInstance.h"
 
 namespace {
-// The plugged-in world; nothing until the start-up plugs one in.
-std::shared_ptr<BattleWorld>& plugged()
+class NoWorld : public BattleWorld {};
+
+// The plugged-in world; until the start-up plugs one in, a world that answers and credits nothing.
+platform::Hook<std::shared_ptr<BattleWorld>()>& pluggedWorld()
 {
-    static std::shared_ptr<BattleWorld> world;
+    static platform::Hook<std::shared_ptr<BattleWorld>()> world{
+        "BattleWorld", [] { return std::shared_ptr<BattleWorld>(platform::SharedInstance<NoWorld>::get()); }};
     return world;
 }
-
-class NoWorld : public BattleWorld {};
 }  // namespace
 
-std::shared_ptr<BattleWorld> BattleWorld::shared()
+std::shared_ptr<BattleWorld> BattleWorld::shared() { return pluggedWorld()(); }
+
+void BattleWorld::setShared(std::shared_ptr<BattleWorld> world)
 {
-    if (auto world = plugged())
-        return world;
-    platform::reportEmptyHook("BattleWorld");
-    return platform::SharedInstance<NoWorld>::get();
+    if (world)
+        pluggedWorld() = [world = std::move(world)] { return world; };
+    else
+        pluggedWorld() = nullptr;
 }
-
-bool BattleWorld::isPlugged() { return plugged() != nullptr; }
-
-void BattleWorld::setShared(std::shared_ptr<BattleWorld> world) { plugged() = std::move(world); }

@@ -27,7 +27,6 @@ public:
 
     static std::shared_ptr<BattleWorld> shared();
     static void setShared(std::shared_ptr<BattleWorld> world);
-    static bool isPlugged();
 
     // Player state.
     virtual int32_t towerType() const { return 0; }

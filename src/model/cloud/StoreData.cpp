@@ -106,8 +106,6 @@ void StoreData::setMonsterListLoader(MonsterListLoader loader) { monsterListLoad
 
 void StoreData::setEndlessBoxAdder(EndlessBoxAdder adder) { storeEndlessBoxAdder() = std::move(adder); }
 
-bool StoreData::hooksPlugged() { return monsterListLoader().isPlugged() && storeEndlessBoxAdder().isPlugged(); }
-
 std::string StoreData::getStoreDataString()
 {
     auto data = GameData::shareInstance();

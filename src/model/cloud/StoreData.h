@@ -47,7 +47,6 @@ class StoreData : public GameBase {
     // endless tower's.
     using EndlessBoxAdder = std::function<void(int32_t monsterId)>;
     static void setEndlessBoxAdder(EndlessBoxAdder adder);
-    static bool hooksPlugged();
 
     static std::string getStoreDataString();
     // The snapshot of a text when it is one this game can apply in full (counters in range, at

@@ -254,11 +254,6 @@ void GameInfo::setOutsideContent(OutsideContent content)
     endlessTower_ = std::move(content.endlessTower);
 }
 
-bool GameInfo::outsideContentPlugged() const
-{
-    return dungeonMonsters_.isPlugged() && dungeonTowers_.isPlugged() && endlessTower_.isPlugged();
-}
-
 std::shared_ptr<GameMonster> GameInfo::getGameMonster(int32_t monsterId) const
 {
     const auto sameId = [&](const GameMonster& m) { return m.monsterId == monsterId; };

@@ -63,7 +63,6 @@ class GameInfo : public GameBase {
     std::shared_ptr<TowerList> getNightmareList() const { return nightmareList_; }
     void setNightmareList(std::shared_ptr<TowerList> list) { nightmareList_ = std::move(list); }
     void setOutsideContent(OutsideContent content);
-    bool outsideContentPlugged() const;
 
     // Applies the fixed tower offsets and monster display offsets over the file's values.
     void genFloorData();

@@ -65,7 +65,6 @@ public:
     void setFailsProductRequests(bool fails) { failsProductRequests_ = fails; }
     // The sheet is the screens' to draw; the start-up plugs it in.
     void setPaymentSheet(PaymentSheet sheet) { paymentSheet_ = std::move(sheet); }
-    bool hasPaymentSheet() const { return paymentSheet_.isPlugged(); }
 
 private:
     static std::vector<StoreProduct> catalogueProducts(const std::vector<std::string>& identifiers);

@@ -62,7 +62,6 @@ class DungeonLoader : public GameBase {
     // The endless mode's card box takes the monsters 2000 to 4999 handed out as cards; the start-up
     // plugs the endless mode's operation in here.
     static void setEndlessBoxAdder(std::function<void(int32_t monsterId)> adder);
-    static bool endlessBoxAdderPlugged();
 
 private:
     static void loadItemFile(const std::shared_ptr<DungeonItem>& item, bool isData, const ProcessBlock& block);

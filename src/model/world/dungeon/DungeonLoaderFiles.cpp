@@ -40,8 +40,6 @@ struct MonsterListLoad {
 
 void DungeonLoader::setEndlessBoxAdder(std::function<void(int32_t)> adder) { endlessBoxAdder() = std::move(adder); }
 
-bool DungeonLoader::endlessBoxAdderPlugged() { return endlessBoxAdder().isPlugged(); }
-
 int64_t DungeonLoader::getFileSize(const std::string& path)
 {
     std::error_code error;
