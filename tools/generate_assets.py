@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Rebuilds the game's images, sounds and English string table from the manifests under tools/.
 
-Usage: tools/generate_assets.py [images|monsters|sounds|strings ...]   (all but monsters when none is named)
+Usage: tools/generate_assets.py [images|monsters|sounds|strings|PICTURE ...]   (all but monsters when none is named)
 
-"monsters" rewrites only the monster pictures, over the other pictures in place.
+"monsters" rewrites only the monster pictures, over the other pictures in place; any other word is the
+name of a picture (as the game asks for it) that is rewritten alone, in place.
 """
 import os
 import shutil
@@ -15,9 +16,12 @@ sys.path.insert(0, TOOLS)
 
 from assetgen import images, manifest, sounds, strings  # noqa: E402
 
+PARTS = ("images", "monsters", "sounds", "strings")
+
 
 def main(parts):
     parts = parts or ["images", "sounds", "strings"]
+    pictures = set(parts) - set(PARTS)
     fixed = manifest.read_fixed_ids(os.path.join(TOOLS, "ids.tsv"))
     data = manifest.read_data(os.path.join(ROOT, "data"))
     ids = manifest.known_ids(fixed, data)
@@ -26,11 +30,14 @@ def main(parts):
         shutil.rmtree(out, ignore_errors=True)  # stale files must not outlive their manifest rows
         entries = manifest.expand(manifest.read_rows(os.path.join(TOOLS, "images.tsv")), ids)
         print("images:", images.build(entries, out, processes=int(os.environ.get("JOBS", "4"))))
-    elif "monsters" in parts:
+    elif "monsters" in parts or pictures:
         out = os.path.join(ROOT, "assets", "images")
         entries = manifest.expand(manifest.read_rows(os.path.join(TOOLS, "images.tsv")), ids)
-        monsters = [e for e in entries if e.monster is not None]
-        print("monster pictures:", images.build(monsters, out, processes=int(os.environ.get("JOBS", "4"))))
+        chosen = [e for e in entries if e.name in pictures or ("monsters" in parts and e.monster is not None)]
+        unknown = pictures - {e.name for e in chosen}
+        if unknown:
+            sys.exit("no such picture in images.tsv: " + " ".join(sorted(unknown)))
+        print("pictures:", images.build(chosen, out, processes=int(os.environ.get("JOBS", "4"))))
     if "sounds" in parts:
         out = os.path.join(ROOT, "assets", "sounds")
         shutil.rmtree(out, ignore_errors=True)

@@ -9,6 +9,7 @@
 #include "app/AppWiring.h"
 #include "app/GameLaunch.h"
 #include "model/GameSaveWriter.h"
+#include "model/battle/BattleReward.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
@@ -33,6 +34,7 @@
 #include "platform/sdl/SdlApplication.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "screens/battle/BattleResultView.h"
 #include "screens/tower/dungeon/DungeonListController.h"
 
 #include <algorithm>
@@ -108,6 +110,23 @@ void preparePopup(const std::string& className)
     if (className != "QuestRewardView") return;
     if (auto quest = GameQuestManager::shareInstance()->getQuest(1); quest && quest->rewMonsterCard() >= 1)
         GameData::shareInstance()->addMonsterCard(quest->rewMonsterCard());
+}
+
+// Shows the popup as the game shows it, with its entry animation; answers how to take it away again.
+std::function<void()> showPopup(const std::shared_ptr<PopViewBase>& popup)
+{
+    if (!popup) return {};
+    popup->showView();
+    return [popup] { popup->closeWithoutAnimal(); };
+}
+
+// The result popup is registered with a win; a lost battle's result (an empty reward, no win) shows the
+// loss picture instead, as the battle screen shows it after every loss.
+std::function<void()> openLostBattleResult()
+{
+    auto popup = PopViewBase::create<BattleResultView>();
+    popup->setupWithReward(std::make_shared<BattleReward>());
+    return showPopup(popup);
 }
 
 std::shared_ptr<ControllerBase> createScreen(int viewType)
@@ -198,12 +217,10 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
         }
         pages.push_back({className, [className] {
                              preparePopup(className);
-                             auto popup = PopupClassRegistry::create(className);
-                             if (!popup) return std::function<void()>();
-                             popup->showView();  // as the game shows it, with its entry animation
-                             return std::function<void()>([popup] { popup->closeWithoutAnimal(); });
+                             return showPopup(PopupClassRegistry::create(className));
                          }});
     }
+    pages.push_back({"BattleResultView-lost", openLostBattleResult});
     return pages;
 }
 

@@ -106,15 +106,21 @@ protected:
         return nullptr;
     }
 
-    // The contrast that most of the rating's pixels reach against the battle drawn behind them.
-    double ratingContrast(platform::ImageView& rating)
+    // The window as it is drawn now.
+    platform::ImagePtr drawnWindow()
     {
         auto& window = app->window();
         platform::HeadlessRenderer renderer(int(std::lround(window.bounds().width() * window.scale())),
                                             int(std::lround(window.bounds().height() * window.scale())));
-        const auto shown = renderer.render(window, window.scale());
+        return renderer.render(window, window.scale());
+    }
+
+    // The contrast that most of the rating's pixels reach against the battle drawn behind them.
+    double ratingContrast(platform::ImageView& rating)
+    {
+        const auto shown = drawnWindow();
         rating.setHidden(true);
-        const auto behind = renderer.render(window, window.scale());
+        const auto behind = drawnWindow();
         rating.setHidden(false);
         std::vector<double> contrasts;
         for (int y = 0; y < shown->pixelHeight(); ++y)
@@ -128,6 +134,29 @@ protected:
             return 0;
         std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
         return contrasts[contrasts.size() / 2];
+    }
+
+    // The share of the view's pixels, as drawn on the window, that stand out from the view's own middle
+    // tone by a contrast of 3 or more: what is drawn on a plate, which a plain plate does not have.
+    double figureShare(const platform::View& view)
+    {
+        const auto drawn = drawnWindow();
+        const float scale = app->window().scale();
+        const platform::Rect area = view.convertRectToView(view.bounds(), &app->window());
+        std::vector<const uint8_t*> pixels;
+        for (int y = std::max(0, int(area.minY() * scale)); y < std::min(drawn->pixelHeight(), int(area.maxY() * scale)); ++y)
+            for (int x = std::max(0, int(area.minX() * scale)); x < std::min(drawn->pixelWidth(), int(area.maxX() * scale)); ++x)
+                pixels.push_back(drawn->pixelAt(x, y));
+        if (pixels.empty())
+            return 0;
+        auto byTone = pixels;
+        std::nth_element(byTone.begin(), byTone.begin() + byTone.size() / 2, byTone.end(),
+                         [](const uint8_t* a, const uint8_t* b) { return LetterPixels::luminance(a) < LetterPixels::luminance(b); });
+        const uint8_t* middle = byTone[byTone.size() / 2];
+        const auto standingOut = std::count_if(pixels.begin(), pixels.end(), [&](const uint8_t* pixel) {
+            return LetterPixels::contrast(pixel, middle) >= 3;
+        });
+        return double(standingOut) / double(pixels.size());
     }
 
     // Turns the first card of the raffle (a new round lays out new cards) and answers it once its
@@ -196,6 +225,8 @@ TEST_F(TowerJourneyTest, AWinOnATowerFloorDrawsTheRaffleAndGoesOnToTheNextFloor)
     EXPECT_EQ(find<RaffleView>(), nullptr);
 }
 
+// The loss panel says at a glance that the battle was lost, and its OK answers the first tap once the
+// panel is shown.
 TEST_F(TowerJourneyTest, ALostBattleShowsTheLossAndReturnsToTheTower)
 {
     startWithTeam(1, 19, {1}, 0);
@@ -208,7 +239,17 @@ TEST_F(TowerJourneyTest, ALostBattleShowsTheLossAndReturnsToTheTower)
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->isWin);
     EXPECT_EQ(result->btnNext, nullptr);
-    tapWhenReady([&] { return result->okButton(); });
+    // The player looks at the panel a while, as players do, before tapping.
+    play(8000);
+    const auto lost = ImageService::load("battle_lost_bg");
+    ASSERT_NE(lost, nullptr);
+    auto picture = find<platform::ImageView>([&](const platform::ImageView& view) {
+        return view.isDescendantOf(result.get()) && view.image() && view.image()->pixelKey() == lost->pixelKey();
+    });
+    ASSERT_NE(picture, nullptr) << "the loss panel shows no loss picture\n" << describeScreen();
+    // Its emblem and word: a plain panel has no pixel that stands out from its grey.
+    EXPECT_GE(figureShare(*picture), 0.005) << "the loss picture is a blank panel";
+    tap(result->okButton());
     ASSERT_TRUE(playUntil([&] { return screen<TowerController>() != nullptr; }, 3000)) << describeScreen();
     EXPECT_EQ(find<BattleResultView>(), nullptr);
     EXPECT_EQ(player()->getFloorId(), 19);

@@ -48,6 +48,30 @@ def _sword(c, cx, cy, s, fill, light, ow):
     c.line([(cx - r * 0.65, cy + r * 0.65), (cx - r * 0.95, cy + r * 0.95)], fill, s * 0.12)
 
 
+def _broken_sword(c, cx, cy, s, fill, light, ow):
+    """A sword snapped in two: the hilt half leans upright, its point lies fallen beside it."""
+    steel, gleam = (196, 200, 212, 255), (240, 242, 248, 255)
+
+    def placed(points, angle, ox, oy):
+        # Points of an upright sword (x across, y down the blade, in sizes of the box) turned and moved.
+        a = math.radians(angle)
+        return [(cx + (ox + x * math.cos(a) - y * math.sin(a)) * s, cy + (oy + x * math.sin(a) + y * math.cos(a)) * s)
+                for x, y in points]
+
+    hilt = (20, -0.1, -0.07)
+    c.polygon(placed([(-0.1, 0.16), (-0.1, -0.16), (-0.05, -0.24), (-0.01, -0.15), (0.04, -0.27), (0.1, -0.18),
+                      (0.1, 0.16)], *hilt), steel, INK, ow)
+    c.line(placed([(-0.035, 0.13), (-0.035, -0.14)], *hilt), gleam, s * 0.04)
+    c.polygon(placed([(-0.055, 0.2), (0.055, 0.2), (0.055, 0.42), (-0.055, 0.42)], *hilt), shade_rgba(fill, 0.7), INK, ow)
+    c.polygon(placed([(-0.27, 0.14), (0.27, 0.14), (0.23, 0.23), (-0.23, 0.23)], *hilt), fill, INK, ow)
+    pommel = placed([(0, 0.46)], *hilt)[0]
+    c.ellipse(pommel[0] - s * 0.07, pommel[1] - s * 0.07, pommel[0] + s * 0.07, pommel[1] + s * 0.07, fill, INK, ow)
+    point = (100, 0.13, 0.34)
+    c.polygon(placed([(-0.1, 0.04), (-0.1, -0.24), (0, -0.42), (0.1, -0.24), (0.1, 0.0), (0.05, 0.08), (0.01, -0.01),
+                      (-0.04, 0.1)], *point), steel, INK, ow)
+    c.line(placed([(-0.035, 0.02), (-0.035, -0.22)], *point), gleam, s * 0.04)
+
+
 def _shield(c, cx, cy, s, fill, light, ow):
     r = s * 0.45
     pts = [(cx - r * 0.85, cy - r * 0.8), (cx + r * 0.85, cy - r * 0.8), (cx + r * 0.8, cy + r * 0.1),
@@ -341,7 +365,7 @@ def _hexagon(c, cx, cy, s, fill, light, ow):
 
 
 GLYPHS = {
-    "star": _star, "heart": _heart, "sword": _sword, "shield": _shield, "crystal": _crystal, "shard": _shard,
+    "star": _star, "heart": _heart, "sword": _sword, "broken_sword": _broken_sword, "shield": _shield, "crystal": _crystal, "shard": _shard,
     "plus": _plus, "minus": _minus, "arrow_left": _arrow("left"), "arrow_right": _arrow("right"),
     "arrow_up": _arrow("up"), "arrow_down": _arrow("down"), "check": _check, "cross": _cross, "potion": _potion,
     "chest": _chest, "lock": _lock, "key": _key, "gear": _gear, "speaker": _speaker(False),

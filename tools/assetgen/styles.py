@@ -53,6 +53,17 @@ def _panel(c, arg, name):
             c.text(c.w / 2, 2 * inset + step * (i + 0.5), line, size, rgba((255, 255, 255)), rgba(shade(base, 0.3)), size / 8)
 
 
+def _defeat(c, arg, name):
+    """The lost battle's panel: where a win shows its trophy under a golden light, a broken sword lies
+    under a dim red one, named under it, all in the upper part that the reward rows leave free."""
+    _panel(c, arg, name)
+    s, cx, cy = 112, c.w / 2, 69  # about the win emblem's size, at its centre on its panel
+    c.glow(cx, cy, 64, color("red"), 0.6)
+    c.shadowed(lambda: glyphs.draw(c, "broken_sword", cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2, color("bronze")),
+               0, 0.6, 80)
+    _word(c, "DEFEAT", shade(color("red"), 1.3), cx, 142, c.w * 0.6, 26)
+
+
 def _plate(c, arg, name):
     if arg == "light":  # a backdrop behind pictures, never under text
         base = color(arg)
@@ -154,9 +165,13 @@ def _dot(c, arg, name):
 
 def _text(c, arg, name):
     words, _, col = arg.rpartition(":")
-    rgb = color(col)
-    size = c.fit_text(words, c.w - 4, c.h - 4)
-    c.shadowed(lambda: c.text(c.w / 2, c.h / 2, words, size, rgba(rgb), rgba(shade(rgb, 0.35)), size / 9), 0, 1)
+    _word(c, words, color(col), c.w / 2, c.h / 2, c.w - 4, c.h - 4)
+
+
+def _word(c, words, rgb, cx, cy, max_w, max_h):
+    """Words as large as the box holds, in their colour with a darker outline and a soft shadow."""
+    size = c.fit_text(words, max_w, max_h)
+    c.shadowed(lambda: c.text(cx, cy, words, size, rgba(rgb), rgba(shade(rgb, 0.35)), size / 9), 0, 1)
 
 
 def _rating(c, arg, name):
@@ -596,7 +611,7 @@ def _award(c, arg, name):
 
 
 DRAWERS = {
-    "panel": _panel, "plate": _plate, "button": _button, "bar": _bar, "line": _line, "glow": _glow, "rays": _rays,
+    "panel": _panel, "defeat": _defeat, "plate": _plate, "button": _button, "bar": _bar, "line": _line, "glow": _glow, "rays": _rays,
     "dot": _dot, "text": _text, "rating": _rating, "digit": _digit, "star": _star, "icon": _icon, "round": _round, "ring": _ring,
     "element": _element, "product": _product, "attack": _attack, "rarity": _rarity, "hex": _hex, "frame": _frame,
     "card": _card, "tint": _tint, "badge": _badge, "bubble": _bubble, "lock": _lock, "chest": _chest,
