@@ -129,13 +129,15 @@ void ScreenLook::collect(platform::View& view, Rect clip, Rect clippedBy)
 
 platform::ImagePtr ScreenLook::renderWithout(const std::vector<platform::View*>& views)
 {
-    std::vector<float> alphas;
+    // Hidden, not made transparent: a running fade draws its own opacity whatever the view's is set
+    // to. The base class's setter, so that no view starts or stops anything of its own.
+    std::vector<bool> hidden;
     for (auto* view : views) {
-        alphas.push_back(view->alpha());
-        view->setAlpha(0);
+        hidden.push_back(view->isHidden());
+        view->platform::View::setHidden(true);
     }
     auto drawn = renderer_.render(window_, scale_);
-    for (size_t index = 0; index < views.size(); ++index) views[index]->setAlpha(alphas[index]);
+    for (size_t index = 0; index < views.size(); ++index) views[index]->platform::View::setHidden(hidden[index]);
     return drawn;
 }
 

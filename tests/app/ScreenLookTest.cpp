@@ -2,6 +2,7 @@
 #include "ScreenLook.h"
 
 #include "app/ScreenGallery.h"
+#include "BaseFunction/BaseView/animation/AnimationHelper.h"
 #include "BaseFunction/BaseView/image/GameMonsterImage.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/label/CreateLable.h"
@@ -191,6 +192,14 @@ void control(platform::View& stage, platform::Rect frame)
 const std::vector<Planted> kPlanted = {
     {"WhiteOutlinedTextOnCream", [](auto& stage) { outlinedText(*plate(stage, {40, 60, 140, 44}, kCream), "+10"); }, "has a contrast"},
     {"WhiteOutlinedTextOnNight", [](auto& stage) { outlinedText(*plate(stage, {40, 60, 140, 44}, kNight), "+10"); }, nullptr},
+    // Read as drawn at this moment of its pulse, against the plate alone.
+    {"PulsingOutlinedTextOnNight",
+     [](auto& stage) {
+         auto ground = plate(stage, {40, 60, 140, 44}, kNight);
+         outlinedText(*ground, "+10");
+         AnimationHelper::animateAdorn(ground->subviews().back(), 0.5f, 1.0f, 2.5f);
+     },
+     nullptr},
     // An outline in a colour of its own, about as light as the button, is read as the title's colour.
     {"OrangeOutlinedTitleOnAGoldButton",
      [](auto& stage) { buttonTitle(stage, platform::Color::rgb(150, 118, 40), platform::Color::rgb(241, 84, 0), 1); }, "has a contrast"},
