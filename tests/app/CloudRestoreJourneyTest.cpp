@@ -63,6 +63,8 @@ protected:
             std::shared_ptr<PopMsgView> box;
             ASSERT_TRUE(playUntilServerAnswers([&] { return (box = message(question)) != nullptr; })) << question << "\n"
                                                                                                       << describeScreen();
+            play(500);
+            expectLooksRight("the restore's question");
             tap(box->sureButton());
             play(500);
         }
@@ -88,6 +90,8 @@ TEST_F(CloudRestoreJourneyTest, AFailedRestoreSaysSoAndTheGamePlaysOn)
     startWithBackup("{}");
     acceptTheRestore();
     ASSERT_TRUE(playUntilServerAnswers([&] { return message(text("backupRestoreFail")) != nullptr; })) << describeScreen();
+    play(500);
+    expectLooksRight("the failed restore's message");
     play(2500);
     EXPECT_FALSE(asksToEndProcess());
     EXPECT_NE(player()->getToken(), 777);

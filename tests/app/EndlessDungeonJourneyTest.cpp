@@ -161,6 +161,10 @@ protected:
         }
         std::shared_ptr<BattleResultView> result;
         EXPECT_TRUE(playUntil([&] { return (result = find<BattleResultView>()) != nullptr; })) << describeScreen();
+        if (result && playUntil([&] { return isTappable(result->okButton()); }, 5000)) {
+            play(1000);
+            expectLooksRight("the battle's result");
+        }
         return result;
     }
 
@@ -247,6 +251,8 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     // The key question shows the key counter.
     std::shared_ptr<PopMsgView> question;
     ASSERT_TRUE(playUntilAnswered([&] { return (question = message(localText("endlessKeyMsg"))) != nullptr; })) << describeScreen();
+    play(500);
+    expectLooksRight("the endless key's question");
     auto strip = find<OwnItemControl>();
     ASSERT_NE(strip, nullptr) << describeScreen();
     auto keys = std::dynamic_pointer_cast<platform::Label>(strip->viewWithTag(OwnItemControl::kCountTag + 5)->shared_from_this());
@@ -260,6 +266,7 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     EXPECT_EQ(player()->getEndlessKey(), 1);
     EXPECT_EQ(GameEndless::shareInstance()->floorId, 100001);
     ASSERT_NE(floorCell(100001), nullptr) << describeScreen();
+    expectLooksRight("the endless tower");
 
     // The first floor is fought and won; the run stands on a higher floor.
     auto result = fight(attackFloor(100001));
@@ -282,11 +289,13 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     play(500);
     for (const auto& problem : ScreenLook(app->window()).problems())
         EXPECT_EQ(problem.find("'" + localText("endlessMyRanking") + "'"), std::string::npos) << problem;
+    expectLooksRight("the player's own ranking");
     tapButton(localText("endlessTop30"));
     ASSERT_TRUE(playUntilAnswered([&] { return findAll<RankingItem>().size() == 2; })) << describeScreen();
     play(500);
     EXPECT_NE(findLabel("Ilsa"), nullptr) << describeScreen();
     EXPECT_NE(findLabel("Marek"), nullptr);
+    expectLooksRight("the best players' ranking");
     tap(find<RankingItem>([](const RankingItem& row) { return row.rank && row.rank->rank == 2; }));
     auto detail = waitFor<RankDetailView>();
     ASSERT_NE(detail, nullptr) << describeScreen();
@@ -300,6 +309,7 @@ TEST_F(EndlessDungeonJourneyTest, TheEndlessTowerFromItsKeyThroughAFloorToTheRan
     auto badge = find<LevelView>([&](const LevelView& view) { return view.isDescendantOf(card.get()); });
     ASSERT_NE(badge, nullptr) << describeScreen();
     EXPECT_EQ(badge->level(), 3);
+    expectLooksRight("a ranked player's monster");
     // Its runes' small names read in their rarity colours.
     for (int runeId : {1, 117}) {
         const std::string name = "'" + GameInfo::shareInstance()->getGameRune(runeId)->getRuneName() + "'";
@@ -321,6 +331,8 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     auto row = freeRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->nameLabel()->text(), "Crypt of Ash");
+    play(500);
+    expectLooksRight("the dungeon list");
     tap(row->callButton());
     answerSure(localText("dungeonFreeEnterInfo"));
 
@@ -338,6 +350,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     // The offer's name and price show whole.
     for (const auto& label : findAll<platform::Label>([&](const platform::Label& view) { return view.isDescendantOf(offers[0].get()); }))
         EXPECT_FALSE(label->isTruncated()) << label->text();
+    expectLooksRight("the dungeon's versus popup");
     tap(offers[0]);
     EXPECT_TRUE(offers[0]->isSelected());
     const int32_t crystals = player()->getToken();
@@ -356,6 +369,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonFromTheServersListToACreditedWin)
     play(1500);
     EXPECT_EQ(player()->getToken(), crystals - 2);
     EXPECT_EQ(GameDungeon::shareInstance()->dungeonState, GameDungeon::stateEntered);
+    expectLooksRight("the dungeon's tower");
 
     // Its only floor is fought with the borrowed monster and won: the run is over and credited, and
     // the player is back on the dungeon list.
@@ -445,6 +459,7 @@ TEST_F(EndlessDungeonJourneyTest, ADungeonDownloadPastItsDeadlineShowsTheLoadErr
         return band && !band->closeButton()->isHidden();
     })) << describeScreen();
     EXPECT_TRUE(showsText(localText("dungeonNetError"))) << describeScreen();
+    expectLooksRight("the load error");
     tap(band->closeButton());
     play(500);
     EXPECT_EQ(find<DungeonLoadView>(), nullptr);

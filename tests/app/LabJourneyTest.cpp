@@ -114,6 +114,7 @@ TEST_F(LabJourneyTest, AReturningPlayerStartsOnTheEnergyIslandAndTheTabsRespond)
     EXPECT_NE(find<IslandView>(), nullptr) << describeScreen();
     EXPECT_EQ(find<MonsterFullView>(), nullptr) << "the lab lies under the island";
     EXPECT_EQ(bar()->getSelectIndex(), BottomBarView::TabIsland);
+    expectLooksRight("the island");
 
     struct Step {
         int tab;
@@ -131,6 +132,8 @@ TEST_F(LabJourneyTest, AReturningPlayerStartsOnTheEnergyIslandAndTheTabsRespond)
         tapThroughQuestDialogues();
         EXPECT_TRUE(playUntil(step.shown, 2000)) << describeScreen();
         EXPECT_EQ(bar()->getSelectIndex(), step.tab);
+        play(500);
+        expectLooksRight("tab " + std::to_string(step.tab));
     }
 }
 
@@ -139,6 +142,8 @@ TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
     startWithMonster(1);
     auto info = openMonsterDetails();
     ASSERT_NE(info, nullptr) << describeScreen();
+    play(1000);
+    expectLooksRight("the monster's details");
     // The details' captions and figures show whole.
     for (const auto& label : findAll<platform::Label>([&](const platform::Label& view) { return view.isDescendantOf(info->infoView().get()); }))
         EXPECT_FALSE(label->isTruncated()) << label->text();
@@ -172,6 +177,7 @@ TEST_F(LabJourneyTest, TheUpdatePopupShowsTheCostBesideWhatThePlayerHolds)
         for (const auto& text : texts)
             if (problem.find(text) != std::string::npos) unreadable.push_back(problem);
     EXPECT_TRUE(unreadable.empty()) << ::testing::PrintToString(unreadable);
+    expectLooksRight("the upgrade popup");
 
     // Both rows' names and level names end on the panel behind them.
     std::shared_ptr<platform::View> panel;
@@ -199,6 +205,8 @@ TEST_F(LabJourneyTest, TheSkillListOpensFromTheMonstersCard)
     tap(strip, platform::Point{10, 11});
     auto list = waitFor<SkillPopView>(2000);
     ASSERT_NE(list, nullptr) << describeScreen();
+    play(500);
+    expectLooksRight("the skill list");
     // Any tap closes the list; the monster's details stay.
     tapAt({160, 240});
     EXPECT_TRUE(playUntil([&] { return find<SkillPopView>() == nullptr; }, 2000));
@@ -226,6 +234,8 @@ TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturnedReadably)
     tap(info->infoView()->clearButton());
     auto question = waitFor<PopMsgView>(2000);
     ASSERT_NE(question, nullptr);
+    play(500);
+    expectLooksRight("the release question");
     tap(question->sureButton());
     auto reward = waitFor<ClearRewardView>(2000);
     ASSERT_NE(reward, nullptr) << describeScreen();
@@ -237,6 +247,7 @@ TEST_F(LabJourneyTest, ReleasingAMonsterShowsWhatItReturnedReadably)
     // The white amounts in their red outline read on the box.
     play(1000);
     for (const auto& problem : ScreenLook(app->window()).problems()) EXPECT_EQ(problem.find("UIStrokeLabel '+"), std::string::npos) << problem;
+    expectLooksRight("what the release returned");
 }
 
 TEST_F(LabJourneyTest, TheAlchemyLabGreetsItsFirstVisitWithATip)
@@ -255,8 +266,11 @@ TEST_F(LabJourneyTest, TheAlchemyLabGreetsItsFirstVisitWithATip)
         EXPECT_EQ(tip != nullptr, firstVisit) << describeScreen();
         if (tip) {
             EXPECT_TRUE(showsText(GameBase::getLocalString("mixEnterFirstInfo")));
+            expectLooksRight("the alchemy lab's first-visit tip");
             tap(tip);
             EXPECT_TRUE(playUntil([&] { return tip->superview() == nullptr; }, 2000));
+        } else {
+            expectLooksRight("the alchemy lab");
         }
         tap(alchemy->subviews().back());  // the close button, laid over the rest
         EXPECT_TRUE(playUntil([&] { return alchemy->superview() == nullptr; }, 2000)) << describeScreen();
@@ -267,6 +281,7 @@ TEST_F(LabJourneyTest, ATreasureBoughtOnTheSummoningScreenOpensAndItsCardsJoinTh
 {
     auto call = openSummoning([](GameData& data) { data.setToken(1000); });
     ASSERT_NE(call, nullptr);
+    expectLooksRight("the summoning screen");
 
     // The treasure button is the last cell of the box's grid: the player swipes down to it.
     auto grid = call->collectionView();
@@ -281,6 +296,8 @@ TEST_F(LabJourneyTest, ATreasureBoughtOnTheSummoningScreenOpensAndItsCardsJoinTh
     tap(treasure);
     auto confirm = waitFor<PopMsgView>(2000);
     ASSERT_NE(confirm, nullptr);
+    play(500);
+    expectLooksRight("the treasure's question");
     tap(confirm->sureButton());
     auto opening = waitFor<OpenTreasureView>(2000);
     ASSERT_NE(opening, nullptr) << describeScreen();
@@ -300,6 +317,8 @@ TEST_F(LabJourneyTest, ATreasureBoughtOnTheSummoningScreenOpensAndItsCardsJoinTh
     }
     ASSERT_TRUE(playUntil([&] { return opening->buttonRow() && isTappable(opening->buttonRow()); }, 2000)) << describeScreen();
     EXPECT_EQ(player()->getToken(), 1000 - price);
+    play(600);  // the row fades in
+    expectLooksRight("the treasure's cards turned");
 
     // Closed, the summoning screen shows the drawn cards as owned in their box.
     tapButton(GameBase::getLocalString("closeLabel"));
@@ -344,6 +363,7 @@ TEST_F(LabJourneyTest, TheLockedSlotNamesItsLevelAndPriceAndOpensForThatPrice)
         play(1000);
     }
     ASSERT_TRUE(lock->lockButton() && isTappable(lock->lockButton())) << describeScreen();
+    expectLooksRight("the locked slot");
     // Both terms hold at once: the level opens the slot, the crystals pay for it.
     EXPECT_EQ(lock->lockLabel()->text(), "Opens at level 2 for 10 crystals");
     for (const auto& problem : ScreenLook(app->window()).problems())
@@ -352,6 +372,8 @@ TEST_F(LabJourneyTest, TheLockedSlotNamesItsLevelAndPriceAndOpensForThatPrice)
     auto question = waitFor<PopMsgView>(2000);
     ASSERT_NE(question, nullptr) << describeScreen();
     EXPECT_EQ(question->contentLabel()->text(), platform::format(GameBase::getLocalString("unlockSlotMsg"), {10}));
+    play(500);
+    expectLooksRight("the slot's price question");
     tap(question->sureButton());
     EXPECT_TRUE(playUntil([&] { return player()->slotLists.size() == slots + 1; }, 2000));
     EXPECT_EQ(player()->getToken(), 20);
@@ -380,6 +402,8 @@ TEST_F(LabJourneyTest, AClosedBoxOnTheSummoningScreenLooksClosedAndSaysWhatOpens
     EXPECT_EQ(message->contentLabel()->text(),
               platform::format(GameBase::getLocalString("callBoxLockedMsg"), {GameInfo::shareInstance()->getGameTower(2)->getTowerName()}));
     EXPECT_EQ(call->topSwitch()->getSelectIndex(), selected);
+    play(500);
+    expectLooksRight("the closed box's message");
     tap(message->sureButton());
     EXPECT_TRUE(playUntil([&] { return message->superview() == nullptr; }, 2000));
 }

@@ -34,6 +34,8 @@ TEST_F(LostSaveJourneyTest, AStoreThatLostTheSavedPlayerIsLoggedAndToldOnceTheSt
     passStartOverlay();
     auto message = lostSaveMessage();
     ASSERT_TRUE(message) << describeScreen();
+    play(500);
+    expectLooksRight("the lost save's message");
     EXPECT_FALSE(find<OpenStoryView>()) << "the story waits until the message is read";
     // A tap beside the panel leaves it up: only its own button closes it.
     tapAt({4, 4});

@@ -136,6 +136,8 @@ protected:
         tap(pack, platform::Point{pack->bounds().width() / 2, 35});
         auto sheet = waitFor<StorePaymentSheet>(2000);
         EXPECT_TRUE(sheet) << describeScreen();
+        play(500);
+        expectLooksRight("the store's sheet");
         return sheet;
     }
     // The sheet names the pack as the store sells it, with its price, and offers Buy and Cancel.
@@ -176,8 +178,11 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     // The first visit reminds of the first-purchase offer.
     auto offer = waitFor<FirstPurchaseView>(2000);
     ASSERT_TRUE(offer) << describeScreen();
+    play(1000);
+    expectLooksRight("the first-purchase offer");
     tapWhenFree(offer->knownButton());
     play(1000);
+    expectLooksRight("the mall");
 
     const int before = player()->getToken();
     auto pack = productCell(*mall, GameProduct::typeCrystal);
@@ -189,6 +194,8 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     ASSERT_TRUE(result) << describeScreen();
     const int credited = player()->getToken() - before;
     EXPECT_GT(credited, 0);
+    play(1000);
+    expectLooksRight("the purchase's result");
     EXPECT_TRUE(find<platform::Label>([&](const platform::Label& label) {
         return label.text() == std::to_string(credited) && label.isDescendantOf(result.get());
     })) << describeScreen();
@@ -203,6 +210,8 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     play(500);
     // The track of purchases follows, step by step, until a step not reached closes it.
     ASSERT_TRUE(waitFor<PurchaseProgressView>(2000)) << describeScreen();
+    play(1000);
+    expectLooksRight("the purchase track");
     while (auto track = find<PurchaseProgressView>()) {
         tapWhenFree(track->knownButton());
         play(1500);
@@ -220,6 +229,7 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
         EXPECT_GE(name->effectiveFont().size(), 12) << name->text();
         EXPECT_GE(name->bounds().height(), name->sizeThatFits({name->bounds().width(), 1000}).height) << name->text() << " is cut";
     }
+    expectLooksRight("the first-purchase gift");
     tapWhenFree(gift->closeButton());
     play(1000);
     auto summoning = screen<CallController>();
@@ -242,6 +252,8 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     tapWhenFree(treasure);
     auto confirm = waitFor<PopMsgView>(1000);
     ASSERT_TRUE(confirm) << describeScreen();
+    play(500);
+    expectLooksRight("the treasure's question");
     tapWhenFree(confirm->sureButton());
     auto opening = waitFor<OpenTreasureView>(1000);
     ASSERT_TRUE(opening) << describeScreen();
@@ -261,6 +273,8 @@ TEST_F(MallSocialJourneyTest, AStorePackIsCreditedOnceAndATreasureTurnsItsCardsO
     }
     // The close button of the row that the last turn brought.
     ASSERT_TRUE(playUntil([&] { return findLabel(GameBase::getLocalString("closeLabel")) != nullptr; }, 2000)) << describeScreen();
+    play(600);  // the row fades in
+    expectLooksRight("the treasure's cards turned");
     tapButton(GameBase::getLocalString("closeLabel"));
     play(500);
     EXPECT_FALSE(find<OpenTreasureView>());
@@ -305,6 +319,8 @@ TEST_F(MallSocialJourneyTest, AStorePackIsChargedOnlyWhenTheStoresSheetIsAnswere
         // The game's word on a payment that did not go through; nothing is charged or credited.
         auto notice = waitFor<PopMsgView>(2000, [](const PopMsgView& box) { return box.content() == GameBase::getLocalString("buyFailure"); });
         ASSERT_TRUE(notice) << describeScreen();
+        play(500);
+        expectLooksRight("the failed payment's notice");
         tapWhenFree(notice->sureButton());
         play(500);
         EXPECT_EQ(player()->getToken(), before);
@@ -374,6 +390,7 @@ TEST_F(MallSocialJourneyTest, TheCornerPanelLeadsToAchievementsAndTheAccountToHe
     ASSERT_TRUE(achievements) << describeScreen();
     play(500);
     EXPECT_FALSE(findAll<AchievementItem>().empty()) << describeScreen();
+    expectLooksRight("the achievements");
     tapWhenFree(closeButtonOf(*achievements));
     play(500);
     EXPECT_FALSE(find<AchievementListView>());
@@ -386,6 +403,8 @@ TEST_F(MallSocialJourneyTest, TheCornerPanelLeadsToAchievementsAndTheAccountToHe
     ASSERT_TRUE(playUntilServerAnswers([&] { return account->myInfoView() && !headsIn(*account->myInfoView()).empty(); }))
         << describeScreen();
     EXPECT_EQ(headsIn(*account->myInfoView()).front()->image(), headPicture);
+    play(500);
+    expectLooksRight("the account");
 
     // Friends and messages show the heads of the players they come from.
     struct Page {
@@ -398,12 +417,16 @@ TEST_F(MallSocialJourneyTest, TheCornerPanelLeadsToAchievementsAndTheAccountToHe
         tapWhenFree(account->tabs()->switchButtons().at(page.tab));
         ASSERT_TRUE(playUntilServerAnswers([&] { return page.view() && !headsIn(*page.view()).empty(); })) << describeScreen();
         for (const auto& head : headsIn(*page.view())) EXPECT_EQ(head->image(), headPicture);
+        play(500);
+        expectLooksRight("the account's tab " + std::to_string(page.tab));
     }
     // Today's quests with their progress bars.
     tapWhenFree(account->tabs()->switchButtons().at(AccountPopView::TabDaily));
     std::shared_ptr<AchievementProgressBar> bar;
     ASSERT_TRUE(playUntilServerAnswers([&] { return (bar = find<AchievementProgressBar>()) != nullptr; })) << describeScreen();
     EXPECT_EQ(bar->text()->text(), "3/5");
+    play(500);
+    expectLooksRight("today's quests");
     tapWhenFree(closeButtonOf(*account));
     play(500);
     EXPECT_FALSE(find<AccountPopView>());
@@ -447,6 +470,7 @@ TEST_F(MallSocialJourneyTest, ACheckInTheServerTurnsDownStillSpendsTheDayAndGran
     EXPECT_FALSE(me->checkInfoViews()[1]->isChecked());
     EXPECT_TRUE(isTappable(me->checkinButton())) << describeScreen();
     EXPECT_EQ(me->checkinButton()->getButtonText(), "Check in");
+    expectLooksRight("the account after the check-in");
     // Today is spent: a second tap sends nothing.
     tap(me->checkinButton());
     play(500);

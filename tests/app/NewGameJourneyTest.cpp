@@ -123,6 +123,8 @@ protected:
         EXPECT_NE(dialogue, nullptr) << describeScreen();
         if (!dialogue) return nullptr;
         auto quest = dialogue->currentQuest();
+        play(400);
+        expectLooksRight("the guide's speech");
         for (int line = 0; line < 20 && isTappable(dialogue); ++line) {
             tap(dialogue);
             play(400);
@@ -155,6 +157,8 @@ protected:
     {
         auto overlay = waitFor<TutorialView>(3000);
         ASSERT_NE(overlay, nullptr) << describeScreen();
+        ASSERT_TRUE(playUntil([&] { return !overlay->arrow()->isHidden(); }, 5000)) << describeScreen();
+        expectLooksRight("the tutorial's first arrow");
         while (overlay->superview()) {
             ASSERT_TRUE(playUntil([&] { return !overlay->superview() || !overlay->arrow()->isHidden(); }, 5000)) << describeScreen();
             if (!overlay->superview()) break;
@@ -185,6 +189,7 @@ protected:
         tapWhenReady([&] { return raffle->cards()[0]; });
         ASSERT_TRUE(playUntil([&] { return raffle->cards()[0]->flipped(); }, 3000)) << describeScreen();
         play(2000);
+        expectLooksRight("the raffle after a pick");
         // The tutorial's first floors lead nowhere further: the next-floor and replay buttons show
         // that they do not answer.
         for (const auto& closed : {raffle->nextButton(), raffle->rebattleButton()}) {
@@ -232,6 +237,7 @@ protected:
         EXPECT_FALSE(tip->dimming()->containsPoint(spot)) << "the tip leaves the enemy's skill row dimmed";
         const std::string text = tip->textLabel()->text();
         EXPECT_NE(text.find("skills"), std::string::npos) << text;
+        expectLooksRight("the second battle's tip");
     }
 
     // Takes the quest's reward: its popup shows the amounts; OK closes it, and the top bar shows the
@@ -241,6 +247,7 @@ protected:
         auto reward = waitFor<QuestRewardView>(3000);
         ASSERT_NE(reward, nullptr) << describeScreen();
         ASSERT_TRUE(playUntil([&] { return isTappable(reward->okButton()) && reward->okButton()->isUserInteractionEnabled(); }, 5000));
+        expectLooksRight("the reward of quest " + std::to_string(quest.questId));
         auto amounts = textsIn(*reward->rewardArea());
         // Nothing the reward shows lies under the OK button, also with every row and a card.
         const float okTop = reward->okButton()->convertRectToView(reward->okButton()->bounds(), &app->window()).minY();
@@ -283,6 +290,7 @@ protected:
         }
         followTutorial();
         EXPECT_EQ(shownScreen(), step.tutorialEndsOn);
+        expectLooksRight("the screen quest " + std::to_string(step.questId) + "'s tutorial ends on");
         finishQuest(step);
     }
 };
@@ -292,6 +300,7 @@ TEST_F(NewGameJourneyTest, ANewPlayerIsToldTheStoryAndLedThroughTheTutorialQuest
     startGame();
     ASSERT_NE(find<GameStartView>(), nullptr) << describeScreen();
     EXPECT_EQ(crystalsShown(), 30);
+    expectLooksRight("the start overlay");
     passStartOverlay();
     ASSERT_NE(find<OpenStoryView>(), nullptr) << describeScreen();
     EXPECT_TRUE(showsText(GameBase::getLocalString("openStorySentence1")) || playUntil([&] {
@@ -381,6 +390,7 @@ TEST_F(NewGameJourneyTest, AnEnergyQuestFinishedOnTheIslandPaysItsRewardAndThenT
     EXPECT_EQ(levelUp->levelLabel()->text(), "Lv.5");
     EXPECT_EQ(find<TopLevelView>()->levelLabel()->text(), "Lv.5");
     ASSERT_TRUE(playUntil([&] { return isTappable(levelUp->okButton()) && levelUp->okButton()->isUserInteractionEnabled(); }, 5000));
+    expectLooksRight("the level-up");
     auto amounts = textsIn(*levelUp->rewardArea());
     EXPECT_NE(std::find(amounts.begin(), amounts.end(), "+1"), amounts.end());
     EXPECT_EQ(player()->getPotion(), potions + 2 + 1);
@@ -412,9 +422,11 @@ TEST_F(NewGameJourneyTest, TheRewardOfTheSecondTowersQuestAsksForARating)
     ASSERT_NE(review, nullptr) << describeScreen();
     play(400);
     EXPECT_TRUE(showsText(GameBase::getLocalString("reviewIfLike")));
+    expectLooksRight("the rating question");
     tap(review->yesButton());
     play(400);
     EXPECT_TRUE(showsText(GameBase::getLocalString("reviewYes")));
+    expectLooksRight("the rating's second question");
     tap(review->yesButton());
     EXPECT_TRUE(playUntil([&] { return review->superview() == nullptr; }, 2000)) << describeScreen();
     EXPECT_TRUE(BHReview::shareInstance()->hasRate());

@@ -1,5 +1,8 @@
 #include "PlayThroughTest.h"
 #include "ScreenLook.h"
+#include "ScreenLookKnownProblems.h"
+
+#include "BaseFunction/BaseView/PopViewBase.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
 #include "BaseFunction/BaseView/image/ImageHelper.h"
@@ -53,6 +56,32 @@ void PlayThroughTest::TearDown()
     // The battle world outlives the shared instances' resets; the next test's start-up plugs its own.
     BattleWorld::setShared(nullptr);
     BrinholdTest::TearDown();
+}
+
+void PlayThroughTest::TearDownTestSuite()
+{
+    if (const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite())
+        expectEachMatched(KnownProblems::unmatchedOfSuite(suite->name()));
+}
+
+void PlayThroughTest::expectEachMatched(const std::vector<const KnownProblem*>& unmatched)
+{
+    // A suite that ran in part, or failed before it reached a look, proves nothing of the looks it missed.
+    const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+    if (!suite || suite->test_to_run_count() != suite->total_test_count() || !suite->Passed() || suite->skipped_test_count() > 0) return;
+    for (const auto* known : unmatched)
+        ADD_FAILURE() << "no look finds this known problem any more; take it off its list: " << KnownProblems::describe(*known);
+}
+
+void PlayThroughTest::expectLooksRight(const std::string& step)
+{
+    const std::string where = KnownProblems::stepName(::testing::UnitTest::GetInstance()->current_test_suite()->name(), step);
+    // The page is what the gallery names it by: the front-most popup's class, else the screen's.
+    std::string page;
+    if (auto popup = find<PopViewBase>()) page = className(*popup);
+    else if (const auto* screen = topScreen().get()) page = platform::typeName(typeid(*screen));
+    for (const auto& problem : ScreenLook(app->window()).problems())
+        if (!KnownProblems::knows(where, page, problem)) ADD_FAILURE() << where << " (" << page << "): " << problem;
 }
 
 void PlayThroughTest::endGame()

@@ -19,6 +19,7 @@ class AppDelegate;
 class BattleBarView;
 class BattleController;
 class GameData;
+struct KnownProblem;
 
 // The game played as a player plays it: started by the program's own start-up (the same launch
 // and wiring as `brinhold`), headless in a phone window, on the fake clock, the seeded random source
@@ -28,6 +29,11 @@ class PlayThroughTest : public BrinholdTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The known problems of the suite's looks must each still be seen (when the whole suite ran).
+    static void TearDownTestSuite();
+    // Fails for each of the known problems, when every test of the suite ran and passed: one that
+    // no look matches any more would let a later fault on its view pass.
+    static void expectEachMatched(const std::vector<const KnownProblem*>& unmatched);
 
     // Starts the game on the data folder as it stands (a fresh install when nothing was saved).
     void startGame();
@@ -113,6 +119,10 @@ protected:
         return std::dynamic_pointer_cast<C>(topScreen());
     }
     std::shared_ptr<GameData> player() const;
+
+    // Runs the look check on the window as it stands, as a player looks at this step, and fails,
+    // naming the step and the page, for each problem that is not a known one.
+    void expectLooksRight(const std::string& step);
 
     // What the screen shows, one visible view a line (class, tag, frame in the window, text), for
     // failure messages.

@@ -1,5 +1,6 @@
 #include "PlayThroughTest.h"
 #include "ScreenLook.h"
+#include "ScreenLookKnownProblems.h"
 
 #include "app/ScreenGallery.h"
 #include "BaseFunction/BaseView/animation/AnimationHelper.h"
@@ -15,68 +16,6 @@
 
 namespace {
 
-// A problem the check finds on a page that is known and accepted: the page's name (empty: every
-// page), a piece of the problem's text and, where the view has other problems that are not accepted,
-// the kind of problem.
-struct Known {
-    const char* page;
-    const char* problem;
-    const char* kind = "";
-};
-
-// Controls that lie over each other because the screen places them so.
-const std::vector<Known> kPlacedOver = {
-    // The summoning screens' box tabs are drawn like file tabs: each is moved 8 points under the one before.
-    {"CallController", "platform::Button (tag 123000"},
-    {"MainController", "platform::Button (tag 123000"},
-    // The account popup's side tabs are stacked closer than their pictures are tall, the selected one in front.
-    {"AccountPopView", "platform::Button (tag 123000"},
-    // The rune panel's attack and defence tabs, beside the panel's left edge, share their rounded rims.
-    {"RunePanelView", "platform::Button at (-1, ", "overlaps platform::Button at (-1, "},
-    {"RunePanelView", "lies under platform::Button at (-1, "},
-    // The slot's monster stands over the slot panel and its name plate, and the two rune sockets
-    // reach two points over the form frame between them.
-    {"LabController", "lies under platform::Button at (70, "},
-    {"LabController-11", "lies under platform::Button at (70, "},
-    {"LabController", "lies under RuneButton"},
-    {"LabController-11", "lies under RuneButton"},
-};
-
-// What a page shows so on purpose, each with its reason.
-const std::vector<Known> kByDesign = {
-    // The crystal island is dimmed and pulses while the server clock does not run (the game plays offline).
-    {"CollectController", "UIStrokeLabel 'Crystal'", "has a contrast"},
-    {"LabController", "UIStrokeLabel 'Crystal'", "has a contrast"},
-    {"LabController-11", "UIStrokeLabel 'Crystal'", "has a contrast"},
-    // The names of closed towers are greyed on their disabled buttons.
-    {"TowerSelectView", "Label 'Thornwood Spire'", "has a contrast"},
-    {"TowerSelectView", "Label 'Tower of Storms'", "has a contrast"},
-    // An empty team card shows no head, only its empty mark.
-    {"DungeonVsController", "95x63) shows no picture"},
-    {"BattleController", "95x63) shows no picture"},
-    // The potions' warning lights draw only while a monster's HP runs low.
-    {"BattleController", "75x75) shows no picture"},
-    // The level-up bonus is orange in a thick black outline over the darkened backdrop: it reads
-    // against its outline.
-    {"UpgradeView", "UIStrokeLabel '+2%'", "has a contrast"},
-    // The start prompt pulses between half and full opacity.
-    {"GameStartView", "UIStrokeLabel 'Tap to start'", "has a contrast"},
-    // A monster's description is orange on the white bubble that the speeches' dark brown shares:
-    // orange reaches 3:1 on white at best, and a bubble dark enough for it would lose the speeches.
-    {"MonsterInfoView", "platform::Label 'A common wanderer", "has a contrast"},
-    // A dungeon tower of one floor shows its boss in the middle of the floor, its name across the
-    // boss's picture.
-    {"DungeonTowerController", "UIStrokeLabel 'Pip the Hatchling'", "lies over platform::ImageView"},
-};
-
-// Faults the check finds that are still to be mended; each goes when its screen is mended.
-const std::vector<Known> kStillToMend = {};
-
-bool matches(const Known& known, const std::string& page, const std::string& problem)
-{
-    return (!*known.page || page == known.page) && problem.find(known.problem) != std::string::npos && problem.find(known.kind) != std::string::npos;
-}
-
 class ScreenLookTest : public PlayThroughTest, public ::testing::WithParamInterface<platform::Size> {
 protected:
     void SetUp() override
@@ -86,6 +25,9 @@ protected:
         app.reset();
         app = std::make_unique<HeadlessApp>(GetParam());
     }
+    // Some problems show at one phone size only: the gallery's entries are proven once both sizes
+    // have been looked at.
+    static void TearDownTestSuite() { expectEachMatched(KnownProblems::unmatchedOfGallery()); }
 };
 
 TEST_P(ScreenLookTest, EveryScreenAndPopupIsReadableUncutUnstackedAndPictured)
@@ -93,25 +35,11 @@ TEST_P(ScreenLookTest, EveryScreenAndPopupIsReadableUncutUnstackedAndPictured)
     startReturningPlayer(ScreenGallery::giveFirstMonster);
     ScreenGallery::closePopups();
     ScreenLook look(app->window());
-    // Some faults show at one phone size only: the list is checked once both sizes have been looked at.
-    static std::vector<bool> stillSeen(kStillToMend.size(), false);
     ScreenGallery::visit([&](const ScreenGallery::Page& page) {
-        for (const auto& problem : look.problems()) {
-            auto known = [&](const Known& k) { return matches(k, page.name, problem); };
-            for (size_t index = 0; index < kStillToMend.size(); ++index)
-                if (known(kStillToMend[index])) stillSeen[index] = true;
-            if (std::any_of(kPlacedOver.begin(), kPlacedOver.end(), known) || std::any_of(kByDesign.begin(), kByDesign.end(), known) ||
-                std::any_of(kStillToMend.begin(), kStillToMend.end(), known))
-                continue;
-            ADD_FAILURE() << page.name << " at " << ScreenGallery::sizeName(GetParam()) << ": " << problem;
-        }
+        for (const auto& problem : look.problems())
+            if (!KnownProblems::knows(page.name, {}, problem))
+                ADD_FAILURE() << page.name << " at " << ScreenGallery::sizeName(GetParam()) << ": " << problem;
     });
-    // A mended fault leaves the list, so that it cannot come back unseen.
-    static size_t sizesLooked = 0;
-    if (++sizesLooked < ScreenGallery::phoneSizes().size()) return;
-    for (size_t index = 0; index < kStillToMend.size(); ++index)
-        EXPECT_TRUE(stillSeen[index]) << "mended, take it off the list: " << kStillToMend[index].page << " " << kStillToMend[index].problem
-                                      << " " << kStillToMend[index].kind;
 }
 
 // One planted fault (or its sound form) on a stage laid over the started game.

@@ -81,6 +81,8 @@ protected:
         EXPECT_NE(versus, nullptr) << describeScreen();
         if (!versus)
             return nullptr;
+        play(500);
+        expectLooksRight("the versus popup");
         for (const auto& card : findAll<VsCardView>())
             if (!card->isSelected())
                 tap(card);
@@ -171,6 +173,7 @@ protected:
         auto card = raffle->cards()[0];
         EXPECT_TRUE(playUntil([&] { return card->flipped(); }, 3000));
         play(2000);
+        expectLooksRight("the raffle after a pick");
         const std::string won = card->lblTitle() ? card->lblTitle()->text() : std::string();
         const std::string count = card->lblCount() ? card->lblCount()->text() : std::string();
         for (size_t index = 0; index < kCardCounters.size(); ++index) {
@@ -188,9 +191,12 @@ TEST_F(TowerJourneyTest, AWinOnATowerFloorDrawsTheRaffleAndGoesOnToTheNextFloor)
 {
     startWithTeam(1, 3, {92, 94}, 2);
     openTowerTab();
+    expectLooksRight("the tower");
     auto battle = attackFloor(3);
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->floor->floorId, 3);
+    ASSERT_TRUE(playUntil([&] { return battle->battleBarView->isPointAnimal(); }, 3000)) << describeScreen();
+    expectLooksRight("the battle as its bar runs");
     const int32_t level = player()->getLevel();
     const int32_t exp = player()->getExp();
     fight(battle, [&] { return find<RaffleView>() != nullptr; });
@@ -241,6 +247,7 @@ TEST_F(TowerJourneyTest, ALostBattleShowsTheLossAndReturnsToTheTower)
     EXPECT_EQ(result->btnNext, nullptr);
     // The player looks at the panel a while, as players do, before tapping.
     play(8000);
+    expectLooksRight("the loss panel");
     const auto lost = ImageService::load("battle_lost_bg");
     ASSERT_NE(lost, nullptr);
     auto picture = find<platform::ImageView>([&](const platform::ImageView& view) {
@@ -346,6 +353,8 @@ TEST_F(TowerJourneyTest, LeavingABattleCostsCrystalsAndTheEnemyComesBackWhole)
     const std::string text = message->contentLabel()->text();
     EXPECT_NE(text.find(std::to_string(cost) + " crystals"), std::string::npos) << text;
     EXPECT_NE(text.find("full strength"), std::string::npos) << text;
+    play(500);
+    expectLooksRight("the question before leaving");
     tapWhenReady([&] { return message->sureButton(); });
     ASSERT_TRUE(playUntil([&] { return screen<TowerController>() != nullptr; }, 3000)) << describeScreen();
     EXPECT_EQ(player()->getToken(), crystals - cost);
@@ -381,6 +390,7 @@ TEST_F(TowerJourneyTest, TheLastFloorOfTheLastTowerEndsInTheClosingStory)
     play(500);
     EXPECT_NE(find<CloseStoryView>(), nullptr);
     play(3500);
+    expectLooksRight("the closing story's credits");
     tap(story);
     ASSERT_TRUE(playUntil([&] { return find<CloseStoryView>() == nullptr; }, 3000));
     EXPECT_NE(screen<TowerController>(), nullptr);
@@ -397,6 +407,7 @@ TEST_F(TowerJourneyTest, AClosedTowerInTheChoiceSaysWhatOpensIt)
     auto choice = waitFor<TowerSelectView>(2000);
     ASSERT_NE(choice, nullptr) << describeScreen();
     play(1000);
+    expectLooksRight("the tower choice");
     auto closed = std::dynamic_pointer_cast<platform::Button>(findTag(TowerSelectView::kTowerTagBase + 2));
     ASSERT_NE(closed, nullptr) << describeScreen();
     EXPECT_TRUE(closed->state() & platform::ControlState::Disabled) << "drawn as the open towers are";
@@ -412,6 +423,8 @@ TEST_F(TowerJourneyTest, AClosedTowerInTheChoiceSaysWhatOpensIt)
     auto message = waitFor<PopMsgView>(2000);
     ASSERT_NE(message, nullptr) << "the closed tower says nothing\n" << describeScreen();
     EXPECT_EQ(message->contentLabel()->text(), GameBase::getLocalString("towerLockedMsg"));
+    play(500);
+    expectLooksRight("the closed tower's message");
     tap(message->sureButton());
     EXPECT_TRUE(playUntil([&] { return message->superview() == nullptr; }, 2000));
     // The choice stays open and the closed tower is not shown.
