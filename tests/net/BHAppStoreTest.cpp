@@ -9,6 +9,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/services/Reachability.h"
 #include "support/BrinholdTest.h"
+#include "support/ConfirmedPayments.h"
 #include "support/LoopbackGameServer.h"
 #include "support/MainLoopWait.h"
 
@@ -70,6 +71,7 @@ TEST_F(BHAppStoreTest, ProductsOfTheEditionAreRequestedOnce) {
 }
 
 TEST_F(BHAppStoreTest, CompletedPaymentIsCreditedAndSavedBeforeItIsFinished) {
+    brinhold_test::confirmPayments();
     auto store = storeSelling({pack50});
     platform::Reachability::shared().setInternetReachable(true);
     store->buyProductIdentifier(pack50);
@@ -81,6 +83,7 @@ TEST_F(BHAppStoreTest, CompletedPaymentIsCreditedAndSavedBeforeItIsFinished) {
 }
 
 TEST_F(BHAppStoreTest, UnsoldProductIsReportedFailedAndLeftUnfinished) {
+    brinhold_test::confirmPayments();
     auto store = storeSelling({});
     store->buyProductIdentifier("com.game.Brinhold.Crystal530");
     runUntilIdle();
@@ -90,6 +93,7 @@ TEST_F(BHAppStoreTest, UnsoldProductIsReportedFailedAndLeftUnfinished) {
 }
 
 TEST_F(BHAppStoreTest, FailedAndCancelledPaymentsAreLoggedToTheServer) {
+    brinhold_test::confirmPayments();
     auto store = storeSelling({pack50});
     Store::shared().scriptPayments({Store::Outcome::cancelled, Store::Outcome::failed});
     store->buyProductIdentifier(pack50);
@@ -100,10 +104,25 @@ TEST_F(BHAppStoreTest, FailedAndCancelledPaymentsAreLoggedToTheServer) {
     ASSERT_TRUE(brinhold_test::runMainLoopUntil([&] { return server.requestsFor("LOG").size() == 2; }));
     std::set<std::string> messages;  // the two reports travel side by side and may arrive in any order
     for (const auto& request : server.requestsFor("LOG")) messages.insert(request.arg.value("message", ""));
-    EXPECT_EQ(messages, (std::set<std::string>{"Payment failed", "Cannot connect to iTunes Store"}));
+    EXPECT_EQ(messages, (std::set<std::string>{"Payment failed", "Payment cancelled"}));
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                             [](const std::string& line) { return line.find("Transaction error") != std::string::npos; }),
               1);
+}
+
+TEST_F(BHAppStoreTest, WithoutAPaymentSheetThePaymentIsRefusedAndTheGapLogged) {
+    std::vector<std::string> errors;
+    platform::Log::setSink([&errors](platform::Log::Level level, std::string_view line) {
+        if (level == platform::Log::Level::error) errors.emplace_back(line);
+    });
+    auto store = storeSelling({pack50});
+    store->buyProductIdentifier(pack50);
+    runUntilIdle();
+    EXPECT_EQ(posted, std::vector<std::string>{"NotifyPurchaseFailed " + pack50});
+    EXPECT_TRUE(savesWithOpenTransactions.empty()) << "nothing is credited";
+    EXPECT_TRUE(Store::shared().unfinishedTransactions().empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Store.paymentSheet"), std::string::npos) << errors[0];
 }
 
 TEST_F(BHAppStoreTest, NoPaymentWithoutNetworkOrPermission) {
@@ -119,6 +138,7 @@ TEST_F(BHAppStoreTest, NoPaymentWithoutNetworkOrPermission) {
 }
 
 TEST_F(BHAppStoreTest, OpenTransactionsOfAnEarlierRunAreCreditedOnceAtStart) {
+    brinhold_test::confirmPayments();
     Store::shared().addPayment(pack50);
     Store::shared().addPayment(pack50);
     auto open = Store::shared().unfinishedTransactions();
@@ -134,6 +154,7 @@ TEST_F(BHAppStoreTest, OpenTransactionsOfAnEarlierRunAreCreditedOnceAtStart) {
 }
 
 TEST_F(BHAppStoreTest, RestoredPackIsFinishedWithoutASecondCredit) {
+    brinhold_test::confirmPayments();
     auto store = storeSelling({pack50});
     Store::shared().scriptPayments({Store::Outcome::deferred});
     Store::shared().addPayment(pack50);

@@ -108,7 +108,7 @@ void Store::endPayment(const std::string& productIdentifier, Outcome outcome) {
         case Outcome::cancelled:
             t.state = TransactionState::failed;
             t.errorCode = StoreTransaction::kPaymentCancelled;
-            t.errorDescription = "Cannot connect to iTunes Store";
+            t.errorDescription = "Payment cancelled";
             break;
         case Outcome::failed:
             t.state = TransactionState::failed;

@@ -39,7 +39,7 @@ public:
 // products of its catalogue setting ("store.catalogue": [{"id", "title", "price"}]), keeps every
 // transaction that is not finished in the key/value store and delivers those again to the first
 // observer after a restart. As a phone's store does, it asks the player on its own sheet before it
-// charges; a sheet answered no ends the payment as cancelled. Tests script the outcome of coming
+// charges; a sheet answered no, or no sheet at all, ends the payment as cancelled. Tests script the outcome of coming
 // payments. Everything it reports arrives later on the main run loop, as the real store's callbacks do.
 class Store : public std::enable_shared_from_this<Store> {
 public:
@@ -76,9 +76,9 @@ private:
     std::vector<std::weak_ptr<StoreTransactionObserver>> observers_;
     std::vector<StoreTransaction> unfinished_;
     std::vector<Outcome> scripted_;
-    // Without a sheet the payment goes ahead unasked, as model-level callers expect.
+    // Without a sheet nobody confirmed the payment: it is refused, never charged unasked.
     platform::Hook<void(const StoreProduct&, std::function<void(bool)>)> paymentSheet_{
-        "Store.paymentSheet", [](const StoreProduct&, std::function<void(bool)> answer) { answer(true); }};
+        "Store.paymentSheet", [](const StoreProduct&, std::function<void(bool)> answer) { answer(false); }};
     bool canMakePayments_ = true;
     bool failsProductRequests_ = false;
     int64_t nextTransaction_ = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Settings.h"
 #include "support/BrinholdTest.h"
+#include "support/ConfirmedPayments.h"
 
 using platform::Store;
 using platform::StoreTransaction;
@@ -51,6 +52,7 @@ TEST_F(StoreTest, ProductsComeFromTheCatalogueSetting) {
 }
 
 TEST_F(StoreTest, ScriptedOutcomesReachTheObserver) {
+    brinhold_test::confirmPayments();
     auto recorder = observe(Store::shared());
     Store::shared().scriptPayments({Store::Outcome::cancelled, Store::Outcome::failed, Store::Outcome::deferred});
     for (int i = 0; i < 4; ++i) Store::shared().addPayment("p.50");
@@ -58,6 +60,7 @@ TEST_F(StoreTest, ScriptedOutcomesReachTheObserver) {
     ASSERT_EQ(recorder->seen.size(), 4u);
     EXPECT_EQ(recorder->seen[0].state, TransactionState::failed);
     EXPECT_EQ(recorder->seen[0].errorCode, StoreTransaction::kPaymentCancelled);
+    EXPECT_EQ(recorder->seen[0].errorDescription, "Payment cancelled");
     EXPECT_EQ(recorder->seen[1].state, TransactionState::failed);
     EXPECT_NE(recorder->seen[1].errorCode, StoreTransaction::kPaymentCancelled);
     EXPECT_EQ(recorder->seen[2].state, TransactionState::deferred);
@@ -66,6 +69,7 @@ TEST_F(StoreTest, ScriptedOutcomesReachTheObserver) {
 }
 
 TEST_F(StoreTest, UnfinishedTransactionsAreDeliveredAgainAfterARestart) {
+    brinhold_test::confirmPayments();
     auto recorder = observe(Store::shared());
     Store::shared().addPayment("p.50");
     Store::shared().addPayment("p.100");
@@ -74,6 +78,7 @@ TEST_F(StoreTest, UnfinishedTransactionsAreDeliveredAgainAfterARestart) {
     Store::shared().finishTransaction(recorder->seen[0].transactionIdentifier);
 
     Store restarted;
+    brinhold_test::confirmPayments(restarted);
     auto later = observe(restarted);
     runUntilIdle();
     ASSERT_EQ(later->seen.size(), 1u);

@@ -7,6 +7,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
 #include "platform/services/Reachability.h"
+#include "support/ConfirmedPayments.h"
 
 void MarketTest::SetUp()
 {
@@ -33,6 +34,7 @@ void MarketTest::sellEveryPack(bool english)
             catalogue.push_back({{"id", id}, {"price", 1.5}});
     settings.setOverride("store.catalogue", catalogue);
     platform::Reachability::shared().setInternetReachable(true);
+    brinhold_test::confirmPayments();
 }
 
 std::shared_ptr<GameMarket> MarketTest::openMarket()

@@ -10,11 +10,11 @@
 #include "support/BrinholdTest.h"
 
 // A new player (not in the tutorial) with the shipped game data, the local store selling every
-// pack of both editions, the network reachable, and the market created.
+// pack of both editions to a player who confirms, the network reachable, and the market created.
 class MarketTest : public BrinholdTest {
 public:
-    // The edition, the local store selling every pack of both editions and the network reachable;
-    // also for a child process that plays on a data folder of its own.
+    // The edition, the local store selling every pack of both editions to a player who confirms and
+    // the network reachable; also for a child process that plays on a data folder of its own.
     static void sellEveryPack(bool english);
     // The market, with the store crediting through it as the start-up wires them.
     static std::shared_ptr<GameMarket> openMarket();
