@@ -20,7 +20,7 @@ void NetService::send(const std::string& method, const Json& para, Reply done) {
     auto finished = [method, offline = endpoint_.empty(), done = std::move(done)](const platform::HttpResponse& response) {
         if (!response.ok) {
             if (offline) platform::Log::info("server request " + method + " failed: no game server is set");
-            else if (!response.cancelled) platform::Log::warn("server request " + method + " failed: " + response.reason);
+            else if (!response.cancelled) platform::Log::warn(response.failure("server request " + method));
             if (done) done(std::nullopt, false);
             return;
         }
@@ -49,9 +49,10 @@ void NetService::downFilesOfType(const std::string& url, const std::filesystem::
     auto progress = [result](double fraction) {
         if (result) result(Json(), false, true, fraction);
     };
-    engine_->download(url, path, progress, [result](const platform::HttpResponse& response) {
+    // Like server requests, a failed download is logged without its address: only the file it was for.
+    engine_->download(url, path, progress, [result, file = path.filename().string()](const platform::HttpResponse& response) {
         if (!response.ok) {
-            platform::Log::warn("download file error: " + response.error);
+            platform::Log::warn(response.failure("download of " + file));
             if (result) result(Json(), false, false, 0.0);
             return;
         }

@@ -200,3 +200,26 @@ TEST_F(NetServiceTest, DownloadReportsProgressThenTheSize) {
 }
 
 }  // namespace
+
+TEST_F(NetServiceTest, AFailedDownloadIsLoggedByItsFileAndReasonNeverItsAddress) {
+    server.serveFile("/GD/none.zip", "", 500);
+    const std::string address = "http://" + server.host();
+    const std::string port = std::to_string(server.port());
+    auto download = [&](const std::string& file) {
+        NetService net;
+        bool ended = false;
+        net.downFilesOfType(address + "/GD/" + file, platform::Paths::dataDir() / file,
+                            [&](const Json&, bool, bool progress, double) { ended = ended || !progress; });
+        EXPECT_TRUE(runMainLoopUntil([&] { return ended; }));
+    };
+    download("none.zip");
+    server.stop();  // nothing answers at the address any more: curl's own text would name it
+    download("gone.zip");
+
+    EXPECT_TRUE(loggedContains("download of none.zip failed: HTTP status 500"));
+    EXPECT_TRUE(loggedContains("download of gone.zip failed: connection refused or unreachable"));
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
+        EXPECT_EQ(line.find(port), std::string::npos) << line;
+    }
+}

@@ -327,6 +327,8 @@ private:
     std::atomic<RequestId> nextId_{1};
 };
 
+std::string HttpResponse::failure(std::string_view what) const { return std::string(what) + " failed: " + reason; }
+
 HttpClient::HttpClient(Poster poster) {
     if (!poster) {
         // Bound to the loop of today: a loop replaced meanwhile (tests reset it) gets nothing.

@@ -24,6 +24,9 @@ struct HttpResponse {
     std::string reason;
     bool cancelled = false;
     int64_t downloadedBytes = 0;
+
+    // "<what> failed: <reason>", the one wording of every failed exchange in the log.
+    std::string failure(std::string_view what) const;
 };
 
 // libcurl on its own worker thread. Every request gets exactly one completion, handed to the

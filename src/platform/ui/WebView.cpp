@@ -147,7 +147,7 @@ void WebView::fetch(const std::string& url)
 void WebView::pageArrived(const std::string& url, const HttpResponse& response)
 {
     pageRequest_ = 0;
-    if (!response.ok) return fail(response.error);
+    if (!response.ok) return fail(response.reason);
     if (!isHtml(response.contentType)) return fail("not a web page: " + response.contentType);
     std::string charset = Charset::declared(response.contentType, response.body);
     auto text = Charset::toUtf8(response.body, charset);
@@ -202,7 +202,8 @@ void WebView::fetchPicture(const std::string& url)
         if (!self || generation != self->generation_) return;
         --self->picturesLoading_;
         ImagePtr picture = response.ok ? decodedPicture(response.body) : nullptr;
-        if (!picture) Log::warn("Web picture not shown: " + (response.ok ? std::string("not a PNG, JPEG or GIF of a bounded size") : response.error));
+        if (!response.ok) Log::warn(response.failure("Web picture"));
+        else if (!picture) Log::warn("Web picture not shown: not a PNG, JPEG or GIF of a bounded size");
         self->container_.setPicture(url, picture);
         if (picture) self->relayoutSoon();
     });

@@ -207,6 +207,26 @@ TEST_F(WebViewTest, APictureThatFailsLeavesThePageReadable)
     EXPECT_NE(app->render(), nullptr);
 }
 
+TEST_F(WebViewTest, FailedPagesAndPicturesAreLoggedWithoutTheirAddress)
+{
+    brinhold_test::LoopbackGameServer gone;
+    ASSERT_TRUE(gone.start());
+    const std::string goneAddress = "http://" + gone.host();
+    const std::string gonePort = std::to_string(gone.port());
+    gone.stop();  // nothing answers there: curl's own text would name the address
+    server.serveFile("/away.html", "<p>Text</p><img src='" + goneAddress + "/red.png'>", 200, "", kHtml);
+    load("/away.html");
+    web->loadRequest(goneAddress + "/page.html");
+    settle();
+
+    EXPECT_TRUE(loggedContains("Web picture failed: connection refused or unreachable"));
+    EXPECT_TRUE(loggedContains("Web page failed: connection refused or unreachable"));
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
+        EXPECT_EQ(line.find(gonePort), std::string::npos) << line;
+    }
+}
+
 TEST_F(WebViewTest, PagesInOtherCharacterSetsAreRead)
 {
     server.serveFile("/latin.html", "<html><head><meta charset=\"iso-8859-1\"></head><body>caf\xE9</body></html>", 200, "", "text/html");

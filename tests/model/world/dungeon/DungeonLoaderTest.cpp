@@ -371,7 +371,7 @@ TEST_F(DungeonLoaderTest, ExtraMonstersAreMergedAndTheirAddressKeptOnlyAfterSucc
         server.serveFile("/GD/extra2.dat", content, content.empty() ? 404 : 200);
         server.setResult("GETCARDURL", {{"monsterUrl", fileUrl("extra2.dat")}});
         DungeonLoader::loadAddMonsterData();
-        waitFor([&] { return loggedContains(content.empty() ? "download file error" : "download not accepted"); });
+        waitFor([&] { return loggedContains(content.empty() ? "download of extra2.dat" : "download not accepted"); });
         EXPECT_EQ(dungeon->monsterUrl, fileUrl("extra.dat"));
         EXPECT_FALSE(fs::exists(gdFolder() / "extra2.dat"));
     }
