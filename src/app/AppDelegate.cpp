@@ -130,11 +130,11 @@ void AppDelegate::grantUpdateBonus()
     GameField::shareInstance()->chargeEnergyFull(0);
 }
 
-void AppDelegate::tellOfLostSave()
+void AppDelegate::tellOfLostSave(const std::string& messageKey)
 {
     // Shown once the start overlay is gone, so the tap that starts the game cannot close it unread;
     // only its buttons close it, and the story waits for it.
-    auto message = PopMsgView::initWithSure(GameBase::getLocalString("lostSaveInfo"));
+    auto message = PopMsgView::initWithSure(GameBase::getLocalString(messageKey));
     message->setIsTouchClose(false);
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     message->showView([weak](int) {
@@ -180,7 +180,7 @@ void AppDelegate::tellOfUpdateBonus()
 void AppDelegate::onInfoViewClosed()
 {
     if (updateBonusToTell_) tellOfUpdateBonus();
-    if (SavedGameLoss::takeNotice()) tellOfLostSave();
+    if (auto notice = SavedGameLoss::takeNotice()) tellOfLostSave(*notice);
     else startStoryOrTasks();
 }
 

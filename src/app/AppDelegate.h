@@ -53,7 +53,7 @@ private:
     // After the start overlay: the update bonus's thanks, the lost-save message, then the opening
     // story or the task controller.
     void tellOfUpdateBonus();
-    void tellOfLostSave();
+    void tellOfLostSave(const std::string& messageKey);
     void startStoryOrTasks();
     void showOverlays();
 

@@ -125,13 +125,14 @@ void GameData::didCreate()
 {
     {
         LoadingScope loading;
-        std::shared_ptr<GameData> saved;
-        if (checkLocalObject(kPlayerSaveKey))
-            saved = genLocalObject<GameData>();
+        const bool stored = checkLocalObject(kPlayerSaveKey);
+        std::shared_ptr<GameData> saved = stored ? genLocalObject<GameData>() : nullptr;
         if (saved)
             *this = std::move(*saved);
         else
             initWithFirst();
+        if (stored && !saved)
+            SavedGameLoss::noteUnusable();
     }
     // The managers may ask for the record while they are made: it is stored as the shared instance
     // before this runs.
