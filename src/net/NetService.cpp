@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SharedInstance.h"
 #include "platform/net/EnvelopeCipher.h"
+#include "platform/net/ReusedBuffer.h"
 
 std::shared_ptr<NetService> NetService::shareInstance() { return platform::SharedInstance<NetService>::get(); }
 
@@ -67,11 +68,11 @@ std::optional<Json> NetService::payloadOfReply(const std::string& body) {
 }
 
 std::optional<Json> NetService::replyDocument(const std::string& body) {
-    // The text lives only until it is parsed: one buffer per thread serves every reply, so a large
-    // one does not grow a new buffer through fresh pages each time.
-    thread_local std::string text;
-    if (!platform::EnvelopeCipher::fromSettings().decrypt(body, text)) return std::nullopt;
-    Json document = Json::parse(text, nullptr, false);
+    // The text lives only until it is parsed: one buffer per thread serves every reply.
+    thread_local std::string textBuffer;
+    platform::ReusedBuffer text(textBuffer);
+    if (!platform::EnvelopeCipher::fromSettings().decrypt(body, text.text())) return std::nullopt;
+    Json document = Json::parse(text.text(), nullptr, false);
     if (!document.is_object()) return std::nullopt;
     return document;
 }

@@ -13,6 +13,8 @@ public:
 
     // An encoding the client does not know gives an empty body.
     static std::string encode(const Json& fields, int encoding = kGameEncoding);
+    // The same into `body`, whose buffer serves again.
+    static void encode(const Json& fields, std::string& body, int encoding = kGameEncoding);
     // {"method": name, "arg": arguments}; arguments that are not an object are sent as {}.
     static Json requestFields(const std::string& method, const Json& arguments);
 };

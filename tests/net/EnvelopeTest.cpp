@@ -20,6 +20,32 @@ TEST_F(EnvelopeTest, RequestBodyIsTheKnownCipherTextOfCompactJson) {
     EXPECT_EQ(RequestBodyEncoder::encode(fields, 1), "");
 }
 
+TEST_F(EnvelopeTest, BodyBufferServesRequestsOfAnySizeInTurn) {
+    Json small = RequestBodyEncoder::requestFields("DATE", Json());
+    Json large = RequestBodyEncoder::requestFields("UPLOADBACKUPDATA", {{"data", std::string(2 * 1024 * 1024, 'b')}});
+    std::string body;
+    for (const Json* fields : {&small, &large, &small, &large}) {
+        RequestBodyEncoder::encode(*fields, body);
+        EXPECT_EQ(Encrypt3DESandBase64::decryptStringWithKey(body), fields->dump());
+    }
+    RequestBodyEncoder::encode(small, body);
+    EXPECT_EQ(body, "Q3TjCuSSvVsgjZi4OpalPjNd6cKNCVo0vJ1ThOXfX84=");
+    RequestBodyEncoder::encode(small, body, 1);
+    EXPECT_EQ(body, "");
+}
+
+TEST_F(EnvelopeTest, TextThatIsNotUtf8IsSentReplaced) {
+    std::string body;
+    for (int round = 0; round < 2; ++round) {
+        RequestBodyEncoder::encode(RequestBodyEncoder::requestFields("SETNAME", {{"nick_name", "A\xff\xfe" "b"}}), body);
+        EXPECT_EQ(Encrypt3DESandBase64::decryptStringWithKey(body),
+                  R"({"method":"SETNAME","arg":{"nick_name":"A)" "\xEF\xBF\xBD\xEF\xBF\xBD" R"(b"}})");
+    }
+    // The request after it is written whole, with nothing left of the replaced one.
+    RequestBodyEncoder::encode(RequestBodyEncoder::requestFields("DATE", Json()), body);
+    EXPECT_EQ(body, "Q3TjCuSSvVsgjZi4OpalPjNd6cKNCVo0vJ1ThOXfX84=");
+}
+
 TEST_F(EnvelopeTest, CipherLengthIsTheExactPkcs7Length) {
     struct Case {
         size_t plain;

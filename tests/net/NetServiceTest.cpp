@@ -109,6 +109,20 @@ TEST_F(NetServiceTest, RepliesWithoutPayloadStillCompleteTheExchange) {
     }
 }
 
+TEST_F(NetServiceTest, RepliesOfEverySizeAreReadInTurn) {
+    platform::Settings::shared().setOverride("server.timeoutMs", 20000);  // megabytes through triple-DES
+    // Large, past what the envelope's buffers keep, then small again: each is read whole.
+    for (size_t length : {size_t(100 * 1024), size_t(2 * 1024 * 1024), size_t(5), size_t(100 * 1024)}) {
+        SCOPED_TRACE(length);
+        Json result = {{"data", std::string(length, 'r')}};
+        server.setReply("DOWNLOADBACKUPDATA", {{"result", result}});
+        auto outcomes = send("DOWNLOADBACKUPDATA", {{"user_id", 7}});
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_TRUE(outcomes[0].ok);
+        EXPECT_TRUE(outcomes[0].result == result);  // not printed: megabytes
+    }
+}
+
 TEST_F(NetServiceTest, WithoutAServerEveryRequestFailsFast) {
     platform::Settings::shared().setOverride("IsEnVersion", false);
     platform::Settings::shared().setOverride("server.host", "");

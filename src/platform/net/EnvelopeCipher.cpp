@@ -31,16 +31,23 @@ EnvelopeCipher EnvelopeCipher::fromSettings() {
                           decodedSetting("server.cipherIv", kDefaultIv, kIvBytes));
 }
 
+std::string EnvelopeCipher::encrypt(std::string_view plain) const {
+    std::string text;
+    encrypt(plain, text);
+    return text;
+}
+
 // The text goes through the cipher and Base64 a slice at a time, into an answer sized once: a large
 // envelope costs little beyond its cipher, and no buffer is zero-filled only to be overwritten.
-std::string EnvelopeCipher::encrypt(std::string_view plain) const {
+bool EnvelopeCipher::encrypt(std::string_view plain, std::string& text) const {
+    text.clear();
     auto stream = CipherStream::tripleDesCbc(true, key_, iv_);
-    std::string text;
-    if (!stream) return text;
+    if (!stream) return false;
     text.reserve(Base64::encodedLength(plain.size() + kBlockBytes));
     // Every slice before the last is whole groups of 3 bytes, so each is encoded as it leaves.
-    if (!stream->pass(plain, [&](std::string_view cipher) { Base64::append(text, cipher); })) return {};
-    return text;
+    if (stream->pass(plain, [&](std::string_view cipher) { Base64::append(text, cipher); })) return true;
+    text.clear();
+    return false;
 }
 
 std::optional<std::string> EnvelopeCipher::decrypt(std::string_view base64) const {

@@ -17,6 +17,8 @@ public:
 
     // Base64 of the cipher text; empty only when the cipher itself fails.
     std::string encrypt(std::string_view plain) const;
+    // The same into `text`, whose buffer serves again: false (and `text` empty) when the cipher fails.
+    bool encrypt(std::string_view plain, std::string& text) const;
     // Nothing when the text is not Base64, does not decrypt, or does not decrypt to UTF-8.
     std::optional<std::string> decrypt(std::string_view base64) const;
     // The same into `plain`, whose buffer serves again: false (and `plain` unspecified) where the
