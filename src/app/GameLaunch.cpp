@@ -76,9 +76,6 @@ void GameLaunch::requestQuit()
 
 int GameLaunch::main(int argc, char** argv)
 {
-    // Pictures of half a megabyte and more get memory of their own, handed back when they go. The
-    // allocator's sliding threshold otherwise takes them from the heap after the first one is freed,
-    // and the heap keeps what screens left behind.
     const CommandLine options = CommandLine::parse(argc, argv);
     if (!options.error.empty()) {
         std::cerr << "brinhold: " << options.error << "\n\n" << CommandLine::usage();
@@ -88,13 +85,26 @@ int GameLaunch::main(int argc, char** argv)
         std::cout << CommandLine::usage();
         return 0;
     }
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    tuneAllocator();
     int status = run(options);
     ImageHelper::waitForWarmUp();
     // The game's objects go while the services they call on the way out still exist, never in
     // the unordered destruction of statics at exit.
     platform::SharedInstances::resetAll();
     return status;
+}
+
+void GameLaunch::tuneAllocator()
+{
+    // Pictures of half a megabyte and more get memory of their own, handed back when they go. The
+    // allocator's sliding threshold otherwise takes them from the heap after the first one is freed,
+    // and the heap keeps what screens left behind.
+    constexpr int kOwnMemoryBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
+    // A fixed threshold also fixes the trim threshold at 128 KB, below what one large server reply
+    // takes and frees while it is parsed: the heap would be given back and taken again on every
+    // request. Twice the threshold, as the sliding rule keeps it.
+    mallopt(M_TRIM_THRESHOLD, 2 * kOwnMemoryBytes);
 }
 
 int GameLaunch::run(const CommandLine& options)

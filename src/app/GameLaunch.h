@@ -26,6 +26,8 @@ public:
     // Asks the running game to quit through the application's event path, as the window's close
     // button does, so the player is saved on the main thread before the process ends.
     static void requestQuit();
+    // The allocator's settings of the game's process, for benchmarks to run under the same.
+    static void tuneAllocator();
 
 private:
     static int run(const CommandLine& options);
