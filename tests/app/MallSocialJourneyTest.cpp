@@ -39,6 +39,8 @@
 #include "screens/social/me/MyInfo.h"
 #include "screens/social/messages/MessageView.h"
 #include "screens/social/corner/SettingView.h"
+#include "screens/social/settings/SettingAboutView.h"
+#include "screens/social/settings/SettingPopView.h"
 #include "screens/tower/bars/BottomBarView.h"
 #include "screens/tower/quests/AchievementItem.h"
 #include "screens/tower/quests/AchievementListView.h"
@@ -476,6 +478,33 @@ TEST_F(MallSocialJourneyTest, ACheckInTheServerTurnsDownStillSpendsTheDayAndGran
     play(500);
     EXPECT_EQ(server.requestsFor("CHECKIN").size(), 1u);
     EXPECT_EQ(player()->getPotion(), potionsBefore + 2);
+}
+
+TEST_F(MallSocialJourneyTest, TheAboutPopupSaysWhatEachContactIsAndShowsEachAddressOnce)
+{
+    startReturningPlayer();
+    passStartOverlay();
+    auto panel = std::dynamic_pointer_cast<SettingView>(findTag(SettingView::kTag));
+    ASSERT_TRUE(panel) << describeScreen();
+    tapWhenFree(panel->settingButton());
+    auto settings = waitFor<SettingPopView>(1000);
+    ASSERT_TRUE(settings) << describeScreen();
+    tapWhenFree(settings->aboutButton());
+    auto about = waitFor<SettingAboutView>(1000);
+    ASSERT_TRUE(about) << describeScreen();
+    play(500);
+
+    // Each row's label names its contact; the link under it is the one place its address shows.
+    EXPECT_TRUE(findLabel("Web site")) << describeScreen();
+    EXPECT_TRUE(findLabel("E-mail")) << describeScreen();
+    EXPECT_EQ(about->siteLink()->titleLabel()->text(), SettingAboutView::siteAddress());
+    EXPECT_EQ(about->mailLink()->titleLabel()->text(), SettingAboutView::mailAddress());
+    const auto mentions = [&](const std::string& address) {
+        const std::string bare = address.substr(address.find("//") == std::string::npos ? 0 : address.find("//") + 2);
+        return findAll<platform::Label>([&](const platform::Label& label) { return label.text() == address || label.text() == bare; }).size();
+    };
+    EXPECT_EQ(mentions(SettingAboutView::siteAddress()), 1u) << describeScreen();
+    EXPECT_EQ(mentions(SettingAboutView::mailAddress()), 1u) << describeScreen();
 }
 
 }  // namespace
