@@ -499,6 +499,10 @@ TEST_F(MallSocialJourneyTest, TheAboutPopupSaysWhatEachContactIsAndShowsEachAddr
     EXPECT_TRUE(findLabel("E-mail")) << describeScreen();
     EXPECT_EQ(about->siteLink()->titleLabel()->text(), SettingAboutView::siteAddress());
     EXPECT_EQ(about->mailLink()->titleLabel()->text(), SettingAboutView::mailAddress());
+    // The links' titles are set to the left: each address starts under its row's label.
+    const auto left = [&](const platform::View& view) { return view.convertRectToView(view.bounds(), &app->window()).minX(); };
+    if (auto caption = findLabel("Web site")) EXPECT_NEAR(left(*about->siteLink()->titleLabel()), left(*caption), 1);
+    if (auto caption = findLabel("E-mail")) EXPECT_NEAR(left(*about->mailLink()->titleLabel()), left(*caption), 1);
     const auto mentions = [&](const std::string& address) {
         const std::string bare = address.substr(address.find("//") == std::string::npos ? 0 : address.find("//") + 2);
         return findAll<platform::Label>([&](const platform::Label& label) { return label.text() == address || label.text() == bare; }).size();

@@ -94,7 +94,13 @@ void Button::layoutSubviews()
     titleLabel_->setTextColor(titleColorForState(s));
     titleLabel_->setHidden(!title || title->empty());
 
-    // Picture and title side by side, centred as a group; each inset shifts its own part.
+    // Picture and title side by side as a group, placed by the title's alignment (centred unless the
+    // title is set to the left or right edge); each inset shifts its own part.
+    const auto groupX = [alignment = titleLabel_->textAlignment()](const Rect& area, float groupWidth) {
+        if (alignment == TextAlignment::Left) return area.minX();
+        if (alignment == TextAlignment::Right) return area.maxX() - groupWidth;
+        return area.minX() + (area.width() - groupWidth) * 0.5f;
+    };
     Rect content = contentEdgeInsets.apply(bounds());
     Size imageSize = image ? image->size() : Size{};
     Size titleSize = titleLabel_->isHidden() ? Size{} : titleLabel_->sizeThatFits({0, 0});
@@ -104,9 +110,9 @@ void Button::layoutSubviews()
     // title moved under the picture by a negative left inset keeps the whole width.
     const float titleBesidePicture = std::min(titleSize.width, std::max(0.f, content.width() - imageSize.width));
     titleSize.width = std::min(titleSize.width, std::max(0.f, ta.width() - imageSize.width));
-    imageView_->setFrame({ia.minX() + (ia.width() - imageSize.width - titleBesidePicture) * 0.5f,
-                          ia.minY() + (ia.height() - imageSize.height) * 0.5f, imageSize.width, imageSize.height});
-    titleLabel_->setFrame({ta.minX() + (ta.width() - imageSize.width - titleSize.width) * 0.5f + imageSize.width,
+    imageView_->setFrame({groupX(ia, imageSize.width + titleBesidePicture), ia.minY() + (ia.height() - imageSize.height) * 0.5f,
+                          imageSize.width, imageSize.height});
+    titleLabel_->setFrame({groupX(ta, imageSize.width + titleSize.width) + imageSize.width,
                            ta.minY() + (ta.height() - titleSize.height) * 0.5f, titleSize.width, titleSize.height});
     imageView_->setDrawTint(images_.count(s) != 0 ? Color::white() : stateTint());
 }

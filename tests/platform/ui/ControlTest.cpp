@@ -3,6 +3,9 @@
 #include "support/BrinholdTest.h"
 #include "support/ui/HeadlessApp.h"
 
+#include <functional>
+#include <vector>
+
 using namespace platform;
 
 class ControlTest : public BrinholdTest {
@@ -97,6 +100,24 @@ TEST_F(ControlTest, InsetsPlacePictureAboveTitle)
     EXPECT_NEAR(image.midX(), 32, 0.5);
     EXPECT_NEAR(title.midX(), 32, 0.5);
     EXPECT_LT(image.midY(), title.minY());
+}
+
+TEST_F(ControlTest, ATitleSetToAnEdgeLiesAgainstThatEdgeOfItsArea)
+{
+    button->setFrame({0, 0, 200, 20});
+    button->setTitle("Link");
+    button->setInsets({0, 6, 0, 6}, {}, {});
+    const std::vector<std::pair<TextAlignment, std::function<float(const Rect&)>>> cases = {
+        {TextAlignment::Left, [](const Rect& title) { return title.minX() - 6; }},
+        {TextAlignment::Center, [](const Rect& title) { return title.midX() - 100; }},
+        {TextAlignment::Right, [](const Rect& title) { return 194 - title.maxX(); }},
+    };
+    for (const auto& [alignment, offset] : cases) {
+        button->titleLabel()->setTextAlignment(alignment);
+        button->setNeedsLayout();
+        app->window().layoutIfNeeded();
+        EXPECT_NEAR(offset(button->titleLabel()->frame()), 0, 0.5) << int(alignment);
+    }
 }
 
 TEST_F(ControlTest, ADisabledButtonFadesThePicturesItHasNoDisabledPicturesFor)
