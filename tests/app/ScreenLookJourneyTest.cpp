@@ -1,6 +1,7 @@
 #include "PlayThroughTest.h"
 #include "ScreenLook.h"
 
+#include "app/ScreenGallery.h"
 #include "BaseFunction/BaseView/PopViewBase.h"
 #include "BaseFunction/BaseView/button/PopButton.h"
 #include "BaseFunction/BaseView/label/UIVAlignmentLabel.h"
@@ -29,9 +30,11 @@
 #include "screens/lab/alchemy/AlchemistItemView.h"
 #include "screens/lab/alchemy/MixRecipeView.h"
 #include "screens/lab/LabController.h"
+#include "screens/lab/info/MonsterInfoView.h"
 #include "screens/lab/call/CallController.h"
 #include "screens/lab/card/CardInfoView.h"
 #include "screens/lab/monster/MonsterIconStartView.h"
+#include "screens/lab/skill/SkillHView.h"
 #include "screens/lab/slot/MonsterFullView.h"
 #include "screens/lab/update/UpdateExView.h"
 #include "screens/mall/market/MallController.h"
@@ -141,6 +144,16 @@ protected:
         popup.removeFromSuperview();
         play(500);
         return found;
+    }
+    // The "Skills" caption of the monster panel on the screen ends before the first skill icon.
+    void expectSkillsCaptionClearOfItsIcons(const std::string& where)
+    {
+        SCOPED_TRACE(where);
+        auto caption = findLabel(GameBase::getLocalString("skillText"));
+        auto icons = find<SkillHView>();
+        ASSERT_TRUE(caption && icons) << describeScreen();
+        const float textEnd = onScreen(*caption).minX() + platform::TextLayout::measure(caption->text(), caption->effectiveFont()).width;
+        EXPECT_LE(textEnd, onScreen(*icons).minX()) << "the caption's last letter lies under the skill icon";
     }
     // The mall, past the first-purchase offer that a first visit may show.
     std::shared_ptr<MallController> openMallPastTheOffer()
@@ -361,6 +374,37 @@ TEST_F(ScreenLookJourneyTest, TheSummonButtonsTitleReadsOnItsButton)
     ASSERT_NE(panel->callButton(), nullptr);
     const auto problems = problemsOf("'" + GameBase::getLocalString("callBtnText") + "'");
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+TEST_F(ScreenLookJourneyTest, TheSkillsCaptionEndsBeforeTheSkillIconsOnTheCardAndTheMonstersDetails)
+{
+    startReturningPlayer([](GameData& data) {
+        ScreenGallery::giveFirstMonster(data);
+        data.getMonsterCard(1)->MonsterCardState = MonsterCard::stateCollected;
+    });
+    passStartOverlay();
+    openTab(BottomBarView::TabLab);
+    ASSERT_NE(screen<LabController>(), nullptr) << describeScreen();
+    auto slot = find<MonsterFullView>([](const MonsterFullView& view) { return view.slotInfo() && view.slotInfo()->slotIndex == 0; });
+    ASSERT_NE(slot, nullptr) << describeScreen();
+    tap(slot->monsterView());
+    auto details = waitFor<MonsterInfoView>(2000);
+    ASSERT_NE(details, nullptr) << describeScreen();
+    play(1000);
+    expectSkillsCaptionClearOfItsIcons("the monster's details");
+    details->buttonCloseClick();
+    play(1000);
+
+    tapTag(LabController::kCallButtonTag);
+    ASSERT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
+    play(1500);
+    auto card = find<MonsterIconStartView>(
+        [](const MonsterIconStartView& icon) { return icon.getMonsterCard() && icon.getMonsterCard()->monsterId == 1; });
+    ASSERT_NE(card, nullptr) << describeScreen();
+    tap(card);
+    ASSERT_NE(waitFor<CardInfoView>(2000), nullptr) << describeScreen();
+    play(500);
+    expectSkillsCaptionClearOfItsIcons("the summoning card");
 }
 
 TEST_F(ScreenLookJourneyTest, ATreasuresPricesReadOverALightScreen)

@@ -120,8 +120,8 @@ void CardInfoView::initUI()
     auto levelLabel = CreateLable::CreateSimpleLable({layout.columnX + nameWidth + 19, layout.headerY, 70, 14}, platform::Color::rgb(121, 121, 121),
                                                      14, levelName, false, platform::TextAlignment::Left);
     addSubview(levelLabel);
-    addSubview(CreateLable::CreateSimpleLable({layout.columnX, layout.skillCaptionY, 55, 15}, platform::Color::white(), 14,
-                                              GameBase::getLocalString("skillText"), false, platform::TextAlignment::Left));
+    const float skillRowX = layout.columnX + 36;
+    addSubview(SkillHView::caption({layout.columnX, layout.skillCaptionY}, skillRowX, platform::Color::white()));
     if (_isDetail) {
         auto slot = GameData::shareInstance()->getSlotMonster(_card ? _card->monsterId : -1);
         if (slot && slot->getGrade() >= 1) {
@@ -130,7 +130,7 @@ void CardInfoView::initUI()
         }
     }
     const SkillArray skills = _monster ? MonsterSkillList::getUserMonsterSkill(*_monster, level, nullptr) : SkillArray{};
-    _skillView = SkillHView::initWithData({layout.columnX + 36, layout.skillIconY, 120, 22}, skills, _card ? _card->monsterId : 0, level);
+    _skillView = SkillHView::initWithData({skillRowX, layout.skillIconY, 120, 22}, skills, _card ? _card->monsterId : 0, level);
     addSubview(_skillView);
 }
 

@@ -1,6 +1,8 @@
 #include "screens/lab/skill/SkillHView.h"
 
 #include "BaseFunction/BaseView/image/ImageService.h"
+#include "BaseFunction/BaseView/label/CreateLable.h"
+#include "model/GameBase.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/skill/SkillBase.h"
 #include "model/static/GameInfo.h"
@@ -25,6 +27,15 @@ std::shared_ptr<SkillHView> SkillHView::initWithData(platform::Rect frame, const
     auto strip = std::make_shared<SkillHView>(frame, skillArray, monsterId, monsterLevel);
     strip->initUI();
     return strip;
+}
+
+std::shared_ptr<platform::Label> SkillHView::caption(platform::Point origin, float rowX, platform::Color color)
+{
+    constexpr float kGapBeforeRow = 2;
+    auto label = CreateLable::CreateSimpleLable({origin.x, origin.y, rowX - origin.x - kGapBeforeRow, 15}, color, 14,
+                                                GameBase::getLocalString("skillText"), false, platform::TextAlignment::Left);
+    label->setAdjustsFontSizeToFitWidth(true);
+    return label;
 }
 
 void SkillHView::initUI()

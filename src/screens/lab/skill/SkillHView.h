@@ -4,6 +4,7 @@
 #include "BaseFunction/BaseView/InfoViewDelegate.h"
 #include "model/skill/MonsterSkillList.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 #include <memory>
 
@@ -16,6 +17,9 @@ public:
     SkillHView(platform::Rect frame, SkillArray skillArray, int monsterId, int monsterLevel);
     ~SkillHView() override;
     static std::shared_ptr<SkillHView> initWithData(platform::Rect frame, const SkillArray& skillArray, int monsterId, int monsterLevel);
+    // The "Skills" caption at `origin` in size 14, shrunk to the room left of a skill row that starts
+    // at `rowX` (the row begins inside the caption's own 55 points).
+    static std::shared_ptr<platform::Label> caption(platform::Point origin, float rowX, platform::Color color);
 
     void initUI() override;
     int getWidth() const { return _width; }

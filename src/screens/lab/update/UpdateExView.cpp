@@ -46,7 +46,6 @@ constexpr float kUpdateButtonHeight = 35;
 // The panel picture's rim, inside which the rows' texts end.
 constexpr float kPanelBorder = 6;
 constexpr float kSkillRowX = 172;
-constexpr float kSkillCaptionGap = 2;
 // The plates under a row's name and figures reach this far past them and keep their rounded ends.
 constexpr float kRowPlateMargin = 5;
 constexpr float kRowPlateCap = 8;
@@ -292,11 +291,7 @@ std::shared_ptr<platform::View> UpdateExView::getMonsterView(int y, int level, i
     row->addSubview(HpVerticalView::initWithData({145, 56, 150, 57}, data ? data->getBattleHp() : 0, data ? data->getBattleAttack() : 0, 17, hpRate,
                                                  attackRate, timeStr, platform::Color::rgb(230, 230, 230), platform::Color::black()));
     const float skillY = timeStr.empty() ? 96 : 112;
-    // The caption shrinks to the room before the skill row, which starts inside its 55 points.
-    auto skillCaption = CreateLable::CreateSimpleLable({142, skillY, kSkillRowX - 142 - kSkillCaptionGap, 15}, platform::Color::rgb(112, 77, 25), 14,
-                                                       GameBase::getLocalString("skillText"), false, platform::TextAlignment::Left);
-    skillCaption->setAdjustsFontSizeToFitWidth(true);
-    row->addSubview(skillCaption);
+    row->addSubview(SkillHView::caption({142, skillY}, kSkillRowX, platform::Color::rgb(112, 77, 25)));
     row->addSubview(SkillHView::initWithData({kSkillRowX, skillY - 3, 120, 22}, MonsterSkillList::getUserMonsterSkill(*monster, level, nullptr), monsterId,
                                              level));
     if (grade >= 1) row->addSubview(LevelView::initWithData({20, 7, 29, 29}, grade));
