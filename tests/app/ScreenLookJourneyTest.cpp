@@ -282,6 +282,41 @@ TEST_F(ScreenLookJourneyTest, TheMallsRibbonsAndOwnedItemsLeavePicturesAndButton
     EXPECT_EQ(shown, 5);
 }
 
+TEST_F(ScreenLookJourneyTest, TheTowersMonsterNamesStayOnItsWall)
+{
+    // Pip the Hatchling and Puff the Cloudling, the longest names, stand on the first floors.
+    startReturningPlayer([](GameData& data) {
+        data.currentVersion = data.getAppVersion();
+        data.setTowerId(1);
+        data.setFloorId(8);
+    });
+    passStartOverlay();
+    openTab(BottomBarView::TabTower);
+    ASSERT_NE(screen<TowerController>(), nullptr) << describeScreen();
+    for (int speeches = 0; speeches < 5 && find<TaskPopView>(); ++speeches) {
+        tap(find<TaskPopView>());
+        play(1000);
+    }
+    int names = 0;
+    for (const auto& floor : findAll<FloorView>()) {
+        const auto& name = floor->nameLabel();
+        if (!name || name->isHidden() || name->text().empty()) continue;
+        // The floor's picture lies at (1, 1) of its cell.
+        auto picture = find<platform::ImageView>([&](const platform::ImageView& view) {
+            return view.superview() == floor.get() && view.image() && view.frame().origin == platform::Point{1, 1};
+        });
+        ASSERT_NE(picture, nullptr);
+        const platform::Rect text = name->convertRectToView(name->bounds(), floor.get());
+        const float end = text.minX() + platform::TextLayout::measure(name->text(), name->effectiveFont()).width;
+        const auto& image = picture->image();
+        const int x = std::clamp(int((end - 1) * image->scale()), 0, image->pixelWidth() - 1);
+        const int y = std::clamp(int((text.midY() - 1) * image->scale()), 0, image->pixelHeight() - 1);
+        EXPECT_GT(int(image->pixelAt(x, y)[3]), 200) << name->text() << " runs past the tower's wall";
+        ++names;
+    }
+    EXPECT_GE(names, 3) << describeScreen();
+}
+
 TEST_F(ScreenLookJourneyTest, TheTowerChoiceShowsEveryTowersNameWhole)
 {
     startReturningPlayer();

@@ -396,7 +396,9 @@ def _tower(c, arg, name):
     # written on the wall, which must stay dark and plain enough under all of them.
     stone = shade((150, 140, 130), 0.16 + 0.02 * (index % 3))
     w, h = c.w, c.h
-    x0, x1 = w * 0.18, w * 0.82
+    # The wall spans what a floor lays on it: from the floor-number plate's edge on the left to past
+    # the end of a name on the right-hand side (names start 129 points in and may take 70).
+    x0, x1 = w * 0.09, w * 0.95
     if arg == "top":
         c.gradient_rect(x0, h * 0.4, x1, h, rgba(shade(stone, 1.2)), rgba(shade(stone, 0.85)), 0, INK, 1.5)
         c.polygon([(w * 0.1, h * 0.42), (w / 2, h * 0.02), (w * 0.9, h * 0.42)], rgba(rgb), INK, 1.5)
@@ -409,7 +411,7 @@ def _tower(c, arg, name):
             c.line([(x0, y), (x1, y)], rgba(shade(stone, 1.08)), 1)
         c.rounded(x0, h * 0.9, x1, h, 0, rgba(rgb))
     else:
-        c.polygon([(w * 0.06, h), (x0, h * 0.1), (x1, h * 0.1), (w * 0.94, h)], rgba(shade(stone, 0.9)), INK, 1.5)
+        c.polygon([(x0 - w * 0.06, h), (x0, h * 0.1), (x1, h * 0.1), (min(w, x1 + w * 0.06), h)], rgba(shade(stone, 0.9)), INK, 1.5)
         c.rounded(w * 0.4, h * 0.4, w * 0.6, h, 10, rgba((70, 50, 40)), INK, 1)
         c.rounded(x0, h * 0.06, x1, h * 0.16, 0, rgba(rgb))
 
