@@ -145,6 +145,18 @@ protected:
         play(500);
         return found;
     }
+    // From the lab, the summoning screen and the card details of Pip the Hatchling.
+    std::shared_ptr<CardInfoView> openSummoningCardOfPip()
+    {
+        tapTag(LabController::kCallButtonTag);
+        if (!playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) return nullptr;
+        play(1500);
+        auto card = find<MonsterIconStartView>(
+            [](const MonsterIconStartView& icon) { return icon.getMonsterCard() && icon.getMonsterCard()->monsterId == 1; });
+        if (!card) return nullptr;
+        tap(card);
+        return waitFor<CardInfoView>(2000);
+    }
     // The "Skills" caption of the monster panel on the screen ends before the first skill icon.
     void expectSkillsCaptionClearOfItsIcons(const std::string& where)
     {
@@ -396,14 +408,7 @@ TEST_F(ScreenLookJourneyTest, TheSummonButtonsTitleReadsOnItsButton)
     startReturningPlayer([](GameData& data) { data.getMonsterCard(1)->MonsterCardState = MonsterCard::stateCollected; });
     passStartOverlay();
     openTab(BottomBarView::TabLab);
-    tapTag(LabController::kCallButtonTag);
-    ASSERT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
-    play(1500);
-    auto card = find<MonsterIconStartView>(
-        [](const MonsterIconStartView& icon) { return icon.getMonsterCard() && icon.getMonsterCard()->monsterId == 1; });
-    ASSERT_NE(card, nullptr) << describeScreen();
-    tap(card);
-    auto panel = waitFor<CardInfoView>(2000);
+    auto panel = openSummoningCardOfPip();
     ASSERT_NE(panel, nullptr) << describeScreen();
     play(500);
     ASSERT_NE(panel->callButton(), nullptr);
@@ -430,14 +435,7 @@ TEST_F(ScreenLookJourneyTest, TheSkillsCaptionEndsBeforeTheSkillIconsOnTheCardAn
     details->buttonCloseClick();
     play(1000);
 
-    tapTag(LabController::kCallButtonTag);
-    ASSERT_TRUE(playUntil([&] { return screen<CallController>() != nullptr; }, 3000)) << describeScreen();
-    play(1500);
-    auto card = find<MonsterIconStartView>(
-        [](const MonsterIconStartView& icon) { return icon.getMonsterCard() && icon.getMonsterCard()->monsterId == 1; });
-    ASSERT_NE(card, nullptr) << describeScreen();
-    tap(card);
-    ASSERT_NE(waitFor<CardInfoView>(2000), nullptr) << describeScreen();
+    ASSERT_NE(openSummoningCardOfPip(), nullptr) << describeScreen();
     play(500);
     expectSkillsCaptionClearOfItsIcons("the summoning card");
 }
