@@ -5,7 +5,7 @@ One drawing per id and level gives the full picture (mo), the tower picture (mt)
 import math
 from types import SimpleNamespace
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from .bodies import DRAWERS, kind_of
 from .canvas import Canvas, OUT, hexagon, star_points
@@ -262,6 +262,9 @@ def pictures(monster, level):
     hx, hy = head
     crop = big.crop((int((hx - 58) * scale), int((hy - 52) * scale), int((hx + 58) * scale), int((hy + 64) * scale)))
     crop = crop.resize((box_c.img.size[0], box_c.img.size[1]), Image.LANCZOS)
+    # The head stays inside the box's rounded face: what the crop holds past its corners (a wing, the
+    # dark fringe of the picture's edge) would show as a mark outside the frame.
+    crop.putalpha(ImageChops.multiply(crop.getchannel("A"), box_c.img.getchannel("A")))
     box_c.paste(crop)
     box_c.rounded(0.5, 0.5, 59.5, 59.5, 8, None, rgba(shade(rgb, 0.6)), 1.5)
     return full, tower, box_c.image()
