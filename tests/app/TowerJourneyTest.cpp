@@ -3,6 +3,7 @@
 #include "ScreenLook.h"
 
 #include "BaseFunction/BaseView/ViewManager.h"
+#include "BaseFunction/BaseView/button/CreateButton.h"
 #include "BaseFunction/BaseView/image/ImageService.h"
 #include "BaseFunction/BaseView/message/PopMsgView.h"
 #include "model/GameBase.h"
@@ -13,6 +14,7 @@
 #include "model/static/GameInfo.h"
 #include "model/static/GameMonster.h"
 #include "model/static/GameTower.h"
+#include "platform/foundation/Format.h"
 #include "screens/battle/BattleBarView.h"
 #include "screens/battle/BattleController.h"
 #include "screens/battle/BattleResultView.h"
@@ -185,6 +187,19 @@ protected:
         }
         return card;
     }
+
+    // Once the buttons are up, the button to draw again shows its whole title with the draws left.
+    void expectDrawsLeftShown(const RaffleView& raffle)
+    {
+        ASSERT_TRUE(playUntil([&] {
+            dismissTips();
+            return reaches(raffle.retryButton());
+        }, 5000)) << describeScreen();
+        auto* title = dynamic_cast<platform::Label*>(raffle.retryButton()->viewWithTag(CreateButton::kTitleTag));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), platform::format(GameBase::getLocalString("raffleAgain"), {raffle.reRaffleCount()}));
+        EXPECT_FALSE(title->isTruncated()) << ScreenLook::describe(*title);
+    }
 };
 
 TEST_F(TowerJourneyTest, AWinOnATowerFloorDrawsTheRaffleAndGoesOnToTheNextFloor)
@@ -207,6 +222,7 @@ TEST_F(TowerJourneyTest, AWinOnATowerFloorDrawsTheRaffleAndGoesOnToTheNextFloor)
     // The win is credited with the first card: experience and the way up the tower.
     EXPECT_TRUE(player()->getLevel() > level || player()->getExp() > exp);
     EXPECT_EQ(player()->getFloorId(), 4);
+    expectDrawsLeftShown(*raffle);
 
     // Another turn costs a crystal.
     const int32_t crystals = player()->getToken();
@@ -214,6 +230,7 @@ TEST_F(TowerJourneyTest, AWinOnATowerFloorDrawsTheRaffleAndGoesOnToTheNextFloor)
     EXPECT_EQ(player()->getToken(), crystals - 1);
     EXPECT_EQ(raffle->reRaffleCount(), RaffleView::kReRaffles - 1);
     turnCard(raffle);
+    expectDrawsLeftShown(*raffle);
 
     tapWhenReady([&] { return raffle->nextButton(); });
     std::shared_ptr<BattleController> next;

@@ -119,6 +119,9 @@ void RaffleView::createView()
     _buttonContainer->setUserInteractionEnabled(false);
     _btnRetry = makeButton({18, 388, 85, 35}, platform::format(GameBase::getLocalString("raffleAgain"), {_reRaffleCount}),
                            &RaffleView::btnRetryClick);
+    // The draws left are part of the title: it shrinks to fit the button rather than lose them.
+    if (auto* title = dynamic_cast<platform::Label*>(_btnRetry->viewWithTag(CreateButton::kTitleTag)))
+        title->setAdjustsFontSizeToFitWidth(true);
     _buttonContainer->addSubview(_btnRetry);
 
     const auto costText = platform::format(GameBase::getLocalString("buyCost"), {1});
