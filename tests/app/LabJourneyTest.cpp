@@ -438,3 +438,30 @@ TEST_F(LabJourneyTest, TheSummoningGridsCardsKeepTheirNamePlatesAndStarsOnTheCar
     }
     EXPECT_TRUE(sawStars);
 }
+
+// The summoning grid stands every row in the columns of the first, the last one too, whether the
+// treasure cell after the cards fills it or leaves it short: the player goes through every open box.
+TEST_F(LabJourneyTest, TheSummoningGridsRowsStandInTheSameColumns)
+{
+    auto call = openSummoning([](GameData& data) { data.setTowerId(7); });
+    ASSERT_NE(call, nullptr);
+    auto grid = call->collectionView();
+    const auto& tabs = call->topSwitch()->switchButtons();
+    size_t lastRowsOfTwoOrMore = 0;
+    for (size_t tab = 0; tab < tabs.size(); ++tab) {
+        if (!call->topSwitch()->isButtonEnabled(long(tab))) continue;
+        tap(tabs[tab]);
+        play(1000);
+        const int items = grid->numberOfItems(0);
+        std::vector<platform::Rect> frames;
+        for (int item = 0; item < items; ++item) frames.push_back(grid->frameForItem({0, item}).value_or(platform::Rect{}));
+        size_t columns = 0;
+        while (columns < frames.size() && frames[columns].y() == frames.front().y()) ++columns;
+        if (columns == frames.size()) continue;  // one row
+        EXPECT_EQ(columns, 3u) << "box tab " << tab;
+        for (size_t item = columns; item < frames.size(); ++item)
+            EXPECT_EQ(frames[item].x(), frames[item % columns].x()) << "cell " << item << " of " << items << " in box tab " << tab;
+        if (frames.size() % columns != 1) ++lastRowsOfTwoOrMore;
+    }
+    EXPECT_GT(lastRowsOfTwoOrMore, 0u) << "no box has a last row of two or more cells";
+}

@@ -40,6 +40,17 @@ constexpr int kSpecialBox = 10000;
 constexpr int kDungeonBox = 10001;
 constexpr float kGridTop = 150;
 
+// The spacing that spreads a full row of the layout's items across the width. Given as the layout's
+// least spacing, it stands every row in the same columns: the layout would pack the last row, full or
+// not, at its least spacing, off the columns of the rows above.
+float fullRowSpacing(float width, const platform::FlowLayout& layout)
+{
+    const float across = width - layout.sectionInset.left - layout.sectionInset.right;
+    const float item = layout.itemSize.width;
+    const float least = layout.minimumInteritemSpacing;
+    const int columns = std::max(1, int((across + least) / (item + least)));
+    return columns > 1 ? (across - float(columns) * item) / float(columns - 1) : least;
+}
 
 const bool callRegistered = [] {
     auto controllerClass = ControllerClass::of<CallController>("CallController");
@@ -98,6 +109,7 @@ void CallController::initUI()
     layout.sectionInset = {0, 8, 0, 8};
     layout.itemSize = {96, 102};
     layout.footerReferenceSize = {size.width, 25};
+    layout.minimumInteritemSpacing = fullRowSpacing(size.width, layout);
     _collectionView = std::make_shared<platform::CollectionView>(platform::Rect{0, kGridTop, size.width, size.height - kGridTop}, layout);
     _collectionView->setBackgroundColor(platform::Color::clear());
     _collectionView->showsVerticalScrollIndicator = false;
