@@ -314,7 +314,8 @@ def _soul(c, cx, cy, s, fill, light, ow):
 
 
 def _dust(c, cx, cy, s, fill, light, ow):
-    for dx, dy, r in ((-0.2, 0.15, 0.18), (0.18, 0.2, 0.15), (0.02, -0.2, 0.2)):
+    # The lower right stays clear: reward cards lay the amount there, over the picture.
+    for dx, dy, r in ((-0.22, 0.14, 0.16), (0.04, 0.3, 0.12), (0.12, -0.18, 0.2)):
         c.polygon(star_points(cx + dx * s, cy + dy * s, r * s * 1.3, r * s * 0.45, 4), fill, INK, ow * 0.8)
 
 

@@ -6,9 +6,12 @@
 #include "model/monster/MonsterCard.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
+#include "platform/sdl/HeadlessRenderer.h"
 #include "screens/lab/badges/StarView.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -171,6 +174,33 @@ TEST_F(RaffleIconViewTest, EachKindShowsItsAmountAndMarksItsKind)
         EXPECT_EQ(card->isDust(), c.dust);
         EXPECT_EQ(card->isSoul(), c.soul);
     }
+}
+
+// The element essence card lays its amount beside its sparkles, not across them: no drawn pixel of
+// the picture lies under the amount's letters or their outline.
+TEST_F(RaffleIconViewTest, TheEssenceAmountLiesClearOfItsPicture)
+{
+    auto card = RaffleIconView::raffleIconView();
+    card->setupWithDust(30);
+    card->disableFlip();
+    const auto& picture = *card->iconView();
+    ASSERT_NE(picture.image(), nullptr);
+    const auto& image = *picture.image();
+    const float scale = float(image.pixelWidth()) / picture.bounds().width();
+    const auto drawn = platform::HeadlessRenderer::snapshot(*card, scale);
+    card->lblCount()->setHidden(true);
+    const auto withoutCount = platform::HeadlessRenderer::snapshot(*card, scale);
+    const platform::Point offset = picture.frame().origin;
+    int letterPixels = 0, overPicture = 0;
+    for (int y = 0; y < drawn->pixelHeight(); ++y)
+        for (int x = 0; x < drawn->pixelWidth(); ++x) {
+            if (std::memcmp(drawn->pixelAt(x, y), withoutCount->pixelAt(x, y), 4) == 0) continue;
+            ++letterPixels;
+            const int px = x - int(offset.x * scale), py = y - int(offset.y * scale);
+            if (px >= 0 && py >= 0 && px < image.pixelWidth() && py < image.pixelHeight() && image.pixelAt(px, py)[3] >= 128) ++overPicture;
+        }
+    EXPECT_GT(letterPixels, 0);
+    EXPECT_EQ(overPicture, 0) << "of " << letterPixels << " pixels of 'x30'";
 }
 
 TEST_F(RaffleIconViewTest, OnATabletTheCardIsLargerAndTheAmountStaysInPlace)
