@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "model/battle/BattleData.h"
 #include "model/battle/BattleDriver.h"
@@ -15,7 +16,21 @@
 #include "support/BuildPaths.h"
 
 namespace {
-// The static data loaded once, a seeded source, and the starter team against floor 20 of tower 1.
+// A floor of a tower and the team's monsters at one level.
+struct BenchBattle {
+    int32_t towerId;
+    int32_t floorId;
+    std::vector<int32_t> monsters;
+    int32_t level;
+};
+
+// The starter team against floor 20 of tower 1: a short battle of few skills.
+const BenchBattle kEasyBattle{1, 20, {1, 2, 3}, 2};
+// Five weaker monsters against the boss of tower 3, which calls other enemies in: a long battle
+// (about ten rounds) of five attacks a round.
+const BenchBattle kHeavyBattle{3, 90, {1, 2, 3, 4, 5}, 2};
+
+// The static data loaded once and a seeded source.
 class BattleBenchWorld {
 public:
     BattleBenchWorld()
@@ -34,19 +49,21 @@ public:
         std::filesystem::remove_all(dataDir_);
     }
 
-    std::shared_ptr<BattleDriver> newBattle() const
+    std::shared_ptr<BattleDriver> newBattle(const BenchBattle& battle) const
     {
         const auto info = GameInfo::shareInstance();
         MonsterItemArray slots;
-        for (int32_t monster = 1; monster <= 3; ++monster) {
+        for (size_t index = 0; index < battle.monsters.size(); ++index) {
             auto slot = SlotInfo::create();
-            slot->monsterId = monster;
-            slot->monsterLevel = 2;
+            slot->slotIndex = static_cast<int32_t>(index);
+            slot->monsterId = battle.monsters[index];
+            slot->monsterLevel = battle.level;
             slot->resetHpAndAttack();
             slot->prepareForBattle();
             slots.push_back(slot);
         }
-        return std::make_shared<BattleDriver>(info->getGameTower(1), info->getGameFloor(20, 0), slots);
+        return std::make_shared<BattleDriver>(info->getGameTower(battle.towerId), info->getGameFloor(battle.floorId, 0),
+                                              slots);
     }
 
 private:
@@ -54,34 +71,43 @@ private:
 };
 }  // namespace
 
-// One whole floor battle through the headless driver, set-up and reward included.
-static void BM_WholeFloorBattle(benchmark::State& state)
+// Whole battles through the headless driver, set-up and reward included; `rounds` is the
+// average length of the battles played.
+static void playWholeBattles(benchmark::State& state, const BenchBattle& battle)
 {
     BattleBenchWorld world;
-    if (!GameInfo::shareInstance()->getGameFloor(20, 0)) {
+    if (!GameInfo::shareInstance()->getGameFloor(battle.floorId, 0)) {
         state.SkipWithError("the static data did not load");
         return;
     }
+    int64_t rounds = 0;
     for (auto _ : state) {
-        auto driver = world.newBattle();
+        auto driver = world.newBattle(battle);
         benchmark::DoNotOptimize(driver->run({12}, 200));
+        rounds += driver->battleData()->getRoundCount();
     }
+    state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
 }
+
+static void BM_WholeFloorBattle(benchmark::State& state) { playWholeBattles(state, kEasyBattle); }
 BENCHMARK(BM_WholeFloorBattle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+static void BM_HeavyFloorBattle(benchmark::State& state) { playWholeBattles(state, kHeavyBattle); }
+BENCHMARK(BM_HeavyFloorBattle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One round of such a battle.
 static void BM_OneRound(benchmark::State& state)
 {
     BattleBenchWorld world;
-    if (!GameInfo::shareInstance()->getGameFloor(20, 0)) {
+    if (!GameInfo::shareInstance()->getGameFloor(kEasyBattle.floorId, 0)) {
         state.SkipWithError("the static data did not load");
         return;
     }
-    auto driver = world.newBattle();
+    auto driver = world.newBattle(kEasyBattle);
     for (auto _ : state) {
         if (driver->result() != BattleDriver::Result::Running) {
             state.PauseTiming();
-            driver = world.newBattle();
+            driver = world.newBattle(kEasyBattle);
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(driver->playRound(5));
