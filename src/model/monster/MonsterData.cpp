@@ -135,6 +135,8 @@ void MonsterData::removeMonsterRune(int32_t runeId)
 float MonsterData::runeSum(float (*rate)(const GameRune&)) const
 {
     float sum = 0;
+    if (runes.empty())
+        return sum;  // nothing to look up; battles read these rates many times a round
     const auto info = GameInfo::shareInstance();
     for (const auto& rune : runes)
         if (const auto definition = rune ? info->getGameRune(rune->runeId) : nullptr)

@@ -2,6 +2,7 @@
 
 #include "BaseFunction/RandomHelper.h"
 #include "Utitily/VorlithPropertyTable.h"
+#include "model/PropertyChange.h"
 #include "model/battle/BattleAttack.h"
 #include "model/battle/BattleMath.h"
 #include "model/battle/EffectTaget.h"
@@ -136,8 +137,8 @@ bool MonsterItem::checkIsIgnoreCrtical(MonsterItem* attacker) const
 void MonsterItem::postBuffChanged(const std::string& name, const std::shared_ptr<SkillBase>& skill,
                                   const std::shared_ptr<MonsterItem>& object)
 {
-    Json userInfo = {{"propertyName", name}, {"propertyValue", skill ? skill->skillId : 0}};
-    platform::NotificationCenter::defaultCenter().post("NotifyMonsterBuffChanaged", object, userInfo,
+    platform::NotificationCenter::defaultCenter().post("NotifyMonsterBuffChanaged", object,
+                                                       PropertyChange::userInfo(name, skill ? skill->skillId : 0),
                                                        {{"propertyObject", skill}});
 }
 

@@ -9,6 +9,7 @@
 #include "BaseFunction/RandomHelper.h"
 #include "BaseFunction/SoundEngine.h"
 #include "model/GameTimer.h"
+#include "model/PropertyChange.h"
 #include "model/battle/BattleMath.h"
 #include "model/monster/MonsterCard.h"
 #include "model/monster/MonsterGrade.h"
@@ -338,7 +339,7 @@ void SlotInfo::addHp(int32_t amount)
 {
     setCurrentHp(BattleMath::changedHp(getBattleCurrentHp(), amount, getHp()));
     platform::NotificationCenter::defaultCenter().post("NotifySlotStateChanaged", shared_from_this(),
-                                                       Json{{"propertyName", "currentHp"}});
+                                                       PropertyChange::userInfo("currentHp"));
 }
 
 float SlotInfo::getBaseMiss() const

@@ -1,6 +1,7 @@
 #include "model/skill/SkillVariation.h"
 
 #include "Utitily/VorlithPropertyTable.h"
+#include "model/PropertyChange.h"
 #include "model/monster/MonsterItem.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameInfo.h"
@@ -37,8 +38,8 @@ int32_t SkillVariation::checkBuffAfterAttack(MonsterItem& item, BattleData* /*da
     if (!checkIsVariation(item))
         return 2;
     if (const auto seen = monsterData.lock(); seen && getMonsterVariationLevel() != monsterLevel) {
-        Json userInfo = {{"propertyName", "addBuff"}, {"propertyValue", skillId}};
-        platform::NotificationCenter::defaultCenter().post("NotifyMonsterVariationChanaged", seen, userInfo,
+        platform::NotificationCenter::defaultCenter().post("NotifyMonsterVariationChanaged", seen,
+                                                           PropertyChange::userInfo("addBuff", skillId),
                                                            {{"propertyObject", shared_from_this()}});
     }
     monsterData = std::static_pointer_cast<MonsterItem>(item.shared_from_this());

@@ -2,6 +2,7 @@
 
 #include "BaseFunction/RandomHelper.h"
 #include "Utitily/VorlithPropertyTable.h"
+#include "model/PropertyChange.h"
 #include "model/battle/BattleMath.h"
 #include "model/battle/BattleWorld.h"
 #include "model/skill/SkillBase.h"
@@ -43,7 +44,7 @@ void GameFloor::addHp(int32_t amount)
     if (getBattleCurrentHp() == 0)
         monsterState = 2;
     platform::NotificationCenter::defaultCenter().post("NotifyFloorStateChanaged", shared_from_this(),
-                                                       Json{{"propertyName", "floorCurrentHp"}});
+                                                       PropertyChange::userInfo("floorCurrentHp"));
 }
 
 // The endless tower's floors also rage more and more with the rounds.
