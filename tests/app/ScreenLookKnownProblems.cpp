@@ -76,8 +76,6 @@ const std::vector<KnownProblem> kStillToMend = {
     // The dungeon's versus popup: the notes for a player without friends (1.02:1 and 1.06:1).
     {"EndlessDungeonJourneyTest: the dungeon's versus popup", "platform::Label 'No friend's monster yet'", "has a contrast"},
     {"EndlessDungeonJourneyTest: the dungeon's versus popup", "platform::Label 'Add friends to borrow their monsters.'", "has a contrast"},
-    // The load band's error is cut.
-    {"EndlessDungeonJourneyTest: the load error", "'The dungeon server cannot be reached. Try again?'", "is cut to fit"},
     // The treasure's ten-draw title on its button (2.54:1).
     {"MallSocialJourneyTest: the treasure's cards turned", "UIStrokeLabel 'Ten draws'", "has a contrast"},
     // The account's check-in strip: the white reward counts (1.13:1 to 1.23:1) and the day names
