@@ -61,8 +61,6 @@ const std::vector<KnownProblem> kStillToMend = {
     {"NewGameJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
     {"TowerJourneyTest: the raffle after a pick", "UIStrokeLabel '", "has a contrast"},
     {"TowerJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
-    // The island's energy count beside the tutorial's arrow (2.95:1).
-    {"NewGameJourneyTest: the tutorial's first arrow", "platform::Label '20/22'", "has a contrast"},
     // The versus popup's potion buttons stand 5 points over each other.
     {"TowerJourneyTest: the versus popup", "GroupBloodButton at (202, 433 60x60) overlaps BloodButton"},
     // A team card's HP figures laid across the team card above them.
