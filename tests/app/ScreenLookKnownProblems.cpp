@@ -71,9 +71,6 @@ const std::vector<KnownProblem> kStillToMend = {
     // top-30 button.
     {"EndlessDungeonJourneyTest: a ranked player's monster", "platform::Label 'Lv.3'", "has a contrast"},
     {"EndlessDungeonJourneyTest: the best players' ranking", "lies under PopButton"},
-    // The dungeon's versus popup: the notes for a player without friends (1.02:1 and 1.06:1).
-    {"EndlessDungeonJourneyTest: the dungeon's versus popup", "platform::Label 'No friend's monster yet'", "has a contrast"},
-    {"EndlessDungeonJourneyTest: the dungeon's versus popup", "platform::Label 'Add friends to borrow their monsters.'", "has a contrast"},
     // The treasure's ten-draw title on its button (2.54:1).
     {"MallSocialJourneyTest: the treasure's cards turned", "UIStrokeLabel 'Ten draws'", "has a contrast"},
     // The account's check-in strip: the white reward counts (1.13:1 to 1.23:1) and the day names

@@ -146,6 +146,11 @@ void DungeonVsView::buildBanner(bool hasFriend)
     }
     if (hasFriend)
         return;
+    // The red and brown notes cannot be read on the dark banner plate: they lie on a light strip.
+    auto noteStrip = std::make_shared<platform::ImageView>(Rect(10, 4, W - 20, 40));
+    if (auto image = ImageService::load("dungeon_friend_note_strip"))
+        noteStrip->setImage(image->stretchable(16, 16));
+    bannerView->addSubview(noteStrip);
     bannerView->addSubview(CreateLable::CreateSimpleLable(Rect(10, 6, W - 20, 20), Color::rgb(185, 10, 10), 15,
                                                           GameBase::getLocalString("dungeonFriendInfo1"), false,
                                                           platform::TextAlignment::Center));
