@@ -63,8 +63,6 @@ const std::vector<KnownProblem> kStillToMend = {
     {"TowerJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
     // The versus popup's potion buttons stand 5 points over each other.
     {"TowerJourneyTest: the versus popup", "GroupBloodButton at (202, 433 60x60) overlaps BloodButton"},
-    // A team card's HP figures laid across the team card above them.
-    {"TowerJourneyTest: the battle as its bar runs", "NumberAnimalLabel '", "lies over platform::ImageView"},
     // The closing story's credits (2.42:1).
     {"TowerJourneyTest: the closing story's credits", "Thank you for playing!'", "has a contrast"},
     // The ranked player's monster's master level (1.35:1), and a ranking row's picture under the

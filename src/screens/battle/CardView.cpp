@@ -21,6 +21,12 @@ using platform::Rect;
 namespace {
 constexpr int32_t kAngrySkill = 4;
 
+// The HP figures lie on a dark band across the card: the head's drawing is too busy behind them.
+Rect hpPlateFrame(const platform::View& card, Rect figures)
+{
+    return Rect(0, figures.minY() - 2, card.bounds().width(), figures.height() + 3);
+}
+
 platform::Size cardPartSize(const char* name)
 {
     auto image = ImageService::load(name);
@@ -61,6 +67,9 @@ void CardView::initUI()
     _cardEmptyView = std::make_shared<platform::ImageView>(ImageService::load("tower_game_panel_empty"));
     _cardView->addSubview(_cardEmptyView);
     placeEmptyMark();
+    _hpPlate = std::make_shared<platform::ImageView>();
+    _hpPlate->setImage(ImageService::loadStretchable("monster_card_item_bg", 8, 8));
+    _cardView->addSubview(_hpPlate);
     _titleLab = NumberAnimalLabel::initWithData(Rect(0, h - 23, w, 14), 0, 0);
     _titleLab->setTextColor(Color::white());
     _titleLab->setTextAlignment(platform::TextAlignment::Center);
@@ -83,6 +92,13 @@ void CardView::initUI()
     auto frameButton = CreateButton::bgButton(Rect(0, 0, background->bounds().width(), background->bounds().height()), owner,
                                               [this](platform::Control&) { itemClick(); }, "update_monster_icon", "", "");
     addSubview(frameButton);
+    showHpPlate();
+}
+
+void CardView::showHpPlate()
+{
+    _hpPlate->setFrame(hpPlateFrame(*_cardView, _titleLab->frame()));
+    _hpPlate->setHidden(_titleLab->isHidden() || _titleLab->text().empty());
 }
 
 void CardView::placeEmptyMark()
@@ -112,6 +128,7 @@ void CardView::observe()
             if (auto head = _cardImageView->image())
                 _cardImageView->setImage(ImageHelper::getGrayImage(head));
             _titleLab->setHidden(true);
+            showHpPlate();
         }
     });
     center.addObserver(owner, "NotifyMonsterBuffChanaged", [this](const platform::Notification& note) {
@@ -169,6 +186,7 @@ void CardView::updateHpText()
     } else {
         _cardImageView->setHidden(false);
     }
+    showHpPlate();
     setBloodMode(_isBloodMode, _potionType);
     resetAngryAnimal();
 }
@@ -199,8 +217,14 @@ void CardView::doDeadAnimal()
     if (auto head = _cardImageView->image())
         _cardImageView->setImage(ImageHelper::getGrayImage(head));
     auto label = _titleLab;
+    auto plate = _hpPlate;
     const auto frame = label->frame();
-    platform::View::animate(0.35, [&] { label->setFrame(frame.offsetBy(0, frame.height() + 5)); });
+    const float drop = frame.height() + 5;
+    const auto plateFrame = plate->frame();
+    platform::View::animate(0.35, [&] {
+        label->setFrame(frame.offsetBy(0, drop));
+        plate->setFrame(plateFrame.offsetBy(0, drop));
+    });
 }
 
 void CardView::setBloodMode(bool isBloodMode, int32_t potionType)

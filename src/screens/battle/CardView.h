@@ -46,6 +46,7 @@ public:
     std::weak_ptr<CardViewDelegate> bloodDelegate;
     std::shared_ptr<SlotInfo> slotInfo() const { return _slotInfo.lock(); }
     const std::shared_ptr<NumberAnimalLabel>& titleLab() const { return _titleLab; }
+    const std::shared_ptr<platform::ImageView>& hpPlate() const { return _hpPlate; }
     const std::shared_ptr<BloodButtonBase>& bloodButton() const { return _bloodButton; }
     const std::shared_ptr<platform::ImageView>& cardImageView() const { return _cardImageView; }
     bool isBloodMode() const { return _isBloodMode; }
@@ -54,6 +55,7 @@ public:
 private:
     void showSlot(const std::shared_ptr<SlotInfo>& slot, platform::ImagePtr head);
     void placeEmptyMark();
+    void showHpPlate();
     void observe();
 
     std::weak_ptr<SlotInfo> _slotInfo;
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<platform::ImageView> _cardImageView;
     std::shared_ptr<platform::ImageView> _cardAngryView;
     std::shared_ptr<platform::ImageView> _cardEmptyView;
+    std::shared_ptr<platform::ImageView> _hpPlate;
     std::shared_ptr<NumberAnimalLabel> _titleLab;
     std::shared_ptr<BloodButtonBase> _bloodButton;
     int32_t _tmpHp = 0;

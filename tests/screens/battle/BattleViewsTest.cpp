@@ -10,11 +10,24 @@
 #include "screens/battle/effects/ComboView.h"
 #include "screens/battle/effects/LabInfoView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-class BattleViewsTest : public BattleScreenTest {};
+class BattleViewsTest : public BattleScreenTest {
+protected:
+    // An empty team card in a running battle, whose HP timer is stopped so that only the test changes HP.
+    std::shared_ptr<CardView> battleCard()
+    {
+        auto extend = GameData::extendInstance();
+        extend->isInBattle = true;
+        extend->stopBloodTimer();
+        auto card = CardView::initWithData({3, 0, 103, 71}, -1, 0, 1, 2);
+        host().addSubview(card);
+        return card;
+    }
+};
 
 TEST_F(BattleViewsTest, BuffCountsAboveAThousandTakeTheShortForm)
 {
@@ -55,12 +68,8 @@ TEST_F(BattleViewsTest, ABubbleIsAtLeastSixtyHighAndGrowsWithItsText)
 
 TEST_F(BattleViewsTest, TheCardColoursHpByTheShareLeftAndMarksAFallenSlotDeadLater)
 {
-    auto extend = GameData::extendInstance();
     auto slot = teamMember(0, 1, 2);
-    extend->isInBattle = true;
-    extend->stopBloodTimer();
-    auto card = CardView::initWithData({3, 0, 103, 71}, -1, 0, 1, 2);
-    host().addSubview(card);
+    auto card = battleCard();
     card->resetMonster(slot);
     const int32_t full = slot->getSlotHp();
     const struct {
@@ -89,6 +98,31 @@ TEST_F(BattleViewsTest, TheCardColoursHpByTheShareLeftAndMarksAFallenSlotDeadLat
     EXPECT_EQ(slot->monsterState, SlotInfo::stateDead);
     EXPECT_EQ(card->monsterId, -1);
     EXPECT_EQ(*fallen, 1);
+}
+
+TEST_F(BattleViewsTest, TheHpFiguresLieOnAPlateThatShowsAndFallsWithThem)
+{
+    auto slot = teamMember(0, 1, 2);
+    auto card = battleCard();
+    const auto& plate = card->hpPlate();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->isHidden()) << "an empty card has no figures to carry";
+    card->resetMonster(slot);
+    ASSERT_FALSE(plate->isHidden());
+    ASSERT_NE(plate->image(), nullptr);
+    const auto holds = [&] {
+        const auto figures = card->titleLab()->frame();
+        return plate->frame().minY() < figures.minY() && plate->frame().maxY() > figures.maxY() &&
+               plate->superview() == card->titleLab()->superview();
+    };
+    EXPECT_TRUE(holds());
+    const auto& layers = card->titleLab()->superview()->subviews();
+    EXPECT_LT(std::find(layers.begin(), layers.end(), plate), std::find(layers.begin(), layers.end(), card->titleLab()))
+        << "the plate lies behind the figures";
+    slot->addHp(-slot->getSlotHp());
+    app->advance(1000);
+    ASSERT_EQ(slot->monsterState, SlotInfo::stateDead);
+    EXPECT_TRUE(holds()) << "the plate drops away with the figures";
 }
 
 TEST_F(BattleViewsTest, ThePanelPlacesSelectedSlotsByTheirPosition)
