@@ -19,6 +19,9 @@ const std::vector<KnownProblem> kPlacedOver = {
     {"LabController-11", "lies under platform::Button at (70, "},
     {"LabController", "lies under RuneButton"},
     {"LabController-11", "lies under RuneButton"},
+    // The potion panel's buttons are 60 points wide and 55 apart, so their frames share 5 points; each
+    // takes taps only on its 44-point picture, and the pictures stand 11 points apart.
+    {"TowerJourneyTest: the versus popup", "GroupBloodButton at (202, 433 60x60) overlaps BloodButton", "by 5x60 points"},
 };
 
 const std::vector<KnownProblem> kByDesign = {
@@ -61,8 +64,6 @@ const std::vector<KnownProblem> kStillToMend = {
     {"NewGameJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
     {"TowerJourneyTest: the raffle after a pick", "UIStrokeLabel '", "has a contrast"},
     {"TowerJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
-    // The versus popup's potion buttons stand 5 points over each other.
-    {"TowerJourneyTest: the versus popup", "GroupBloodButton at (202, 433 60x60) overlaps BloodButton"},
     // The closing story's credits (2.42:1).
     {"TowerJourneyTest: the closing story's credits", "Thank you for playing!'", "has a contrast"},
     // The ranked player's monster's master level (1.35:1), and a ranking row's picture under the
