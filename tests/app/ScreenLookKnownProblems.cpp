@@ -64,22 +64,8 @@ const std::vector<KnownProblem> kStillToMend = {
     {"NewGameJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
     {"TowerJourneyTest: the raffle after a pick", "UIStrokeLabel '", "has a contrast"},
     {"TowerJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
-    // The closing story's credits (2.42:1).
-    {"TowerJourneyTest: the closing story's credits", "Thank you for playing!'", "has a contrast"},
-    // The ranked player's monster's master level (1.35:1), and a ranking row's picture under the
-    // top-30 button.
-    {"EndlessDungeonJourneyTest: a ranked player's monster", "platform::Label 'Lv.3'", "has a contrast"},
+    // A ranking row's picture under the top-30 button.
     {"EndlessDungeonJourneyTest: the best players' ranking", "lies under PopButton"},
-    // The treasure's ten-draw title on its button (2.54:1).
-    {"MallSocialJourneyTest: the treasure's cards turned", "UIStrokeLabel 'Ten draws'", "has a contrast"},
-    // The account's check-in strip: the white reward counts (1.13:1 to 1.23:1) and the day names
-    // laid over a picture of their own size.
-    {"MallSocialJourneyTest: the account", "UIStrokeLabel 'x", "has a contrast"},
-    {"MallSocialJourneyTest: the account", "platform::Label 'Day ", "lies over platform::ImageView"},
-    {"MallSocialJourneyTest: the account after the check-in", "UIStrokeLabel 'x", "has a contrast"},
-    {"MallSocialJourneyTest: the account after the check-in", "platform::Label 'Day ", "lies over platform::ImageView"},
-    // The daily quests' title is cut.
-    {"MallSocialJourneyTest: today's quests", "platform::Label 'Daily quests'", "is cut to fit"},
 };
 
 namespace {

@@ -229,6 +229,13 @@ void TreasureOpeningView::addRetryButton(platform::View& container, platform::Re
     if (const auto size = retryTitleSize(tag))
         if (auto* title = dynamic_cast<platform::Label*>(button->viewWithTag(CreateButton::kTitleTag)))
             title->setFont(UiEdition::font(*size, *size - 1));
+    // A button the player cannot afford fades, and its white title would fade into the light screen
+    // behind the popup: a dark plate of the button's shape stays under it.
+    if (!affordable) {
+        auto plate = std::make_shared<platform::ImageView>(button->frame());
+        plate->setImage(ImageService::loadStretchable("treasure_price_bg", kPriceStripCap, kPriceStripCap));
+        container.addSubview(plate);
+    }
     container.addSubview(button);
 
     const auto text = affordable ? platform::format(GameBase::getLocalString("buyCost"), {cost}) : GameBase::getLocalString("crystalNotEnough");

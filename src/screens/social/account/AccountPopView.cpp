@@ -79,7 +79,9 @@ void AccountPopView::initUI()
     _lblTitle = std::make_shared<platform::Label>(platform::Rect{plate->frame().x() + 5, 9, 74, 22});
     _lblTitle->setTextColor(platform::Color::white());
     _lblTitle->setTextAlignment(platform::TextAlignment::Center);
-    float size = TextMeasure::getSimpleFontFixSize(SocialStyle::text("myAccountLabel"), 74, 14);
+    // One size for every tab's title, so the longest of them fits the plate too.
+    float size = 14;
+    for (int tab = 0; tab < kTabCount; ++tab) size = std::min(size, TextMeasure::getSimpleFontFixSize(tabTitle(tab), 74, 14));
     _lblTitle->setFont(UiEdition::font(size, size - 1));
     _root->addSubview(plate);
     _root->addSubview(_lblTitle);
