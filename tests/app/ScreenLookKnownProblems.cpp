@@ -64,8 +64,6 @@ const std::vector<KnownProblem> kStillToMend = {
     {"NewGameJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
     {"TowerJourneyTest: the raffle after a pick", "UIStrokeLabel '", "has a contrast"},
     {"TowerJourneyTest: the raffle after a pick", "reaches out of the frame of RaffleIconView"},
-    // A ranking row's picture under the top-30 button.
-    {"EndlessDungeonJourneyTest: the best players' ranking", "lies under PopButton"},
 };
 
 namespace {

@@ -498,13 +498,20 @@ def _file(c, arg, name):
     c.text(c.w / 2, c.h * 0.65, arg, size, rgba((255, 255, 255)))
 
 
+# A ranking row's medal hangs over its row's top-left corner by this share of its height; the rows lie
+# closer than that, so the ribbons start below it and never reach under the row above.
+MEDAL_OVERHANG = 0.14
+
+
 def _medal(c, arg, name):
     rgb = color(arg)
     s = min(c.w, c.h)
-    c.polygon([(s * 0.3, 0), (s * 0.45, s * 0.4), (s * 0.2, s * 0.4)], rgba((214, 62, 52)))
-    c.polygon([(s * 0.7, 0), (s * 0.55, s * 0.4), (s * 0.8, s * 0.4)], rgba((58, 128, 216)))
-    c.ellipse(s * 0.14, s * 0.3, s * 0.86, s * 0.98, rgba(rgb), INK, 1)
-    c.text(s / 2, s * 0.64, {"gold": "1", "silver": "2", "bronze": "3"}[arg], s * 0.36, rgba((255, 255, 255)), INK, 0.8)
+    top = s * MEDAL_OVERHANG
+    m = s - top  # the ribbons and the disc, in the square below the overhang
+    c.polygon([(s * 0.3, top), (s * 0.45, top + m * 0.4), (s * 0.2, top + m * 0.4)], rgba((214, 62, 52)))
+    c.polygon([(s * 0.7, top), (s * 0.55, top + m * 0.4), (s * 0.8, top + m * 0.4)], rgba((58, 128, 216)))
+    c.ellipse(s / 2 - m * 0.36, top + m * 0.3, s / 2 + m * 0.36, top + m * 0.98, rgba(rgb), INK, 1)
+    c.text(s / 2, top + m * 0.64, {"gold": "1", "silver": "2", "bronze": "3"}[arg], m * 0.36, rgba((255, 255, 255)), INK, 0.8)
 
 
 def _mask(c, arg, name):
