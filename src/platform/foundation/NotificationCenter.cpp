@@ -38,11 +38,14 @@ void NotificationCenter::post(std::string name, std::shared_ptr<void> object, Js
     std::vector<std::shared_ptr<Observer>> matching;
     {
         std::lock_guard lock(mutex_);
-        std::erase_if(observers_, [](const auto& observer) { return observer->owner.expired(); });
-        for (const auto& observer : observers_)
-            if (observer->name.empty() || observer->name == name)
-                matching.push_back(observer);
+        // One pass drops the observers whose owner has gone and picks the matching ones.
+        std::erase_if(observers_, [&](const std::shared_ptr<Observer>& observer) {
+            if (observer->owner.expired()) return true;
+            if (observer->name.empty() || observer->name == name) matching.push_back(observer);
+            return false;
+        });
     }
+    if (matching.empty()) return;
     Notification notification{std::move(name), std::move(object), std::move(userInfo), std::move(objects)};
     for (const auto& observer : matching) {
         if (observer->removed)
