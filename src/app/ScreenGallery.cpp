@@ -10,12 +10,14 @@
 #include "app/GameLaunch.h"
 #include "model/GameSaveWriter.h"
 #include "model/battle/BattleReward.h"
+#include "model/monster/MonsterCard.h"
 #include "model/monster/SlotInfo.h"
 #include "model/player/BHShareData.h"
 #include "model/player/GameData.h"
 #include "model/static/GameInfo.h"
 #include "model/static/GameConfig.h"
 #include "model/static/GameFloor.h"
+#include "model/static/GameRune.h"
 #include "model/static/GameTower.h"
 #include "model/world/dungeon/DungeonItem.h"
 #include "model/world/dungeon/GameDungeon.h"
@@ -35,6 +37,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "screens/battle/BattleResultView.h"
+#include "screens/mall/raffle/RaffleView.h"
+#include "screens/mall/reward/RaffleIconView.h"
 #include "screens/tower/dungeon/DungeonListController.h"
 
 #include <algorithm>
@@ -171,6 +175,42 @@ std::function<void()> openDungeonLoadView()
     };
 }
 
+// The raffle is touchable once its banner has grown and its cards have come up.
+constexpr int64_t kRaffleCardsUpMs = 1000;
+
+// A doubled win whose first item, for sure, is a card of the player's own monster (with its star
+// row); the others show counts on product, element and rune pictures.
+std::shared_ptr<BattleReward> pickedRaffleReward()
+{
+    auto reward = std::make_shared<BattleReward>();
+    reward->isWin = true;
+    reward->isDouble = true;
+    reward->rewExp = 12;
+    const auto cards = GameData::shareInstance()->getMonsterCards();
+    if (!cards.empty()) reward->rewardItems.push_back({6, cards.front()->monsterId, 1});
+    const auto runes = GameInfo::shareInstance()->getAttackRunes();
+    if (!runes.empty()) reward->rewardItems.push_back({7, runes.front()->runeId, 0});
+    for (const BattleRewardItem item : {BattleRewardItem{13, 30, 0}, {8, 20, 0}, {1, 5, 0}, {2, 1, 0}})
+        reward->rewardItems.push_back(item);
+    return reward;
+}
+
+// The raffle as the player sees it after turning a card, which its first state does not show: the
+// other cards turned over and the buttons to draw again, replay, go on or close.
+std::function<void()> openPickedRaffle()
+{
+    // A player who has raffled before: no first-raffle tip, nor the one that points at the close button.
+    auto counters = BHShareData::shareInstance();
+    counters->setData("IsFirstRaffle", false, false);
+    counters->setData("RaffleCloseTutorial", true, false);
+    auto raffle = PopViewBase::create<RaffleView>();
+    raffle->setupWithReward(pickedRaffleReward());
+    auto close = showPopup(raffle);
+    settle(kRaffleCardsUpMs);
+    if (!raffle->cards().empty()) raffle->cards().front()->flip(false);  // as a touch turns it
+    return close;
+}
+
 }  // namespace
 
 std::vector<ScreenGallery::Page> ScreenGallery::pages()
@@ -221,6 +261,7 @@ std::vector<ScreenGallery::Page> ScreenGallery::pages()
                          }});
     }
     pages.push_back({"BattleResultView-lost", openLostBattleResult});
+    pages.push_back({"RaffleView-picked", openPickedRaffle});
     return pages;
 }
 
