@@ -13,9 +13,14 @@ void NotificationCenter::addObserver(Owner owner, std::string name, Handler hand
     std::lock_guard lock(mutex_);
     auto observer = std::make_shared<Observer>();
     observer->owner = std::move(owner);
-    observer->name = std::move(name);
+    observer->name = name;
     observer->handler = std::move(handler);
-    observers_.push_back(std::move(observer));
+    observer->order = nextOrder_++;
+    // Observers whose owner has gone also leave as others of their name arrive, so a name that is
+    // seldom posted keeps no growing list.
+    auto& list = observers_[std::move(name)];
+    std::erase_if(list, [](const auto& existing) { return existing->owner.expired(); });
+    list.push_back(std::move(observer));
 }
 
 void NotificationCenter::removeObserver(const void* ownerKey, const std::string& name)
@@ -23,29 +28,43 @@ void NotificationCenter::removeObserver(const void* ownerKey, const std::string&
     if (!ownerKey)
         return;
     std::lock_guard lock(mutex_);
-    std::erase_if(observers_, [&](const std::shared_ptr<Observer>& observer) {
-        bool matches = observer->owner.key() == ownerKey && (name.empty() || observer->name == name);
-        if (matches)
-            observer->removed = true;
-        return matches;
-    });
+    for (auto& [observed, list] : observers_) {
+        if (!name.empty() && observed != name)
+            continue;
+        std::erase_if(list, [&](const std::shared_ptr<Observer>& observer) {
+            bool matches = observer->owner.key() == ownerKey;
+            if (matches)
+                observer->removed = true;
+            return matches;
+        });
+    }
 }
 
 void NotificationCenter::post(std::string name, std::shared_ptr<void> object, Json userInfo,
                               std::map<std::string, std::shared_ptr<void>> objects)
 {
     // Matching observers are copied out first: a handler may add or remove observers, or post.
-    std::vector<std::shared_ptr<Observer>> matching;
+    Observers matching;
     {
         std::lock_guard lock(mutex_);
-        // One pass drops the observers whose owner has gone and picks the matching ones.
-        std::erase_if(observers_, [&](const std::shared_ptr<Observer>& observer) {
-            if (observer->owner.expired()) return true;
-            if (observer->name.empty() || observer->name == name) matching.push_back(observer);
-            return false;
-        });
+        // Observers whose owner has gone are dropped as their name is posted.
+        auto take = [&](const std::string& observed) {
+            auto found = observers_.find(observed);
+            if (found == observers_.end())
+                return;
+            std::erase_if(found->second, [](const auto& observer) { return observer->owner.expired(); });
+            matching.insert(matching.end(), found->second.begin(), found->second.end());
+        };
+        take(name);
+        const size_t named = matching.size();
+        if (!name.empty())
+            take("");
+        // Observers of every name and of this one are called in the order they were added.
+        std::inplace_merge(matching.begin(), matching.begin() + static_cast<std::ptrdiff_t>(named), matching.end(),
+                           [](const auto& a, const auto& b) { return a->order < b->order; });
     }
-    if (matching.empty()) return;
+    if (matching.empty())
+        return;
     Notification notification{std::move(name), std::move(object), std::move(userInfo), std::move(objects)};
     for (const auto& observer : matching) {
         if (observer->removed)
@@ -59,8 +78,10 @@ void NotificationCenter::post(std::string name, std::shared_ptr<void> object, Js
 size_t NotificationCenter::observerCount() const
 {
     std::lock_guard lock(mutex_);
-    return std::count_if(observers_.begin(), observers_.end(),
-                         [](const auto& observer) { return !observer->owner.expired(); });
+    size_t count = 0;
+    for (const auto& [observed, list] : observers_)
+        count += static_cast<size_t>(std::count_if(list.begin(), list.end(), [](const auto& observer) { return !observer->owner.expired(); }));
+    return count;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -35,11 +36,16 @@ private:
         Owner owner;
         std::string name;
         Handler handler;
+        uint64_t order = 0;                // when it was added: a post calls its observers in this order
         std::atomic<bool> removed{false};  // seen by a post already under way
     };
+    using Observers = std::vector<std::shared_ptr<Observer>>;
 
     mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<Observer>> observers_;
+    // Observers by the name they observe (the empty name: every notification), so that a post looks
+    // only at its own name's observers and those of every name.
+    std::unordered_map<std::string, Observers> observers_;
+    uint64_t nextOrder_ = 0;
 };
 
 }  // namespace platform

@@ -28,6 +28,21 @@ TEST_F(NotificationCenterTest, DeliversByNameSynchronouslyWithItsPayload)
     EXPECT_EQ(received, (std::vector<std::string>{"all:Other", "Changed:42:v", "all:Changed"}));
 }
 
+TEST_F(NotificationCenterTest, ObserversOfEveryNameAndOfThePostedOneAreCalledInTheOrderTheyCame)
+{
+    auto owner = std::make_shared<int>(0);
+    const auto observe = [&](const std::string& name, const std::string& mark) {
+        center().addObserver(Owner::of(owner), name, [&received = received, mark](const platform::Notification&) { received.push_back(mark); });
+    };
+    observe("", "every 1");
+    observe("N", "N 1");
+    observe("Other", "other");
+    observe("", "every 2");
+    observe("N", "N 2");
+    center().post("N");
+    EXPECT_EQ(received, (std::vector<std::string>{"every 1", "N 1", "every 2", "N 2"}));
+}
+
 TEST_F(NotificationCenterTest, ObserversOfAnOwnerThatIsGoneAreDropped)
 {
     auto owner = std::make_shared<int>(0);
