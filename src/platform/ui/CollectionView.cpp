@@ -102,7 +102,8 @@ void CollectionView::computeLayout()
         int i = 0;
         bool firstLine = true;
         while (i < count) {
-            // Fill one line; full lines spread their items evenly, the last keeps the minimum spacing.
+            // Fill one line; full lines spread their items evenly, a last line with room left keeps the
+            // minimum spacing.
             int first = i;
             float used = 0, thickness = 0;
             while (i < count) {
@@ -117,7 +118,9 @@ void CollectionView::computeLayout()
             firstLine = false;
             int n = i - first;
             float spacing = layout_.minimumInteritemSpacing;
-            if (i < count && n > 1) spacing += (endAcross - startAcross - used) / static_cast<float>(n - 1);
+            const float lastAlong = vertical ? sizes[i - 1].width : sizes[i - 1].height;
+            const bool full = i < count || used + layout_.minimumInteritemSpacing + lastAlong > endAcross - startAcross;
+            if (full && n > 1) spacing += (endAcross - startAcross - used) / static_cast<float>(n - 1);
             float pos = startAcross;
             for (int k = first; k < i; ++k) {
                 float a = vertical ? sizes[k].width : sizes[k].height;

@@ -153,6 +153,8 @@ TEST_F(ScrollingTest, ContentInsetsKeepTheFirstLineClearAndNarrowTheLines)
     // Three cells a line within 313 points, so the third ends 5 points before the right edge.
     EXPECT_EQ(grid->frameForItem({0, 0}), Rect(0, 0, 100, 122));
     EXPECT_EQ(grid->frameForItem({0, 2}), Rect(213, 0, 100, 122));
+    // The last line is full too: it stands in the same columns.
+    EXPECT_EQ(grid->frameForItem({0, 8}), Rect(213, 264, 100, 122));
     auto first = grid->cellForItem({0, 0});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->convertRectToView(first->bounds(), &app->window()), Rect(2, 100, 100, 122));

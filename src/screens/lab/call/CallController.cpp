@@ -41,8 +41,8 @@ constexpr int kDungeonBox = 10001;
 constexpr float kGridTop = 150;
 
 // The spacing that spreads a full row of the layout's items across the width. Given as the layout's
-// least spacing, it stands every row in the same columns: the layout would pack the last row, full or
-// not, at its least spacing, off the columns of the rows above.
+// least spacing, it stands every row in the same columns: the layout packs a last row with room left
+// at its least spacing, off the columns of the rows above.
 float fullRowSpacing(float width, const platform::FlowLayout& layout)
 {
     const float across = width - layout.sectionInset.left - layout.sectionInset.right;
